@@ -1,0 +1,52 @@
+#include "api/transformation.h"
+
+#include <cstring>
+
+#include "compiler/driver.h"
+#include "engine/chain.h"
+#include "platform/heap.h"
+
+namespace {
+
+void Load(Transformation* t, const char* descriptionPath, const char* ellipsoidPath) {
+  ReleaseChain(t->chain);
+  t->chain = nullptr;
+  CompileDescription(t, descriptionPath, ellipsoidPath);
+}
+
+double* Compute(Transformation* t, int32_t count, double* in, double* out) {
+  RunChain(t->chain, count, in, out);
+  return out;
+}
+
+int HasSteps(const Transformation* t) { return t->chain != nullptr ? 1 : 0; }
+
+void Destroy(Transformation** holder) {
+  if (*holder == nullptr) return;
+  ReleaseChain((*holder)->chain);
+  HeapRelease(*holder);
+  *holder = nullptr;
+}
+
+int32_t ErrorCodeOf(const Transformation* t) { return t->errorCode; }
+
+char* ErrorContextOf(const Transformation* t, char* destination) {
+  std::size_t length = strnlen(t->errorContext, ErrorContextMax);
+  std::memcpy(destination, t->errorContext, length);
+  destination[length] = '\0';
+  return destination;
+}
+
+}  // namespace
+
+const TransformationOps TransformationOpsTable = {
+    Load, Compute, HasSteps, LookUpMessage, Destroy, ErrorCodeOf, ErrorContextOf,
+};
+
+Transformation* CreateTransformation() {
+  auto* t = static_cast<Transformation*>(HeapAllocate(sizeof(Transformation)));
+  if (t == nullptr) return nullptr;
+  t->ops = &TransformationOpsTable;
+  t->chain = nullptr;
+  return t;
+}

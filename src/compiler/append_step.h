@@ -1,0 +1,26 @@
+// Allocating a step and linking it into the chain at once, as every compile
+// operation does.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#include "api/error_codes.h"
+#include "engine/step.h"
+#include "platform/heap.h"
+
+// Allocates a zeroed T (plus extra bytes after it), sets its type, writes it
+// into link and returns it; on exhausted memory writes 103 and returns null.
+template <class T>
+T* AppendStep(Step** link, int32_t type, int32_t* error, std::size_t extra = 0) {
+  void* memory = HeapAllocate(sizeof(T) + extra);
+  if (memory == nullptr) {
+    *error = ErrNoMemory;
+    return nullptr;
+  }
+  T* step = new (memory) T{};
+  step->next = nullptr;
+  step->type = type;
+  *link = step;
+  return step;
+}

@@ -1,0 +1,209 @@
+#include "compiler/driver.h"
+
+#include <cstring>
+
+#include "api/error_codes.h"
+#include "compiler/fields.h"
+#include "compiler/reader.h"
+#include "compiler/simple_steps.h"
+#include "platform/files.h"
+#include "platform/heap.h"
+
+namespace {
+
+// What lives only while one description is compiled.
+struct CompileState {
+  Transformation* t;
+  const char* ellipsoidPath;
+  int32_t block = BlockNone;
+  int32_t runningType = TokPlan;
+  int32_t heightKind = TokNormal;
+  double xysub[3][2] = {};
+  Step** tail;
+  Step* secondStep = nullptr;
+};
+
+void CopyCut(char* destination, const char* source, std::size_t max) {
+  std::size_t length = strnlen(source, max);
+  std::memcpy(destination, source, length);
+  destination[length] = '\0';
+}
+
+void ResetRecordedFields(Transformation* t) {
+  for (int i = 0; i < 3; ++i) {
+    t->systemName[i][0] = '\0';
+    t->systemType[i] = TokPlan;
+    t->systemUnit[i] = TokMeter;
+    t->heightType[i] = TokNormal;
+    t->heightUnit[i] = TokMeter;
+  }
+  t->messageText[0] = '\0';
+  t->errorContext[0] = '\0';
+  t->ellipsoidA = -1.0;
+  t->ellipsoidF = -1.0;
+  for (double& v : t->area) v = 0.0;
+  t->grundmedelfel = 0.0;
+  t->grundmedelfelInteger = 0;
+}
+
+// Statements that belong to a system block need one to belong to.
+bool HaveBlock(const CompileState& s, int32_t* error) {
+  if (s.block != BlockNone) return true;
+  *error = ErrBadKeyword;
+  return false;
+}
+
+int CompileSystemType(CompileState& s, int32_t code, const char* st, int* cursor,
+                      int32_t* error) {
+  if (!HaveBlock(s, error)) return 0;
+  s.t->systemType[s.block] = code;
+  if (!NextKeyword(st, cursor, &s.t->systemUnit[s.block], error)) return 0;
+  if (s.block == BlockSource) s.runningType = code;
+  return 1;
+}
+
+int CompileHeightType(CompileState& s, const char* st, int* cursor, int32_t* error) {
+  if (!HaveBlock(s, error)) return 0;
+  if (!NextKeyword(st, cursor, &s.t->heightType[s.block], error)) return 0;
+  if (s.block == BlockSource) s.heightKind = s.t->heightType[s.block];
+  return NextKeyword(st, cursor, &s.t->heightUnit[s.block], error);
+}
+
+int CompileXysub(CompileState& s, const char* st, int* cursor, int32_t* error) {
+  if (!HaveBlock(s, error)) return 0;
+  double* pair = s.xysub[s.block];
+  if (!NextNumberPair(st, cursor, &pair[0], &pair[1], error)) return 0;
+  if (s.block == BlockTarget || (pair[0] == 0.0 && pair[1] == 0.0)) return 1;
+  return AppendXysubStep(pair[0], pair[1], s.tail, error);
+}
+
+// Reads numbers into values until the statement ends; missing ones stay as they are.
+void ReadOptionalNumbers(const char* st, int* cursor, double* values, int count,
+                         int32_t* error) {
+  for (int i = 0; i < count && !AtStatementEnd(st, *cursor); ++i) {
+    NextNumber(st, cursor, &values[i], error);
+  }
+}
+
+int MoveToEnd(const char* st, int* cursor) {
+  *cursor += static_cast<int>(std::strlen(st + *cursor));
+  return 1;
+}
+
+// One statement after its first keyword; 1 on success.
+int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
+                     int32_t* error) {
+  Transformation* t = s.t;
+  switch (code) {
+    case TokFsystem:
+    case TokTsystem:
+    case TokSystem:
+      s.block = code - 1;
+      CopyCut(t->systemName[s.block], st + *cursor, SystemNameMax);
+      return MoveToEnd(st, cursor);
+    case TokTffil:
+      return MoveToEnd(st, cursor);
+    case TokPlan:
+    case TokLatlong:
+    case TokCart:
+      return CompileSystemType(s, code, st, cursor, error);
+    case TokHtyp:
+      return CompileHeightType(s, st, cursor, error);
+    case TokArea:
+      ReadOptionalNumbers(st, cursor, t->area, 4, error);
+      return 1;
+    case TokGrundmedelfel:
+      ReadOptionalNumbers(st, cursor, &t->grundmedelfel, 1, error);
+      if (!AtStatementEnd(st, *cursor)) NextInteger(st, cursor, &t->grundmedelfelInteger, error);
+      return 1;
+    case TokResidual:
+      return 1;
+    case TokXysub:
+      return CompileXysub(s, st, cursor, error);
+    case TokCartgeo:
+    case TokGeocart:
+      return CompileGeocentricStatement(code, t->ellipsoidA, t->ellipsoidF, &s.runningType,
+                                        s.tail, error);
+    case TokStack:
+      return CompileStack(st, cursor, s.tail, error);
+    case TokReturn:
+      return CompileReturn(st, cursor, t->chain, s.tail, error);
+    default:
+      *error = ErrBadKeyword;
+      return 0;
+  }
+}
+
+// Moves the tail to the last step the statement appended.
+void AdvanceTail(CompileState& s) {
+  if (s.secondStep != nullptr) {
+    s.tail = &s.secondStep->next;
+  } else if (*s.tail != nullptr) {
+    s.tail = &(*s.tail)->next;
+  }
+  s.secondStep = nullptr;
+}
+
+// Runs the statements; returns 0 or the code of the first failure, leaving
+// *failed on the failing statement.
+int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
+                          const char** failed) {
+  std::size_t offset = 0;
+  for (;;) {
+    if (offset >= length) {
+      *failed = "";
+      return ErrBadEnd;
+    }
+    const char* st = text + offset;
+    *failed = st;
+    if (st[0] == '\0') return ErrBadEnd;
+    int32_t error = ErrNone;
+    int cursor = 0;
+    int32_t code;
+    if (!NextKeyword(st, &cursor, &code, &error)) return error;
+    if (code == TokSlut) {
+      const double* pair = s.xysub[BlockTarget];
+      if ((pair[0] != 0.0 || pair[1] != 0.0) &&
+          !AppendXysubStep(-pair[0], -pair[1], s.tail, &error)) {
+        return error;
+      }
+      return ErrNone;
+    }
+    if (!CompileStatement(s, code, st, &cursor, &error)) return error;
+    if (!AtStatementEnd(st, cursor)) return ErrBadEnd;
+    AdvanceTail(s);
+    offset += std::strlen(st) + 1;
+  }
+}
+
+}  // namespace
+
+void CompileDescription(Transformation* t, const char* descriptionPath,
+                        const char* ellipsoidPath) {
+  std::FILE* file = descriptionPath != nullptr && descriptionPath[0] != '\0'
+                        ? OpenRegularFile(descriptionPath)
+                        : nullptr;
+  if (file == nullptr) {
+    CopyCut(t->errorContext, descriptionPath != nullptr ? descriptionPath : "", ErrorContextMax);
+    t->errorCode = ErrDescriptionUnreadable;
+    return;
+  }
+  DescriptionText text;
+  if (!LoadDescriptionText(file, &text)) {
+    t->errorContext[0] = '\0';
+    t->errorCode = ErrNoMemory;
+    return;
+  }
+  text.length = StripComments(text.buffer, text.length);
+  text.length = SplitStatements(text.buffer, text.length);
+  ResetRecordedFields(t);
+
+  CompileState state;
+  state.t = t;
+  state.ellipsoidPath = ellipsoidPath;
+  state.tail = &t->chain;
+  const char* failed = nullptr;
+  t->errorCode = CompileStatements(state, text.buffer, text.length, &failed);
+  if (t->errorCode != ErrNone) CopyCut(t->errorContext, failed, ErrorContextMax);
+  HeapRelease(text.buffer);
+}

@@ -1,0 +1,71 @@
+// The keywords of the description language and their token codes. A token
+// code also names the step kind a statement makes.
+#pragma once
+#include <cstdint>
+
+enum Token : int32_t {
+  TokNone = 0,
+  TokFsystem = 1,
+  TokTsystem = 2,
+  TokSystem = 3,
+  TokTffil = 4,
+  TokCartgeo = 5,
+  TokGeocart = 6,
+  TokProj = 7,
+  TokGauss = 8,
+  TokLambert = 9,
+  TokMercator = 10,
+  TokObliqueMercator = 11,
+  TokStereogr = 12,
+  TokLambertAzEqArea = 13,
+  TokBw = 14,
+  TokMb = 15,
+  TokHtrans = 16,
+  TokFormel = 17,
+  Tok6Par = 18,
+  TokAffin = 19,
+  TokHelmert = 20,
+  TokUnit = 21,
+  TokTranslation = 22,
+  TokKonform = 23,  // also KPOLYNOM
+  TokPolynom = 24,
+  TokApolynom = 25,
+  Tok2Par = 26,
+  TokArea = 27,
+  TokGrundmedelfel = 28,
+  TokResidual = 29,
+  TokStack = 30,
+  TokReturn = 31,
+  TokXysub = 32,
+  TokHtyp = 33,
+  TokG = 34,
+  TokS = 35,
+  TokOdef = 36,
+  TokX = 37,
+  TokY = 38,
+  TokZ = 39,
+  TokInvers = 40,
+  TokSlut = 41,  // also STOP
+  TokNormal = 1024,
+  TokEllipsoid = 1025,
+  TokPlan = 1026,
+  TokLatlong = 1027,
+  TokCart = 1028,
+  TokMeter = 1029,
+  TokDeg = 1030,
+  TokGon = 1031,
+  TokSec = 1032,
+  TokDpt = 1033,
+  TokDmp = 1034,
+};
+
+struct KeywordRow {
+  const char* keyword;  // a trailing '#' matches any continuation
+  Token code;
+};
+
+constexpr int KeywordCount = 54;
+extern const KeywordRow KeywordTable[KeywordCount];
+
+// The code of the first row that matches the upper-cased word, or TokNone.
+Token LookUpKeyword(const char* upperWord);

@@ -1,0 +1,82 @@
+#include "compiler/reader.h"
+
+#include <cstring>
+
+#include "platform/heap.h"
+
+bool LoadDescriptionText(std::FILE* file, DescriptionText* text) {
+  text->buffer = nullptr;
+  text->length = 0;
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+    std::fclose(file);
+    return false;
+  }
+  auto length = static_cast<std::size_t>(size);
+  auto* buffer = static_cast<char*>(HeapAllocate(length + 1));
+  if (buffer == nullptr) {
+    std::fclose(file);
+    return false;
+  }
+  // A file that shrank meanwhile is taken as far as it still goes.
+  text->length = std::fread(buffer, 1, length, file);
+  text->buffer = buffer;
+  std::fclose(file);
+  return true;
+}
+
+std::size_t StripComments(char* buffer, std::size_t length) {
+  std::size_t write = 0;
+  std::size_t read = 0;
+  while (read < length) {
+    if (buffer[read] == '/' && read + 1 < length && buffer[read + 1] == '*') {
+      read += 2;
+      while (read < length && buffer[read] != '\n' && buffer[read] != '\r') ++read;
+      continue;
+    }
+    buffer[write++] = buffer[read++];
+  }
+  return write;
+}
+
+static bool IsFieldSeparator(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+}
+
+std::size_t SplitStatements(char* buffer, std::size_t length) {
+  std::size_t write = 0;
+  std::size_t statementStart = 0;  // where the statement being written began
+  bool inField = false;
+  for (std::size_t read = 0; read < length; ++read) {
+    char c = buffer[read];
+    if (IsFieldSeparator(c)) {
+      if (inField) buffer[write++] = ' ';
+      inField = false;
+    } else if (c == '/') {
+      if (inField) {
+        buffer[write++] = '\0';
+      } else if (write > statementStart) {
+        buffer[write - 1] = '\0';  // the blank before the slash
+      }
+      inField = false;
+      statementStart = write;
+    } else {
+      buffer[write++] = c;
+      inField = true;
+    }
+  }
+  if (write > statementStart) {
+    if (buffer[write - 1] == ' ') {
+      buffer[write - 1] = '\0';
+    } else {
+      buffer[write++] = '\0';  // the one byte of room after the text
+    }
+  }
+  if (write == 0) buffer[write++] = '\0';
+  if (length >= write + 5) {
+    std::memcpy(buffer + write, "STOP", 5);
+    write += 5;
+  }
+  return write;
+}

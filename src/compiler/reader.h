@@ -1,0 +1,23 @@
+// Reading a description: the whole file into one buffer, comments removed and
+// the text compacted in place into NUL-terminated statements.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+struct DescriptionText {
+  char* buffer;         // HeapRelease when done
+  std::size_t length;  // bytes in use
+};
+
+// Reads the open file whole into a buffer one byte larger than the file.
+// Returns false (the compile's 103) when its size cannot be found or no buffer
+// can be had; the file is closed in every case.
+bool LoadDescriptionText(std::FILE* file, DescriptionText* text);
+
+// Removes "/*" comments (to the end of their line) in place; returns the new length.
+std::size_t StripComments(char* buffer, std::size_t length);
+
+// Compacts the text into statements separated by NULs, fields by single
+// blanks, and appends the end marker "STOP" when the text shrank by at least
+// five bytes. Needs one byte of room after length; returns the new length.
+std::size_t SplitStatements(char* buffer, std::size_t length);

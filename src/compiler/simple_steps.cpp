@@ -1,0 +1,81 @@
+#include "compiler/simple_steps.h"
+
+#include <cstring>
+
+#include "api/error_codes.h"
+#include "compiler/append_step.h"
+#include "compiler/fields.h"
+
+int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,
+                               Step** link, int32_t* error) {
+  if (a == -1.0) {
+    *error = ErrNoEllipsoid;
+    return 0;
+  }
+  auto* step = AppendStep<GeocentricStep>(link, code, error);
+  if (step == nullptr) return 0;
+  step->a = a;
+  step->e2 = f * (2 - f);
+  *runningType = code == TokGeocart ? TokCart : TokLatlong;
+  return 1;
+}
+
+int AppendXysubStep(double dx, double dy, Step** link, int32_t* error) {
+  auto* step = AppendStep<XysubStep>(link, StepXysub, error);
+  if (step == nullptr) return 0;
+  step->dx = dx;
+  step->dy = dy;
+  return 1;
+}
+
+// One or more of X, Y, Z up to the statement's end.
+static int ReadComponents(const char* statement, int* cursor, int32_t* components,
+                          int32_t* error) {
+  if (AtStatementEnd(statement, *cursor)) {
+    *error = ErrBadEnd;
+    return 0;
+  }
+  while (!AtStatementEnd(statement, *cursor)) {
+    int32_t token;
+    if (!NextKeyword(statement, cursor, &token, error)) return 0;
+    switch (token) {
+      case TokX: *components |= CoordFirst; break;
+      case TokY: *components |= CoordSecond; break;
+      case TokZ: *components |= CoordThird; break;
+      default: *error = ErrBadKeyword; return 0;
+    }
+  }
+  return 1;
+}
+
+int CompileStack(const char* statement, int* cursor, Step** link, int32_t* error) {
+  auto* step = AppendStep<StackStep>(link, StepStack, error);
+  if (step == nullptr) return 0;
+  if (!NextWord(statement, cursor, step->name, StackNameMax, error)) return 0;
+  return ReadComponents(statement, cursor, &step->components, error);
+}
+
+int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** link,
+                  int32_t* error) {
+  auto* step = AppendStep<ReturnStep>(link, StepReturn, error);
+  if (step == nullptr) return 0;
+  char name[StackNameMax + 1];
+  if (!NextWord(statement, cursor, name, StackNameMax, error)) return 0;
+  const StackStep* found = nullptr;
+  for (const Step* s = chain; s != nullptr; s = s->next) {
+    if (s->type != StepStack) continue;
+    auto* stack = static_cast<const StackStep*>(s);
+    if (std::strcmp(stack->name, name) == 0) found = stack;
+  }
+  if (found == nullptr) {
+    *error = ErrNoStackName;
+    return 0;
+  }
+  if (!ReadComponents(statement, cursor, &step->components, error)) return 0;
+  if (step->components != found->components) {
+    *error = ErrNotStacked;
+    return 0;
+  }
+  step->stack = found;
+  return 1;
+}

@@ -1,0 +1,13 @@
+// The statements that make small steps: CARTGEO, GEOCART, XYSUB, STACK, RETURN.
+#pragma once
+#include <cstdint>
+
+#include "engine/step.h"
+
+// CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
+int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,
+                               Step** link, int32_t* error);
+int AppendXysubStep(double dx, double dy, Step** link, int32_t* error);
+int CompileStack(const char* statement, int* cursor, Step** link, int32_t* error);
+int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** link,
+                  int32_t* error);

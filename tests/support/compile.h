@@ -1,0 +1,14 @@
+// Compiling description text in a test, without sessions or configuration.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "api/transformation.h"
+
+struct TransformationDeleter {
+  void operator()(Transformation* t) const { t->ops->Destroy(&t); }
+};
+using TransformationPtr = std::unique_ptr<Transformation, TransformationDeleter>;
+
+// Compiles text as a description file; ellipsoidFile is the path handed to Load.
+TransformationPtr CompileText(const std::string& text, const std::string& ellipsoidFile = "");
