@@ -38,8 +38,8 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
       ->transform(CLI::CheckedTransformer(units, CLI::ignore_case))
       ->default_str("deg");
   sub->add_option("--precision", options->precision,
-                  "Digits after the decimal point (default 4 for metres, 9 for deg and gon, "
-                  "11 for rad)")
+                  "Digits after the decimal point (default 4 for metres and heights, 9 for deg "
+                  "and gon, 11 for rad)")
       ->check(CLI::Range(0, MaxPrecision));
   sub->add_option("-o,--output", options->output,
                   "Write to FILE, which appears only when complete");

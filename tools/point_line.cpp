@@ -77,11 +77,11 @@ void AppendNumber(std::string* out, double value, int precision) {
 }
 
 void AppendRewrittenLine(std::string* out, std::string_view line, const PointLine& parsed,
-                         const double* values, int precision) {
+                         const double* values, const int* precisions) {
   std::size_t copied = 0;
   for (int i = 0; i < parsed.coordinates; ++i) {
     out->append(line.substr(copied, parsed.fields[i].begin - copied));
-    AppendNumber(out, values[i], precision);
+    AppendNumber(out, values[i], precisions[i]);
     copied = parsed.fields[i].end;
   }
   out->append(line.substr(copied));

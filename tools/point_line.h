@@ -31,6 +31,7 @@ bool ParseNumber(std::string_view field, double* value);
 // that rounds to zero carries no minus sign.
 void AppendNumber(std::string* out, double value, int precision);
 
-// The line with its coordinate fields replaced by values.
+// The line with its coordinate fields replaced by values, each with its own
+// precision.
 void AppendRewrittenLine(std::string* out, std::string_view line, const PointLine& parsed,
-                         const double* values, int precision);
+                         const double* values, const int* precisions);

@@ -54,8 +54,9 @@ class Transformer {
     inScale_ = t.systemType[BlockSource] == TokLatlong ? RadiansPer(options.angles) : 1.0;
     bool geographicTarget = t.systemType[BlockTarget] == TokLatlong;
     outScale_ = geographicTarget ? 1.0 / RadiansPer(options.angles) : 1.0;
-    precision_ = options.precision >= 0 ? options.precision
-                                        : DefaultPrecision(geographicTarget, options.angles);
+    int horizontal = DefaultPrecision(geographicTarget, options.angles);
+    precisions_[0] = precisions_[1] = options.precision >= 0 ? options.precision : horizontal;
+    precisions_[2] = options.precision >= 0 ? options.precision : PlanePrecision;
     lines_.resize(BatchLines);
     parsed_.resize(BatchLines);
     points_.resize(3 * BatchPoints);
@@ -108,7 +109,7 @@ class Transformer {
     for (int i = 0; i < lineCount_; ++i) {
       if (parsed_[i].kind == LineKind::Point) {
         double values[3] = {p[0] * outScale_, p[1] * outScale_, p[2]};
-        AppendRewrittenLine(&text_, lines_[i], parsed_[i], values, precision_);
+        AppendRewrittenLine(&text_, lines_[i], parsed_[i], values, precisions_);
         p += 3;
       } else {
         text_.append(lines_[i]);
@@ -129,7 +130,7 @@ class Transformer {
   std::FILE* out_;
   double inScale_;
   double outScale_;
-  int precision_;
+  int precisions_[3];  // x, y, height
   std::vector<std::string> lines_;
   std::vector<PointLine> parsed_;
   std::vector<double> points_;

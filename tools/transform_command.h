@@ -11,7 +11,7 @@ struct TransformOptions {
   std::string to;
   std::vector<std::string> inputs;  // standard input when empty; "-" is standard input
   AngleUnit angles = AngleUnit::Degrees;
-  int precision = -1;  // -1: chosen by the target's kind
+  int precision = -1;  // -1: chosen by the target's kind; heights in metres
   std::string output;  // standard output when empty
   bool skipBad = false;
 };
