@@ -12,11 +12,14 @@ namespace {
 
 constexpr double Second = 4.84813681109536e-06;
 
+using Reader = int (*)(const char*, int*, double*, int32_t*);
+
 struct AngleCase {
   const char* text;
   double expected;  // radians, exact
   int32_t error;    // ErrNone for success
   const char* rest = "";  // what follows the group
+  Reader read = ReadAngle;
 };
 
 class ReadAngleCase : public testing::TestWithParam<AngleCase> {};
@@ -26,7 +29,7 @@ TEST_P(ReadAngleCase, ReadsTheGroup) {
   int cursor = 0;
   double angle = 0.0;
   int32_t error = ErrNone;
-  int ok = ReadAngle(c.text, &cursor, &angle, &error);
+  int ok = c.read(c.text, &cursor, &angle, &error);
   if (c.error != ErrNone) {
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(error, c.error);
@@ -68,41 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
         AngleCase{"15 FOO", 0.0, ErrBadKeyword},
         AngleCase{"1 2 3 4 DEG", 0.0, ErrBadKeyword}));
 
-struct MeridianCase {
-  const char* text;
-  double expected;
-  int32_t error;
-};
-
-class ReadMeridianCase : public testing::TestWithParam<MeridianCase> {};
-
-TEST_P(ReadMeridianCase, ReadsReferenceAndAngle) {
-  const MeridianCase& c = GetParam();
-  int cursor = 0;
-  double angle = 0.0;
-  int32_t error = ErrNone;
-  int ok = ReadMeridian(c.text, &cursor, &angle, &error);
-  if (c.error != ErrNone) {
-    EXPECT_EQ(ok, 0);
-    EXPECT_EQ(error, c.error);
-    return;
-  }
-  ASSERT_EQ(ok, 1) << "error " << error;
-  EXPECT_EQ(angle, c.expected);
+AngleCase Meridian(const char* text, double expected, int32_t error) {
+  return AngleCase{text, expected, error, "", ReadMeridian};
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    References, ReadMeridianCase,
-    testing::Values(MeridianCase{"G 15 0 0 DEG", 54000 * Second, ErrNone},
-                    MeridianCase{"G 0 DEG", 0.0, ErrNone},
-                    MeridianCase{"S 0 DEG", DmsToRadians(180329.8), ErrNone},
-                    MeridianCase{"s 100 GON", 1.570796326794897 + DmsToRadians(180329.8), ErrNone},
-                    MeridianCase{"X 15 DEG", 0.0, ErrBadMeridian},
-                    MeridianCase{"DEG 15 DEG", 0.0, ErrBadMeridian},
-                    MeridianCase{"Q 15 DEG", 0.0, ErrBadKeyword},
-                    MeridianCase{"", 0.0, ErrBadEnd},
-                    MeridianCase{"G", 0.0, ErrBadEnd},
-                    MeridianCase{"G 15 DPT", 0.0, ErrBadAngleUnit}));
+    Meridians, ReadAngleCase,
+    testing::Values(Meridian("G 15 0 0 DEG", 54000 * Second, ErrNone),
+                    Meridian("G 0 DEG", 0.0, ErrNone),
+                    Meridian("S 0 DEG", DmsToRadians(180329.8), ErrNone),
+                    Meridian("s 100 GON", 1.570796326794897 + DmsToRadians(180329.8), ErrNone),
+                    Meridian("X 15 DEG", 0.0, ErrBadMeridian),
+                    Meridian("DEG 15 DEG", 0.0, ErrBadMeridian),
+                    Meridian("Q 15 DEG", 0.0, ErrBadKeyword),
+                    Meridian("", 0.0, ErrBadEnd),
+                    Meridian("G", 0.0, ErrBadEnd),
+                    Meridian("G 15 DPT", 0.0, ErrBadAngleUnit)));
 
 TEST(DmsToRadians, ReadsPackedDegreesMinutesSeconds) {
   EXPECT_NEAR(DmsToRadians(180329.8), (18 * 3600 + 3 * 60 + 29.8) * Second, 1e-16);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "api/error_codes.h"
+#include "platform/heap_faults.h"
 #include "projections/gauss.h"
 #include "support/compile.h"
 #include "support/projection_statement.h"
@@ -104,6 +105,18 @@ TEST(CompileProjection, TwoZonesMakeAnInverseAndAForwardStep) {
   EXPECT_EQ(first->falseEasting, 500000.0);
   EXPECT_EQ(second->falseEasting, 150000.0);
   EXPECT_EQ(p.runningType, TokPlan);
+}
+
+TEST(CompileProjection, EitherZoneStepOutOfMemoryGives103) {
+  if (!kHeapFaultInjection) GTEST_SKIP() << "built without fault injection";
+  for (long n : {1, 2}) {
+    FailAllocationAfter(n);
+    CompiledProjection p(National + Local, TokPlan);
+    FailAllocationAfter(-1);
+    EXPECT_EQ(p.ok, 0) << n;
+    EXPECT_EQ(p.error, ErrNoMemory) << n;
+    EXPECT_EQ(p.chain != nullptr, n == 2);
+  }
 }
 
 }  // namespace
