@@ -13,3 +13,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUVIZE32_SANITI
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# Fuzzing: every libFuzzer target for a bounded time (a minute each in CI).
+if [ "${CI:-}" = true ]; then default_seconds=60; else default_seconds=15; fi
+FUZZ_SECONDS=${FUZZ_SECONDS:-$default_seconds} ./scripts/fuzz.sh

@@ -201,6 +201,10 @@ void CompileDescription(Transformation* t, const char* descriptionPath,
     t->errorCode = ErrNoMemory;
     return;
   }
+  CompileDescriptionText(t, text, ellipsoidPath);
+}
+
+void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath) {
   text.length = StripComments(text.buffer, text.length);
   text.length = SplitStatements(text.buffer, text.length);
   ResetRecordedFields(t);
