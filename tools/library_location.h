@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
-// The shared library's path as the library should see it; false, with the
-// reason printed, when configDirectory is no directory.
-bool ChooseLibraryPath(const std::string& configDirectory, std::string* libraryPath);
+// Points the library at configDirectory's VUROVARE.INI, or by default at the
+// one beside the shared library; false, with the reason printed, when that
+// directory is missing or its path too long for the library.
+bool ChooseLibraryPath(const std::string& configDirectory);

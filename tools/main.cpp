@@ -7,7 +7,6 @@
 #include "catalogue_commands.h"
 #include "check_command.h"
 #include "library_location.h"
-#include "platform/module.h"
 #include "transform_command.h"
 
 namespace {
@@ -108,9 +107,7 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : UsageError;
   }
 
-  std::string libraryPath;
-  if (!ChooseLibraryPath(configDirectory, &libraryPath)) return 1;
-  OverrideModulePath(libraryPath.c_str());
+  if (!ChooseLibraryPath(configDirectory)) return 1;
 
   if (app.get_subcommand("transform")->parsed()) return RunTransform(transform);
   if (check->parsed()) return RunCheck(description);
