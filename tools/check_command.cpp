@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "api/transformation.h"
 #include "compiler/keywords.h"
 #include "engine/step.h"
+#include "projections/gauss.h"
 #include "session.h"
 #include "text_encoding.h"
 
 namespace {
+
+constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
 std::string KeywordName(int32_t code) {
   for (const KeywordRow& row : KeywordTable) {
@@ -106,6 +110,15 @@ void PrintStep(const Step* step) {
     case StepSetHeight: {
       auto* s = static_cast<const SetHeightStep*>(step);
       std::printf("%-14s  h = %.4f m", "", s->height);
+      break;
+    }
+    case StepGaussForward:
+    case StepGaussInverse: {
+      auto* s = static_cast<const GaussStep*>(step);
+      std::printf("%-14s  central meridian %.9f deg, false northing %.4f m, false easting %.4f m, "
+                  "k0 times rectifying radius %.4f m",
+                  inverse ? "inverse" : "forward", s->centralMeridian * DegreesPerRadian,
+                  s->falseNorthing, s->falseEasting, s->params.scaledRadius);
       break;
     }
     default:

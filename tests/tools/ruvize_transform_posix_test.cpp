@@ -4,28 +4,20 @@
 
 #include <filesystem>
 
-#include "support/temp_dir.h"
 #include "support/tool_run.h"
 
 namespace {
-
-constexpr const char* Ellipsoids = "/* Global\nGRS80 6378137 298.257222101\n";
 
 // Adds 100 to x and 200 to y.
 constexpr const char* ShiftDescription =
     "FSYSTEM Local/ PLAN METER/ XYSUB 100 200/ TSYSTEM Grid/ PLAN METER/ SLUT/\n";
 
-class Transform : public ::testing::Test {
+class Transform : public ToolTest {
  protected:
   void SetUp() override {
-    dir.Write("TFELLIPS.TXT", Ellipsoids);
+    ToolTest::SetUp();
     dir.Write("shift.txt", ShiftDescription);
   }
-  ToolRun Run(std::vector<std::string> arguments, const std::string& input = "") {
-    arguments.insert(arguments.begin(), {"--config-dir", dir.path()});
-    return RunTool(dir.path(), arguments, input);
-  }
-  TempDir dir;
 };
 
 TEST_F(Transform, KeepsTheLayoutOfEveryLine) {
