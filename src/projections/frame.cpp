@@ -32,7 +32,15 @@ int CompileProjection(double a, double f, int32_t* runningType, const char* stat
   *runningType = forward ? TokPlan : TokLatlong;
   int32_t projection;
   if (!NextKeyword(statement, cursor, &projection, error)) return 0;
-  ProjectionStatement ps{statement, cursor,  a,    f,          forward,
-                         projection, runningType, link, secondStep, error};
+  ProjectionStatement ps{.statement = statement,
+                         .cursor = cursor,
+                         .a = a,
+                         .f = f,
+                         .forward = forward,
+                         .forwardType = projection,
+                         .runningType = runningType,
+                         .link = link,
+                         .secondStep = secondStep,
+                         .error = error};
   return CompileOperands(ps);
 }
