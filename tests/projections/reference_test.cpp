@@ -5,9 +5,12 @@
 #include <cmath>
 #include <span>
 
-#include "projections/projection_chain.h"
+#include "compiler/keywords.h"
+#include "support/projection_statement.h"
 
 namespace {
+
+constexpr double Degree = 0.017453292519943295;
 
 struct ReferencePoint {
   double lat, lon;  // degrees
@@ -68,7 +71,7 @@ class ProjectionReference : public testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(ProjectionReference, ForwardMatchesProj) {
   const ReferenceCase& c = GetParam();
-  ProjectionChain forward(c.operands, true, c.a, c.f);
+  CompiledProjection forward(c.operands, TokLatlong, c.a, c.f);
   ASSERT_TRUE(forward.ok) << forward.error;
   for (const ReferencePoint& r : c.points) {
     double p[3] = {r.lat * Degree, r.lon * Degree, 7.5};
@@ -81,7 +84,7 @@ TEST_P(ProjectionReference, ForwardMatchesProj) {
 
 TEST_P(ProjectionReference, InverseMatchesProj) {
   const ReferenceCase& c = GetParam();
-  ProjectionChain inverse(c.operands, false, c.a, c.f);
+  CompiledProjection inverse(c.operands, TokPlan, c.a, c.f);
   ASSERT_TRUE(inverse.ok) << inverse.error;
   for (const ReferencePoint& r : c.points) {
     double p[3] = {r.x, r.y, 7.5};
@@ -95,8 +98,8 @@ TEST_P(ProjectionReference, InverseMatchesProj) {
 
 TEST_P(ProjectionReference, ForwardThenInverseReturnsThePoint) {
   const ReferenceCase& c = GetParam();
-  ProjectionChain forward(c.operands, true, c.a, c.f);
-  ProjectionChain inverse(c.operands, false, c.a, c.f);
+  CompiledProjection forward(c.operands, TokLatlong, c.a, c.f);
+  CompiledProjection inverse(c.operands, TokPlan, c.a, c.f);
   ASSERT_TRUE(forward.ok && inverse.ok);
   for (const ReferencePoint& r : c.points) {
     const double lat = r.lat * Degree;
