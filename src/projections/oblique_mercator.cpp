@@ -8,6 +8,10 @@
 
 namespace {
 
+// The double nearest to −π/2, the south pole as descriptions give it: the
+// quarter-turn bound lies beyond it, and its t would be the tangent of an
+// angle just past a quarter turn, negative, with a NaN power.
+constexpr double SouthPole = -1.5707963267948966;
 // 2^−52: |U'| this close to 1 is the image of a pole.
 constexpr double PoleTolerance = 2.220446049250313e-16;
 
@@ -75,7 +79,7 @@ void ObliqueMercatorForward(double* point, const ObliqueMercatorParams& params) 
   const double B = params.hotineB;
   double u;
   double v;
-  if (phi <= -QuarterTurn || phi >= QuarterTurn) {
+  if (phi <= SouthPole || phi >= QuarterTurn) {
     // The poles, where t is 0 or infinite: their images are the limits.
     const double g = std::atan2(params.sinGamma0, params.cosGamma0);
     v = (A / B) * std::log(std::tan((phi > 0 ? QuarterTurn - g : QuarterTurn + g) * 0.5));
