@@ -91,7 +91,8 @@ void ObliqueMercatorForward(double* point, const ObliqueMercatorParams& params) 
     const double U = ((S * params.sinGamma0 - V * params.cosGamma0) * 2) / (1 / Q + Q);
     v = A * std::log((1 - U) / (1 + U)) / (B + B);
     const double c = std::cos(B * lam);
-    u = c == 0 ? (B * lam) * A : A * std::atan((V * params.sinGamma0 + S * params.cosGamma0) / c) / B;
+    const double w = V * params.sinGamma0 + S * params.cosGamma0;
+    u = c == 0 ? (B * lam) * A : A * std::atan(w / c) / B;
   }
   point[0] = u * params.cosAlphaC - v * params.sinAlphaC;
   point[1] = u * params.sinAlphaC + v * params.cosAlphaC;

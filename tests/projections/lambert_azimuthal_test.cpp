@@ -49,7 +49,8 @@ TEST(EqualArea, FarPointsRoundTrip) {
     CompiledProjection forward(operands, TokLatlong);
     CompiledProjection inverse(operands, TokPlan);
     ASSERT_TRUE(forward.ok && inverse.ok);
-    for (const auto& [lat, lon] : {std::pair{-35.0, 170.0}, {-60.0, -140.0}, {10.0, 160.0}, {80.0, -170.0}}) {
+    for (const auto& [lat, lon] :
+         {std::pair{-35.0, 170.0}, {-60.0, -140.0}, {10.0, 160.0}, {80.0, -170.0}}) {
       double p[3] = {lat * Degree, lon * Degree, 0};
       forward.Run(p);
       inverse.Run(p);

@@ -20,12 +20,14 @@ TEST(Stereo, SphereIsTheSphericalStereographic) {
   for (const auto& [lat, lon] : {std::pair{40.0, -10.0}, {60.0, 25.0}, {-20.0, 80.0}}) {
     const double phi = lat * Degree;
     const double lam = lon * Degree;
-    const double k = 2 * R * k0 /
-                     (1 + std::sin(phi0) * std::sin(phi) + std::cos(phi0) * std::cos(phi) * std::cos(lam));
+    const double cosC =
+        std::sin(phi0) * std::sin(phi) + std::cos(phi0) * std::cos(phi) * std::cos(lam);
+    const double k = 2 * R * k0 / (1 + cosC);
     double p[3] = {phi, lam, 0};
     StereoForward(p, params);
-    EXPECT_NEAR(p[0], k * (std::cos(phi0) * std::sin(phi) - std::sin(phi0) * std::cos(phi) * std::cos(lam)),
-                1e-6);
+    const double x =
+        k * (std::cos(phi0) * std::sin(phi) - std::sin(phi0) * std::cos(phi) * std::cos(lam));
+    EXPECT_NEAR(p[0], x, 1e-6);
     EXPECT_NEAR(p[1], k * std::cos(phi) * std::sin(lam), 1e-6);
   }
 }
