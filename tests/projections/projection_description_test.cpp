@@ -22,7 +22,8 @@ struct DescriptionCase {
 const DescriptionCase Cases[] = {
     {"Lambert", "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/", 51, 8,
      511597.761319744, 351523.710603560},
-    {"Mercator", "PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/", 41, -9, 325890.262126343, 0},
+    {"Mercator", "PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/", 41, -9, 325890.262126343,
+     0},
     {"ObliqueMercator", "PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/", 1, 110,
      110449.878893048, 39291.849498470},
     {"Stereo", "PROJ STEREOGR G -45 0 0 DEG 90 0 0 DEG 1 70 0 0 DEG/", 75, 10, -937154.779600782,
