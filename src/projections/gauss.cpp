@@ -101,12 +101,14 @@ void GaussInverse(double* point, const GaussParams& params) {
 namespace {
 
 // Central meridian, false northing and easting, scale factor.
-int ReadZone(ProjectionStatement& ps, GaussStep* step, double* k0) {
+int ReadZone(ProjectionStatement& ps, GaussStep* step) {
+  step->a = ps.a;
+  step->f = ps.f;
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadNumberPairOperand(ps, &step->falseNorthing, &step->falseEasting)) return 0;
-  if (!ReadNumberOperand(ps, k0)) return 0;
+  if (!ReadNumberOperand(ps, &step->k0)) return 0;
   // The inverse divides by the scaled radius.
-  if (*k0 == 0.0) {
+  if (step->k0 == 0.0) {
     *ps.error = ErrZeroDivisor;
     return 0;
   }
@@ -124,11 +126,10 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
   auto* second = AppendStep<GaussStep>(&first->next, StepGaussForward, ps.error);
   if (second == nullptr) return 0;
   *ps.secondStep = second;
-  double k0;
-  if (!ReadZone(ps, second, &k0)) return 0;
+  if (!ReadZone(ps, second)) return 0;
   second->centralMeridian -= first->centralMeridian;
   first->centralMeridian = 0.0;
-  SetupGauss(true, ps.a, ps.f, k0, &second->params);
+  SetupGauss(true, ps.a, ps.f, second->k0, &second->params);
   *ps.runningType = TokPlan;
   return 1;
 }
@@ -138,9 +139,8 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
 int CompileGauss(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<GaussStep>(ps);
   if (step == nullptr) return 0;
-  double k0;
-  if (!ReadZone(ps, step, &k0)) return 0;
-  SetupGauss(ps.forward, ps.a, ps.f, k0, &step->params);
+  if (!ReadZone(ps, step)) return 0;
+  SetupGauss(ps.forward, ps.a, ps.f, step->k0, &step->params);
   if (!HasOperand(ps)) return 1;
   return CompileSecondZone(ps, step);
 }
