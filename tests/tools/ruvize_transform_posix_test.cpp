@@ -49,6 +49,12 @@ TEST_F(Transform, ReadsFilesInOrderAndStandardInputForDash) {
   EXPECT_EQ(run.out, "101.0 201.0\n103.0 203.0\n102.0 202.0\n");
 }
 
+TEST_F(Transform, ByteOrderMarkOfAFileIsKept) {
+  ToolRun run = Run({"transform", "--precision", "1", "shift.txt"}, "\xEF\xBB\xBF" "1,1,a\n2,2\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "\xEF\xBB\xBF" "101.0,201.0,a\n102.0,202.0\n");
+}
+
 TEST_F(Transform, ManyBatchesGiveEveryPointInOrder) {
   std::string input, expected;
   for (int i = 0; i < 20000; ++i) {
