@@ -9,7 +9,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUVIZE32_SANITIZE=ON
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUVIZE32_SANITIZE=ON \
+  -DRUVIZE32_FAULT_INJECTION=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# Fuzzing: every libFuzzer target for a bounded time (a minute each in CI).
+if [ "${CI:-}" = true ]; then default_seconds=60; else default_seconds=15; fi
+FUZZ_SECONDS=${FUZZ_SECONDS:-$default_seconds} ./scripts/fuzz.sh

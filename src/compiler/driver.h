@@ -1,7 +1,12 @@
 // Compiling a description file into the transformation's chain.
 #pragma once
 #include "api/transformation.h"
+#include "compiler/reader.h"
 
 // The body of Load: the outcome is left in errorCode and errorContext.
 void CompileDescription(Transformation* t, const char* descriptionPath,
                         const char* ellipsoidPath);
+
+// The same for a text already in memory: text.buffer comes from HeapAllocate
+// with one byte of room after text.length, and is released here.
+void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath);

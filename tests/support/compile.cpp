@@ -6,6 +6,7 @@ TransformationPtr CompileText(const std::string& text, const std::string& ellips
   TempDir dir;
   std::string path = dir.Write("description.txt", text);
   Transformation* t = CreateTransformation();
+  if (t == nullptr) return nullptr;
   t->ops->Load(t, path.c_str(), ellipsoidFile.c_str());
   return TransformationPtr(t);
 }

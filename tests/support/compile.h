@@ -10,5 +10,6 @@ struct TransformationDeleter {
 };
 using TransformationPtr = std::unique_ptr<Transformation, TransformationDeleter>;
 
-// Compiles text as a description file; ellipsoidFile is the path handed to Load.
+// Compiles text as a description file; ellipsoidFile is the path handed to
+// Load. Null only when no transformation could be allocated.
 TransformationPtr CompileText(const std::string& text, const std::string& ellipsoidFile = "");

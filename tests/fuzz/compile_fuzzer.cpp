@@ -1,0 +1,28 @@
+// Any bytes as a description: compile, then run a few points through the
+// chain when the compile succeeded.
+#include <cstdint>
+#include <cstring>
+
+#include "api/transformation.h"
+#include "compiler/driver.h"
+#include "platform/heap.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Transformation* t = CreateTransformation();
+  if (t == nullptr) return 0;
+  auto* buffer = static_cast<char*>(HeapAllocate(size + 1));
+  if (buffer == nullptr) {
+    t->ops->Destroy(&t);
+    return 0;
+  }
+  std::memcpy(buffer, data, size);
+  CompileDescriptionText(t, DescriptionText{buffer, size},
+                         RUVIZE32_SOURCE_DIR "/src/resources/TFELLIPS.TXT");
+  if (t->ops->ErrorCode(t) == 0) {
+    double points[] = {0.5,  0.3,   10.0, 6.5e6, 5.0e5, 0.0, 3.0e6, 1.0e6,
+                       5.0e6, -1.57, 3.2,  -500,  0.0,   0.0, 0.0};
+    t->ops->Compute(t, 5, points, points);
+  }
+  t->ops->Destroy(&t);
+  return 0;
+}
