@@ -20,7 +20,7 @@ constexpr const char* GridPoints =
     "6163961.6736 376264.1024 5.0000  Malmo\n"
     "7536073.5599 719581.8896 530.0000 Kiruna\n";
 
-TEST(Example, ShippedPointsGoToTheGridAndBack) {
+TEST(RuvizeExample, ShippedPointsGoToTheGridAndBack) {
   TempDir dir;
   ToolRun grid = RunTool(Examples, {"transform", "to_grid.txt", "points.txt"});
   ASSERT_EQ(grid.status, 0) << grid.err;
