@@ -1,8 +1,9 @@
 #!/bin/bash
-# Remakes geocentric_reference.txt and seven_param_reference.txt from PROJ
-# (cct of Debian's proj-bin, 9.1.1 when made): its exact geocentric conversion
-# and its exact seven-parameter transformation in the coordinate-frame
-# convention (rotations in seconds of arc, scale in parts per million).
+# Remakes geocentric_reference.txt, seven_param_reference.txt and
+# datum_change_reference.txt from PROJ (cct and projinfo of Debian's proj-bin,
+# 9.1.1 when made): its exact geocentric conversion and its exact
+# seven-parameter transformation (rotations in seconds of arc, scale in parts
+# per million).
 set -eu
 cd "$(dirname "$0")"
 
@@ -51,3 +52,20 @@ cartesian() {
       awk -v p="$tx $ty $tz $rx $ry $rz $s" '{ print p, $1, $2, $3, $5, $6, $7 }'
   done
 } > seven_param_reference.txt
+
+# The datum change of examples/datum_change.txt: EPSG transformation 1776 as
+# PROJ's database gives it, with the exact rotation matrix. Latitude and
+# longitude in degrees, the height passes unchanged.
+datum_change=$(projinfo -k operation EPSG:1776 -o PROJ -q --single-line |
+  sed 's/+convention=position_vector/& +exact/')
+sites() {
+  for site in "47.8 8.0" "48.14 11.58" "50.94 6.96" "52.0 10.5" "53.55 9.99" "54.3 10.1"; do
+    for h in 0 850; do echo "$site $h 0"; done
+  done
+}
+{
+  echo "# lat lon h (DHDN) lat lon (ETRS89) (made by make_geocentric_reference.sh)"
+  # shellcheck disable=SC2086
+  sites | cct -d 12 $datum_change | paste -d' ' <(sites) - |
+    awk '{ print $1, $2, $3, $5, $6 }'
+} > datum_change_reference.txt
