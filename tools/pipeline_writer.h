@@ -17,6 +17,8 @@ class PipelineWriter {
     Add("+proj=axisswap +order=2,1");
     swapped_ = swapped;
   }
+  // A step that changes the kind of coordinates leaves them in this order.
+  void Leave(bool swapped) { swapped_ = swapped; }
   const std::string& text() const { return text_; }
 
  private:
@@ -26,8 +28,9 @@ class PipelineWriter {
 
 // The shortest text that reads back as the same double.
 std::string Exact(double value);
-// Radians as degrees to 15 significant digits: nanometres on the ground, and
-// whole degrees print whole.
+// 15 significant digits, so that a value that went through radians or a
+// matrix prints as it was written: nanometres on the ground.
+std::string Readable(double value);
 std::string Degrees(double radians);
 // +a with +rf, or with +b on a sphere.
 std::string Ellipsoid(double a, double f);

@@ -120,7 +120,7 @@ class Translation {
         writer_.Order(toCart);
         writer_.Add(std::string(toCart ? "" : "+inv ") + "+proj=cart " +
                     Ellipsoid(s->a, s->e2 / (1.0 + std::sqrt(1.0 - s->e2))));
-        writer_.Order(!toCart);  // what cart leaves is already in this order
+        writer_.Leave(!toCart);
         kind_ = toCart ? TokCart : TokLatlong;
         return true;
       }
@@ -176,6 +176,17 @@ class Translation {
     }
   }
 
+  // The stored scale resolves 2.2e-10 ppm: rounded to 1e-10 ppm it reads as
+  // written, 0.3 nm on the Earth's radius.
+  static std::string PartsPerMillion(double scale) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.10f", (scale - 1.0) * 1e6);
+    std::string s = text;
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+  }
+
   // The angles come back out of the coordinate-frame matrix Rz(γ) Ry(β) Rx(α)
   // as PROJ's arc seconds; the scale as parts per million.
   static std::string Helmert(const SevenParamStep* s) {
@@ -188,8 +199,8 @@ class Translation {
     return std::string(s->type == StepSevenParamInverse ? "+inv " : "") +
            "+proj=helmert +convention=coordinate_frame +exact +x=" + Exact(p.translation[0]) +
            " +y=" + Exact(p.translation[1]) + " +z=" + Exact(p.translation[2]) + " +rx=" +
-           Exact(rx) + " +ry=" + Exact(ry) + " +rz=" + Exact(rz) +
-           " +s=" + Exact((p.scale - 1.0) * 1e6);
+           Readable(rx) + " +ry=" + Readable(ry) + " +rz=" + Readable(rz) +
+           " +s=" + PartsPerMillion(p.scale);
   }
 
   // Only a STACK that some RETURN restores is pushed: PROJ's stack is last in,
@@ -255,17 +266,17 @@ std::string Exact(double value) {
   return std::string(text, result.ptr);
 }
 
-std::string Degrees(double radians) {
+std::string Readable(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.15g", radians * (180.0 / std::numbers::pi));
+  std::snprintf(text, sizeof text, "%.15g", value);
   return text;
 }
 
+std::string Degrees(double radians) { return Readable(radians * (180.0 / std::numbers::pi)); }
+
 std::string Ellipsoid(double a, double f) {
   if (f == 0.0) return "+a=" + Exact(a) + " +b=" + Exact(a);
-  char rf[32];
-  std::snprintf(rf, sizeof rf, "%.15g", 1.0 / f);
-  return "+a=" + Exact(a) + " +rf=" + rf;
+  return "+a=" + Exact(a) + " +rf=" + Readable(1.0 / f);
 }
 
 bool ChainToPipeline(const Transformation& t, std::string* pipeline, std::string* refusal) {

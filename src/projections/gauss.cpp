@@ -106,13 +106,7 @@ int ReadZone(ProjectionStatement& ps, GaussStep* step) {
   step->f = ps.f;
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadNumberPairOperand(ps, &step->falseNorthing, &step->falseEasting)) return 0;
-  if (!ReadNumberOperand(ps, &step->k0)) return 0;
-  // The inverse divides by the scaled radius.
-  if (step->k0 == 0.0) {
-    *ps.error = ErrZeroDivisor;
-    return 0;
-  }
-  return 1;
+  return ReadScaleOperand(ps, &step->k0);
 }
 
 // A second zone turns the pair into a conversion from one zone's plane to the

@@ -84,9 +84,10 @@ const Case Cases[] = {
      {Kind::Plane, -1000000, 500000, 1500000, 1500000, Kind::Geographic}, Series},
     {"EqualAreaOblique", FromGeographic + "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/ SLUT/",
      {Kind::Geographic, 50, 10, 30, 50, Kind::Plane}, Series},
-    // PROJ inverts the authalic latitude by a series of its own.
+    // PROJ inverts the authalic latitude by a series of its own, good to about
+    // a millimetre 3000 km out.
     {"EqualAreaObliqueInverse", FromPlane + "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/ SLUT/",
-     {Kind::Plane, 0, 0, 3000000, 3000000, Kind::Geographic}, 1e-3},
+     {Kind::Plane, 0, 0, 3000000, 3000000, Kind::Geographic}, 2e-3},
     {"EqualAreaSouthPole", FromGeographic + "PROJ LAMBERTAZEQAREA G 0 0 0 DEG -90 0 0 DEG/ SLUT/",
      {Kind::Geographic, -70, 0, 30, 340, Kind::Plane}, Series},
     {"EqualAreaSphere", "FSYSTEM A/ LATLONG DEG/ ELLIPSOID 6371000 0/ PROJ LAMBERTAZEQAREA G 0 0 0 DEG 0 0 0 DEG/ SLUT/",
@@ -104,10 +105,11 @@ const Case Cases[] = {
     {"ReturnInAnotherAxisOrder", "FSYSTEM A/ CART METER/ " + Grs80 +
                                      "STACK P X/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ RETURN P X/ SLUT/",
      {Kind::Geocentric, 0, 500000, 1000, 100000, Kind::Geographic}, Series},
+    // CARTGEO is Bowring's single pass, PROJ's inverse cart exact.
     {"DatumShift", "FSYSTEM A/ LATLONG DEG/ " + Grs80 +
                        "GEOCART/ FORMEL CART BW 7 -100 -50 -30 1.2 -0.5 2 3.5/ "
                        "ELLIPSOID 6378388 297/ CARTGEO/ SLUT/",
-     {Kind::Geographic, 60, 15, 10, 10, Kind::Geographic}, 1e-4},
+     {Kind::Geographic, 60, 15, 10, 10, Kind::Geographic}, 1e-7},
     {"InverseShiftToGeocentric", "FSYSTEM A/ LATLONG DEG/ " + Grs80 +
                                      "GEOCART/ FORMEL CART INVERS BW 7 -100 -50 -30 1.2 -0.5 2 3.5/ SLUT/",
      {Kind::Geographic, 60, 15, 10, 10, Kind::Geocentric}, Rounding},
