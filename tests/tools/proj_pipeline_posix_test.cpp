@@ -12,6 +12,7 @@
 #include "api/error_codes.h"
 #include "engine/chain.h"
 #include "proj_pipeline.h"
+#include "support/command_output.h"
 #include "support/compile.h"
 #include "support/temp_dir.h"
 
@@ -139,8 +140,6 @@ bool NotBuiltYet(const Transformation& t) {
   return false;
 }
 
-bool HaveCct() { return std::system("command -v cct >/dev/null 2>&1") == 0; }
-
 // The chain's point as PROJ reads and writes it.
 void ToProjOrder(Kind kind, const double* p, double* q) {
   switch (kind) {
@@ -155,11 +154,7 @@ std::vector<double> RunCct(const std::string& pipeline, const std::string& input
   TempDir dir;
   const std::string file = dir.Write("points.txt", input);
   // The pipeline holds no character that the shell would take.
-  std::FILE* out = popen(("cct -d 12 " + pipeline + " < " + file + " 2>&1").c_str(), "r");
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-  pclose(out);
+  const std::string text = CommandOutput("cct -d 12 " + pipeline + " < " + file + " 2>&1");
   // Each line holds x y z and the time, which cct writes as "inf".
   std::istringstream lines(text);
   std::vector<double> values;
@@ -172,10 +167,10 @@ std::vector<double> RunCct(const std::string& pipeline, const std::string& input
   return values;
 }
 
-class ToProjAgreesWithPROJ : public ::testing::TestWithParam<Case> {};
+class ProjPipelineAgreesWithPROJ : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ToProjAgreesWithPROJ, OnAGrid) {
-  if (!HaveCct()) GTEST_SKIP() << "PROJ's cct is not installed";
+TEST_P(ProjPipelineAgreesWithPROJ, OnAGrid) {
+  if (!HaveCommand("cct")) GTEST_SKIP() << "PROJ's cct is not installed";
   const Case& c = GetParam();
   TransformationPtr t = CompileText(c.description);
   ASSERT_NE(t, nullptr);
@@ -219,7 +214,7 @@ TEST_P(ToProjAgreesWithPROJ, OnAGrid) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, ToProjAgreesWithPROJ, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Descriptions, ProjPipelineAgreesWithPROJ, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::string Refusal(const std::string& description) {
@@ -230,13 +225,13 @@ std::string Refusal(const std::string& description) {
   return refusal;
 }
 
-TEST(ToProj, RefusesARestoreThatPROJsStackCannotDo) {
+TEST(ProjPipeline, RefusesARestoreThatPROJsStackCannotDo) {
   EXPECT_EQ(Refusal("FSYSTEM A/ STACK A X/ STACK B X/ RETURN A X/ RETURN B X/ SLUT/"),
             "step 3 (RETURN A: it restores a value saved before another one that is still saved, "
             "which PROJ's push/pop stack cannot do)");
 }
 
-TEST(ToProj, RefusesPolynomialsAboveDegreeOne) {
+TEST(ProjPipeline, RefusesPolynomialsAboveDegreeOne) {
   const std::string description =
       "FSYSTEM A/ XYSUB 1 1/ FORMEL PLAN POLYNOM 2 1 0 0 1 2 3 4 5 6 7 8 9 10 11 12/ SLUT/";
   TransformationPtr t = CompileText(description);
