@@ -176,11 +176,11 @@ class Translation {
     }
   }
 
-  // The stored scale resolves 2.2e-10 ppm: rounded to 1e-10 ppm it reads as
-  // written, 0.3 nm on the Earth's radius.
+  // The stored scale resolves only 2.2e-10 ppm; to 1e-9 ppm it reads as
+  // written, within 3 nm on the Earth's radius.
   static std::string PartsPerMillion(double scale) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.10f", (scale - 1.0) * 1e6);
+    std::snprintf(text, sizeof text, "%.9f", (scale - 1.0) * 1e6);
     std::string s = text;
     s.erase(s.find_last_not_of('0') + 1);
     if (s.back() == '.') s.pop_back();
