@@ -32,6 +32,8 @@ std::string Exact(double value);
 // matrix prints as it was written: nanometres on the ground.
 std::string Readable(double value);
 std::string Degrees(double radians);
+// The flattening of a step that keeps e² instead.
+double FlatteningOfE2(double e2);
 // +a with +rf, or with +b on a sphere.
 std::string Ellipsoid(double a, double f);
 

@@ -119,7 +119,7 @@ class Translation {
         const bool toCart = step->type == StepGeoCart;
         writer_.Order(toCart);
         writer_.Add(std::string(toCart ? "" : "+inv ") + "+proj=cart " +
-                    Ellipsoid(s->a, s->e2 / (1.0 + std::sqrt(1.0 - s->e2))));
+                    Ellipsoid(s->a, FlatteningOfE2(s->e2)));
         writer_.Leave(!toCart);
         kind_ = toCart ? TokCart : TokLatlong;
         return true;
@@ -273,6 +273,8 @@ std::string Readable(double value) {
 }
 
 std::string Degrees(double radians) { return Readable(radians * (180.0 / std::numbers::pi)); }
+
+double FlatteningOfE2(double e2) { return e2 / (1.0 + std::sqrt(1.0 - e2)); }
 
 std::string Ellipsoid(double a, double f) {
   if (f == 0.0) return "+a=" + Exact(a) + " +b=" + Exact(a);

@@ -16,8 +16,6 @@ namespace {
 constexpr double PolarLatitude = 1.5707963267948966;
 constexpr int EqualAreaMaxUpdates = 64;
 
-double FlatteningOfE2(double e2) { return e2 / (1.0 + std::sqrt(1.0 - e2)); }
-
 // Forward steps fold λ − λ0 as PROJ does by default. Inverse Gauss-Krüger,
 // Mercator and oblique Mercator steps leave the longitude unwrapped, which
 // PROJ does with +over; the oblique Mercator's forward step does not fold.
