@@ -41,7 +41,7 @@ void RecordModuleHandle(void*) {}
 
 void OverrideModulePath(const char* path) {
   std::size_t length = path != nullptr ? strnlen(path, PATH_MAX - 1) : 0;
-  std::memcpy(overridePath, path, length);
+  if (length > 0) std::memcpy(overridePath, path, length);
   overridePath[length] = '\0';
 }
 

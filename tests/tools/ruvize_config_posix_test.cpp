@@ -133,6 +133,28 @@ TEST_F(RuvizeCheck, ShowsSystemsAndSteps) {
             "6364902.1661 m\n");
 }
 
+TEST_F(RuvizeCheck, ShowsEachKindWithItsDirection) {
+  dir.Write("many.txt",
+            "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ LATLONG DEG/ ELLIPSOID GRS80/\n"
+            "STACK H Z/ GEOCART/ CARTGEO/\n"
+            "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ XYSUB 10 20/\n"
+            "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ RETURN H Z/ SLUT/\n");
+  ToolRun run = Run({"check", "many.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string chain = run.out.substr(run.out.find("chain:"));
+  EXPECT_EQ(chain,
+            "chain:        7 steps\n"
+            "   1. STACK           save            Z as H\n"
+            "   2. GEOCART         to geocentric   a = 6378137.0000 m, 1/f = 298.257222101\n"
+            "   3. CARTGEO         to geographic   a = 6378137.0000 m, 1/f = 298.257222101\n"
+            "   4. LAMBERT         forward         central meridian 3.000000000 deg, origin "
+            "northing -6055612.0499 m\n"
+            "   5. LAMBERT         inverse         central meridian 3.000000000 deg, origin "
+            "northing -6055612.0499 m\n"
+            "   6. RETURN          restore         Z from H\n"
+            "   7. XYSUB           add             dx = -10.0000 m, dy = -20.0000 m\n");
+}
+
 TEST_F(RuvizeCheck, ReportsTheCompileError) {
   dir.Write("bad.txt", "FSYSTEM A/ XYSUB 1/ SLUT/");
   ToolRun run = Run({"check", "bad.txt"});
