@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "api/error_codes.h"
-#include "engine/chain.h"
 #include "proj_pipeline.h"
 #include "support/command_output.h"
 #include "support/compile.h"
@@ -195,7 +194,7 @@ TEST_P(ProjPipelineAgreesWithPROJ, OnAGrid) {
     }
   }
   const int count = static_cast<int>(ours.size() / 3);
-  RunChain(t->chain, count, ours.data(), ours.data());
+  t->ops->Compute(t.get(), count, ours.data(), ours.data());
   std::vector<double> theirs = RunCct(pipeline, input, count);
   if (theirs.size() != ours.size()) return;
   for (int k = 0; k < count; ++k) {
