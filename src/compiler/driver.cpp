@@ -8,6 +8,7 @@
 #include "compiler/simple_steps.h"
 #include "platform/files.h"
 #include "platform/heap.h"
+#include "projections/frame.h"
 
 namespace {
 
@@ -128,6 +129,9 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return CompileStack(st, cursor, s.tail, error);
     case TokReturn:
       return CompileReturn(st, cursor, t->chain, s.tail, error);
+    case TokProj:
+      return CompileProjection(t->ellipsoidA, t->ellipsoidF, &s.runningType, st, cursor, s.tail,
+                               &s.secondStep, error);
     default:
       *error = ErrBadKeyword;
       return 0;

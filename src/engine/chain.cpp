@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/heap.h"
+#include "projections/gauss.h"
 
 namespace {
 
@@ -13,6 +14,20 @@ void RunStack(const StackStep* step, const double* p) {
   if (step->components & CoordFirst) stack->savedX = p[0];
   if (step->components & CoordSecond) stack->savedY = p[1];
   if (step->components & CoordThird) stack->savedZ = p[2];
+}
+
+void RunGaussForward(const GaussStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  GaussForward(p, step->params);
+  p[0] += step->falseNorthing;
+  p[1] += step->falseEasting;
+}
+
+void RunGaussInverse(const GaussStep* step, double* p) {
+  p[0] -= step->falseNorthing;
+  p[1] -= step->falseEasting;
+  GaussInverse(p, step->params);
+  p[1] += step->centralMeridian;
 }
 
 void RunReturn(const ReturnStep* step, double* p) {
@@ -39,6 +54,12 @@ void RunStep(const Step* step, double* p) {
       p[1] += s->dy;
       break;
     }
+    case StepGaussForward:
+      RunGaussForward(static_cast<const GaussStep*>(step), p);
+      break;
+    case StepGaussInverse:
+      RunGaussInverse(static_cast<const GaussStep*>(step), p);
+      break;
     default:
       break;
   }

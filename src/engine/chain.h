@@ -3,16 +3,7 @@
 #include <cstdint>
 
 #include "engine/step.h"
-
-// Longitude wrap after the inverse Lambert, stereographic and equal-area steps.
-constexpr double WrapPi = 3.141592653589793;
-constexpr double WrapTwoPi = 6.283185307179586;
-
-inline double WrapLongitude(double lam) {
-  if (lam < -WrapPi) return lam + WrapTwoPi;
-  if (lam > WrapPi) return lam - WrapTwoPi;
-  return lam;
-}
+#include "projections/turns.h"
 
 void RunStep(const Step* step, double* point);
 // Every point passes the whole chain before the next one starts.

@@ -1,0 +1,42 @@
+#include "projections/frame.h"
+
+#include "api/error_codes.h"
+#include "compiler/keywords.h"
+
+namespace {
+
+constexpr double NoEllipsoid = -1.0;
+
+int CompileOperands(ProjectionStatement& ps) {
+  switch (ps.forwardType) {
+    case TokGauss: return CompileGauss(ps);
+    // The other projections' readers join here as they are built.
+    default: *ps.error = ErrBadKeyword; return 0;
+  }
+}
+
+}  // namespace
+
+int CompileProjection(double a, double f, int32_t* runningType, const char* statement,
+                      int* cursor, Step** link, Step** secondStep, int32_t* error) {
+  *secondStep = nullptr;
+  if (a == NoEllipsoid) {
+    *error = ErrNoEllipsoid;
+    return 0;
+  }
+  const bool forward = *runningType == TokLatlong;
+  *runningType = forward ? TokPlan : TokLatlong;
+  int32_t projection;
+  if (!NextKeyword(statement, cursor, &projection, error)) return 0;
+  ProjectionStatement ps{.statement = statement,
+                         .cursor = cursor,
+                         .a = a,
+                         .f = f,
+                         .forward = forward,
+                         .forwardType = projection,
+                         .runningType = runningType,
+                         .link = link,
+                         .secondStep = secondStep,
+                         .error = error};
+  return CompileOperands(ps);
+}

@@ -1,0 +1,62 @@
+// The PROJ statement: its direction, its step and the operand readers that
+// every projection shares.
+#pragma once
+#include <cstdint>
+
+#include "compiler/append_step.h"
+#include "compiler/angles.h"
+#include "compiler/fields.h"
+#include "engine/step.h"
+
+// Compiles the rest of a PROJ statement on the ellipsoid (a, f). A running
+// type of LATLONG gives a forward step, PLAN or CART an inverse one; the
+// running type becomes what the step produces. The first step is written into
+// link, a second one (two-zone GAUSS) into *secondStep, which is null otherwise.
+int CompileProjection(double a, double f, int32_t* runningType, const char* statement,
+                      int* cursor, Step** link, Step** secondStep, int32_t* error);
+
+// One PROJ statement after its projection keyword, as the readers see it.
+struct ProjectionStatement {
+  const char* statement;
+  int* cursor;
+  double a;
+  double f;
+  bool forward;
+  int32_t forwardType;   // the projection keyword's code
+  int32_t* runningType;  // already set for the direction
+  Step** link;
+  Step** secondStep;
+  int32_t* error;
+};
+
+// Allocates the statement's step with the type of its direction and links
+// it; null (103 written) on exhausted memory.
+template <class T>
+T* AppendProjectionStep(const ProjectionStatement& ps) {
+  int32_t type = ps.forward ? ps.forwardType : ps.forwardType + InverseStepOffset;
+  return AppendStep<T>(ps.link, type, ps.error);
+}
+
+inline bool HasOperand(const ProjectionStatement& ps) {
+  return !AtStatementEnd(ps.statement, *ps.cursor);
+}
+inline int ReadMeridianOperand(const ProjectionStatement& ps, double* angle) {
+  return ReadMeridian(ps.statement, ps.cursor, angle, ps.error);
+}
+inline int ReadAngleOperand(const ProjectionStatement& ps, double* angle) {
+  return ReadAngle(ps.statement, ps.cursor, angle, ps.error);
+}
+inline int ReadNumberOperand(const ProjectionStatement& ps, double* value) {
+  return NextNumber(ps.statement, ps.cursor, value, ps.error);
+}
+inline int ReadNumberPairOperand(const ProjectionStatement& ps, double* first, double* second) {
+  return NextNumberPair(ps.statement, ps.cursor, first, second, ps.error);
+}
+
+// The operand readers, one per projection; each links its step first.
+int CompileGauss(ProjectionStatement& ps);
+int CompileLambert(ProjectionStatement& ps);
+int CompileMercator(ProjectionStatement& ps);
+int CompileObliqueMercator(ProjectionStatement& ps);
+int CompileStereo(ProjectionStatement& ps);
+int CompileEqualArea(ProjectionStatement& ps);

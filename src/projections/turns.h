@@ -1,0 +1,23 @@
+// Turn constants shared by the projections and the executor's longitude wrap.
+#pragma once
+
+// The doubles nearest to π and 2π.
+constexpr double HalfTurn = 3.141592653589793;
+constexpr double FullTurn = 6.283185307179586;
+// 90 times the degree factor of the angle units: two units in the last place
+// above the double nearest to π/2. Used wherever a quarter turn is needed.
+constexpr double QuarterTurn = 1.570796326794897;
+
+// The forward projections' fold: −π becomes +π, +π stays.
+inline double FoldLongitude(double lam) {
+  if (lam > HalfTurn) return lam - FullTurn;
+  if (lam <= -HalfTurn) return lam + FullTurn;
+  return lam;
+}
+
+// The wrap after some inverse projections: ±π both stay.
+inline double WrapLongitude(double lam) {
+  if (lam < -HalfTurn) return lam + FullTurn;
+  if (lam > HalfTurn) return lam - FullTurn;
+  return lam;
+}

@@ -1,0 +1,13 @@
+#include "support/projection_statement.h"
+
+#include "engine/chain.h"
+#include "projections/frame.h"
+
+CompiledProjection::CompiledProjection(const std::string& rest, int32_t type, double a, double f)
+    : text(rest), runningType(type) {
+  ok = CompileProjection(a, f, &runningType, text.c_str(), &cursor, &chain, &second, &error);
+}
+
+CompiledProjection::~CompiledProjection() { ReleaseChain(chain); }
+
+void CompiledProjection::Run(double* point) const { RunChain(chain, 1, point, point); }
