@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "platform/paths.h"
+
 class TempDir {
  public:
   TempDir();
@@ -10,7 +12,7 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  std::string File(const std::string& name) const { return path_ + PathSeparator + name; }
   // Writes contents byte for byte; returns the file's path.
   std::string Write(const std::string& name, const std::string& contents) const;
   std::string Read(const std::string& name) const;
