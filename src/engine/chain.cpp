@@ -2,8 +2,16 @@
 
 #include <cstring>
 
+#include "engine/geocentric.h"
+#include "engine/plane_formulas.h"
+#include "engine/seven_param.h"
 #include "platform/heap.h"
 #include "projections/gauss.h"
+#include "projections/lambert.h"
+#include "projections/lambert_azimuthal.h"
+#include "projections/mercator.h"
+#include "projections/oblique_mercator.h"
+#include "projections/stereographic.h"
 
 namespace {
 
@@ -30,6 +38,77 @@ void RunGaussInverse(const GaussStep* step, double* p) {
   p[1] += step->centralMeridian;
 }
 
+void RunLambertForward(const LambertStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  LambertForward(p, step->params);
+  p[0] -= step->originNorthing;
+}
+
+void RunLambertInverse(const LambertStep* step, double* p) {
+  p[0] += step->originNorthing;
+  LambertInverse(p, step->params);
+  p[1] = WrapLongitude(p[1] + step->centralMeridian);
+}
+
+void RunMercatorForward(const MercatorStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  MercatorForward(p, step->params);
+  p[0] -= step->originNorthing;
+}
+
+void RunMercatorInverse(const MercatorStep* step, double* p) {
+  p[0] += step->originNorthing;
+  MercatorInverse(p, step->params);
+  p[1] += step->centralMeridian;
+}
+
+void RunObliqueMercatorForward(const ObliqueMercatorStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  ObliqueMercatorForward(p, step->params);
+}
+
+void RunObliqueMercatorInverse(const ObliqueMercatorStep* step, double* p) {
+  ObliqueMercatorInverse(p, step->params);
+  p[1] += step->centralMeridian;
+}
+
+void RunStereoForward(const StereoStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  StereoForward(p, step->params);
+}
+
+void RunStereoInverse(const StereoStep* step, double* p) {
+  StereoInverse(p, step->params);
+  p[1] = WrapLongitude(p[1] + step->centralMeridian);
+}
+
+void RunEqualAreaForward(const EqualAreaStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  EqualAreaForward(p, step->params);
+}
+
+void RunEqualAreaInverse(const EqualAreaStep* step, double* p) {
+  EqualAreaInverse(p, step->params);
+  p[1] = WrapLongitude(p[1] + step->centralMeridian);
+}
+
+// The polynomials work on coordinates centred and scaled at compile time; the
+// result is not scaled back.
+void CentreAndScale(const PolynomialStep* step, double* p) {
+  p[0] = (p[0] - step->centreX) * step->invScale;
+  p[1] = (p[1] - step->centreY) * step->invScale;
+}
+
+void RunComplexPolynomial(const PolynomialStep* step, double* p) {
+  CentreAndScale(step, p);
+  EvalComplexPolynomial(p, step->degree, PolynomialCoefficients(step));
+}
+
+void RunPolynomialPair(const PolynomialStep* step, double* p) {
+  CentreAndScale(step, p);
+  EvalPolynomialPair(p, step->degree, PolynomialCoefficients(step));
+}
+
 void RunReturn(const ReturnStep* step, double* p) {
   const StackStep* stack = step->stack;
   if (stack == nullptr) return;  // left by a failed compile
@@ -42,6 +121,40 @@ void RunReturn(const ReturnStep* step, double* p) {
 
 void RunStep(const Step* step, double* p) {
   switch (step->type) {
+    case StepCartGeo: {
+      auto* s = static_cast<const GeocentricStep*>(step);
+      GeocentricToGeographic(p, s->a, s->e2);
+      break;
+    }
+    case StepGeoCart: {
+      auto* s = static_cast<const GeocentricStep*>(step);
+      GeographicToGeocentric(p, s->a, s->e2);
+      break;
+    }
+    case StepSevenParamForward:
+      SevenParamForward(p, static_cast<const SevenParamStep*>(step)->params);
+      break;
+    case StepSevenParamInverse:
+      SevenParamInverse(p, static_cast<const SevenParamStep*>(step)->params);
+      break;
+    case StepAffine:
+      ApplyAffine(p, *static_cast<const AffineStep*>(step));
+      break;
+    case StepComplexPolynomial:
+      RunComplexPolynomial(static_cast<const PolynomialStep*>(step), p);
+      break;
+    case StepPolynomial:
+    case StepPairedPolynomial:
+      RunPolynomialPair(static_cast<const PolynomialStep*>(step), p);
+      break;
+    case StepHeightFormula: {
+      auto* s = static_cast<const HeightFormulaStep*>(step);
+      p[2] = s->factor * p[2] + s->addend;
+      break;
+    }
+    case StepSetHeight:
+      p[2] = static_cast<const SetHeightStep*>(step)->height;
+      break;
     case StepStack:
       RunStack(static_cast<const StackStep*>(step), p);
       break;
@@ -59,6 +172,36 @@ void RunStep(const Step* step, double* p) {
       break;
     case StepGaussInverse:
       RunGaussInverse(static_cast<const GaussStep*>(step), p);
+      break;
+    case StepLambertForward:
+      RunLambertForward(static_cast<const LambertStep*>(step), p);
+      break;
+    case StepLambertInverse:
+      RunLambertInverse(static_cast<const LambertStep*>(step), p);
+      break;
+    case StepMercatorForward:
+      RunMercatorForward(static_cast<const MercatorStep*>(step), p);
+      break;
+    case StepMercatorInverse:
+      RunMercatorInverse(static_cast<const MercatorStep*>(step), p);
+      break;
+    case StepObliqueMercatorForward:
+      RunObliqueMercatorForward(static_cast<const ObliqueMercatorStep*>(step), p);
+      break;
+    case StepObliqueMercatorInverse:
+      RunObliqueMercatorInverse(static_cast<const ObliqueMercatorStep*>(step), p);
+      break;
+    case StepStereoForward:
+      RunStereoForward(static_cast<const StereoStep*>(step), p);
+      break;
+    case StepStereoInverse:
+      RunStereoInverse(static_cast<const StereoStep*>(step), p);
+      break;
+    case StepEqualAreaForward:
+      RunEqualAreaForward(static_cast<const EqualAreaStep*>(step), p);
+      break;
+    case StepEqualAreaInverse:
+      RunEqualAreaInverse(static_cast<const EqualAreaStep*>(step), p);
       break;
     default:
       break;
