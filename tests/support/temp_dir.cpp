@@ -26,6 +26,17 @@ TempDir::TempDir() {
   std::abort();
 }
 
+std::string NativePath(std::string name) {
+  for (char& c : name) {
+    if (c == '/') c = PathSeparator;
+  }
+  return name;
+}
+
+std::string TempDir::File(const std::string& name) const {
+  return path_ + PathSeparator + NativePath(name);
+}
+
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
