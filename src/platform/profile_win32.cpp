@@ -12,14 +12,37 @@
 
 namespace {
 
+// Longer key lists are cut.
+constexpr uint32_t ListLimit = 0x10000000;
+
 bool NoFile(const char* file) { return file == nullptr || file[0] == '\0'; }
 
-// A cut key list ends in part of a name; that name is left off.
-uint32_t DropCutName(char* buffer, uint32_t length) {
-  uint32_t start = length;
-  while (start > 0 && buffer[start - 1] != '\0') --start;
-  buffer[start] = '\0';
-  return start;
+// The key list is read into a buffer one byte larger than the caller's, so
+// that a name whose terminator lies in the part that the platform filled is
+// known to be whole. Names that do not fit whole are left off, and so are
+// empty ones (a line "=value"), which would end the list for the caller.
+uint32_t ListKeys(const char* section, char* buffer, uint32_t size, const char* file) {
+  buffer[0] = '\0';
+  size = size < ListLimit ? size : ListLimit;
+  auto* all = static_cast<char*>(HeapAllocate(size + 1));
+  if (all == nullptr) return 0;
+  uint32_t length = GetPrivateProfileStringA(section, nullptr, "", all, size + 1, file);
+  uint32_t used = 0;
+  for (uint32_t at = 0; at < length;) {
+    // A cut name's terminator is the platform's own, just past the length.
+    uint32_t name = static_cast<uint32_t>(strnlen(all + at, length - at));
+    if (at + name >= length) break;
+    if (name > 0) {
+      if (used + name + 2 > size) break;
+      std::memcpy(buffer + used, all + at, name);
+      used += name;
+      buffer[used++] = '\0';
+    }
+    at += name + 1;
+  }
+  buffer[used] = '\0';
+  HeapRelease(all);
+  return used;
 }
 
 uint32_t CopyDefault(const char* defaultText, char* buffer, uint32_t size) {
@@ -38,21 +61,13 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
   if (NoFile(file) || section == nullptr) {
     if (key != nullptr) return CopyDefault(defaultText, buffer, size);
     buffer[0] = '\0';
-    if (size > 1) buffer[1] = '\0';
     return 0;
   }
   if (key != nullptr) {
     return GetPrivateProfileStringA(section, key, defaultText == nullptr ? "" : defaultText,
                                     buffer, size, file);
   }
-  if (size < 2) {
-    buffer[0] = '\0';
-    return 0;
-  }
-  uint32_t length = GetPrivateProfileStringA(section, nullptr, "", buffer, size, file);
-  // The list was cut when it fills the buffer up to its two final NULs.
-  if (length + 2 >= size) length = DropCutName(buffer, length);
-  return length;
+  return ListKeys(section, buffer, size, file);
 }
 
 int WriteProfileText(const char* section, const char* key, const char* value, const char* file) {

@@ -1,3 +1,5 @@
+// The Linux layer's own reading of odd lines and its rewriting, which keeps
+// every other byte of the file; Windows' functions do both their own way.
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
@@ -11,43 +13,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/profile_reads.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(RUVIZE32_TEST_DIR) + "/fixtures/config/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Read(const std::string& file, const char* section, const char* key,
-                 const char* defaultText = "<default>", uint32_t size = 256) {
-  std::string buffer(size, '#');
-  uint32_t length = GetProfileText(section, key, defaultText, buffer.data(), size, file.c_str());
-  EXPECT_EQ(buffer[length], '\0');
-  return buffer.substr(0, length);
-}
-
-// The key list as one string, names separated by '|'.
-std::string Keys(const std::string& file, const char* section, uint32_t size = 256) {
-  std::string buffer(size, '#');
-  GetProfileText(section, nullptr, "", buffer.data(), size, file.c_str());
-  std::string keys;
-  for (const char* name = buffer.data(); *name != '\0'; name += std::strlen(name) + 1) {
-    if (!keys.empty()) keys += '|';
-    keys += name;
-  }
-  return keys;
-}
-
-std::size_t FilesIn(const std::string& directory) {
-  std::size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
 
 struct ReadCase {
   const char* section;
@@ -75,40 +44,6 @@ TEST(GetProfileText, ReadsValuesOfTheFirstMatchingSectionAndKey) {
   for (const ReadCase& c : cases) {
     EXPECT_EQ(Read(file, c.section, c.key), c.expected) << c.section << "/" << c.key;
   }
-}
-
-TEST(GetProfileText, MissingOrUnopenableFilesGiveTheDefault) {
-  TempDir dir;
-  std::filesystem::create_directory(dir.File("directory.ini"));
-  for (const std::string& file : {dir.File("missing.ini"), dir.File("directory.ini"),
-                                  std::string()}) {
-    EXPECT_EQ(Read(file, "Settings", "Key", "fallback"), "fallback") << file;
-    EXPECT_EQ(Keys(file, "Settings"), "") << file;
-  }
-  EXPECT_EQ(Read(dir.File("missing.ini"), "Settings", "Key", nullptr), "");
-}
-
-TEST(GetProfileText, CutsValuesAndDefaultsToTheBuffer) {
-  TempDir dir;
-  std::string file = dir.Write("a.ini", "[S]\nKey=abcdefgh\n");
-  EXPECT_EQ(Read(file, "S", "Key", "", 4), "abc");
-  EXPECT_EQ(Read(file, "S", "Key", "", 1), "");
-  EXPECT_EQ(Read(file, "S", "Other", "0123456789", 6), "01234");
-  char untouched = 'x';
-  EXPECT_EQ(GetProfileText("S", "Key", "", &untouched, 0, file.c_str()), 0u);
-  EXPECT_EQ(untouched, 'x');
-}
-
-TEST(GetProfileText, ListsKeysInFileOrderAndLeavesOffNamesThatDoNotFit) {
-  TempDir dir;
-  std::string file = dir.Write("VUROVARE.INI", Fixture("rich.ini"));
-  EXPECT_EQ(Keys(file, "settings"), "EllipsoidFileName|systempath2|SystemPath1");
-  EXPECT_EQ(Keys(file, "Other Section"), "Quoted|Empty|SETTINGS");
-  EXPECT_EQ(Keys(file, "Missing"), "");
-  // 17 + 1 + 11 + 1 bytes and the final NUL: the third name does not fit.
-  EXPECT_EQ(Keys(file, "Settings", 31), "EllipsoidFileName|systempath2");
-  EXPECT_EQ(Keys(file, "Settings", 30), "EllipsoidFileName");
-  EXPECT_EQ(Keys(file, "Settings", 1), "");
 }
 
 TEST(GetProfileText, LongLinesStrayBytesAndNulsAreReadWithoutHarm) {
@@ -153,64 +88,6 @@ TEST(WriteProfileText, CreatesFileAndSectionsWithTheFileLineEnd) {
   EXPECT_NE(WriteProfileText("S", "B", "2", unix.c_str()), 0);
   EXPECT_NE(WriteProfileText("T", "C", "3", unix.c_str()), 0);
   EXPECT_EQ(dir.Read("unix.ini"), "[S]\nA=1\nB=2\n\n[T]\nC=3\n");
-}
-
-TEST(WriteProfileText, DeletingFromAMissingFileCreatesNothing) {
-  TempDir dir;
-  std::string file = dir.File("missing.ini");
-  EXPECT_NE(WriteProfileText("S", "A", nullptr, file.c_str()), 0);
-  EXPECT_FALSE(std::filesystem::exists(file));
-}
-
-TEST(WriteProfileText, ValuesReadBackAsWrittenAndRewritingThemChangesNothing) {
-  TempDir dir;
-  std::string file = dir.File("a.ini");
-  const char* values[] = {" both ends ", "\tTab", "\"quoted\"", "\"", "a=b;c[d]", "", "\xE5\xE4\xF6",
-                          "trailing "};
-  for (const char* value : values) {
-    ASSERT_NE(WriteProfileText("S", "Key", value, file.c_str()), 0) << value;
-    EXPECT_EQ(Read(file, "S", "Key"), value);
-    std::string before = dir.Read("a.ini");
-    ASSERT_NE(WriteProfileText("S", "Key", Read(file, "S", "Key").c_str(), file.c_str()), 0);
-    EXPECT_EQ(dir.Read("a.ini"), before) << value;
-  }
-}
-
-TEST(WriteProfileText, RefusesWhatWouldNotReadBackAndLeavesTheFile) {
-  TempDir dir;
-  const std::string original = "[S]\r\nKey=1\r\n";
-  std::string file = dir.Write("a.ini", original);
-  struct Refused {
-    const char* section;
-    const char* key;
-    const char* value;
-  };
-  const Refused cases[] = {
-      {"S", "Key", "1\r\n[Settings]\r\nSystemPath=/evil"},
-      {"S", "Key\nX", "1"},
-      {"S", "A=B", "1"},
-      {"S", "[T]", "1"},
-      {"S", ";comment", "1"},
-      {"S", " padded", "1"},
-      {"S", "", "1"},
-      {"S]", "Key", "1"},
-      {"", "Key", "1"},
-      {"S", nullptr, "1"},
-      {nullptr, "Key", "1"},
-  };
-  for (const Refused& c : cases) {
-    EXPECT_EQ(WriteProfileText(c.section, c.key, c.value, file.c_str()), 0)
-        << (c.key ? c.key : "(null)");
-  }
-  EXPECT_EQ(WriteProfileText("S", "Key", "2", ""), 0);
-  EXPECT_EQ(dir.Read("a.ini"), original);
-}
-
-TEST(WriteProfileText, FailsOnADirectoryWhereTheFileShouldBe) {
-  TempDir dir;
-  std::filesystem::create_directory(dir.File("VUROVARE.INI"));
-  EXPECT_EQ(WriteProfileText("S", "Key", "1", dir.File("VUROVARE.INI").c_str()), 0);
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("VUROVARE.INI")));
 }
 
 TEST(WriteProfileText, KeepsTheFileModeAndWritesThroughSymbolicLinks) {
