@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "ruvize32.h"
+
 // Pushes count 32-bit slots right to left, calls function and gives back the
 // bytes of them that the function removed; the stack pointer is restored
 // whatever the function did. *result receives EAX.
@@ -92,31 +94,6 @@ void Check(HMODULE module, const Call& call) {
   }
 }
 
-void CheckCalls(HMODULE module) {
-  short session = 5;
-  short code = 0;
-  char text[200] = {};
-  char* list = nullptr;
-  const Call calls[] = {
-      {"VurOvareInitSession", {0, Slot(&session), Slot(&code)}, 3, &code, 10},
-      {"VurOvareCompute", {Short(-1), Short(1), 0, Slot(&code)}, 4, &code, 8},
-      {"VurOvareEndSession", {Short(20), Slot(&code)}, 2, &code, 2},
-      {"VurOvareGetErrorText", {Short(-1), Short(104), Short(200), Slot(text)}, 4, nullptr, 0},
-      {"VurOvareGetSystemPathKeyList", {0, Slot(&code)}, 2, &code, 8},
-      {"VurOvareSetFileName", {0, 0, 0, Slot(&code)}, 4, &code, 0},
-      {"VurOvareGetFileName", {0, 0, Short(10), Slot(text), Slot(&code)}, 5, &code, 0},
-      {"VurOvareGetUsedSystems", {Short(3), Slot(&list), Slot(&code)}, 3, &code, 0},
-      {"VurOvareGetRegisteredTransList", {0, Slot(&code)}, 2, &code, 8},
-      {"VurOvareGetListItem", {Short(1), 0, 0, 0, Short(10), Slot(&code)}, 6, &code, 0},
-      {"VurOvareFreeList", {0, Slot(&code)}, 2, &code, 8},
-      {"VurOvareGetEllipsoidList", {0, Slot(&code)}, 2, &code, 8},
-      {"VurOvareSetEllipsoid", {Short(3), 0, 0, 0, 0, Slot(&code)}, 6, &code, 0},
-  };
-  for (const Call& call : calls) Check(module, call);
-  if (session != -1) Fail("VurOvareInitSession", "handed out a session number");
-  if (std::strcmp(text, "Felaktig signal.") != 0) Fail("VurOvareGetErrorText", "wrong text");
-}
-
 const unsigned char* At(HMODULE module, DWORD rva) {
   return reinterpret_cast<const unsigned char*>(module) + rva;
 }
@@ -127,7 +104,7 @@ const IMAGE_DATA_DIRECTORY& Directory(HMODULE module, int index) {
   return nt->OptionalHeader.DataDirectory[index];
 }
 
-void CheckExportTable(HMODULE module, const char* const* names, int count) {
+void CheckExportTable(HMODULE module, const Call* calls, int count) {
   auto exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(
       At(module, Directory(module, IMAGE_DIRECTORY_ENTRY_EXPORT).VirtualAddress));
   if (exports->NumberOfFunctions != static_cast<DWORD>(count) ||
@@ -140,7 +117,7 @@ void CheckExportTable(HMODULE module, const char* const* names, int count) {
   for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
     auto name = reinterpret_cast<const char*>(At(module, nameRvas[i]));
     bool known = false;
-    for (int j = 0; j < count; ++j) known = known || std::strcmp(name, names[j]) == 0;
+    for (int j = 0; j < count; ++j) known = known || std::strcmp(name, calls[j].name) == 0;
     if (!known) Fail(name, "exported but not part of the interface");
   }
 }
@@ -160,6 +137,44 @@ void CheckImports(HMODULE module) {
   }
 }
 
+// The export table and a call of each of its functions.
+void CheckExports(HMODULE module) {
+  short session = 5;
+  short code = 0;
+  char text[200] = {};
+  char file[10] = {};
+  char* list = nullptr;
+  const Call calls[] = {
+      {"VurOvareInitSession", {0, Slot(&session), Slot(&code)}, 3, &code, 10},
+      {"VurOvareCompute", {Short(-1), Short(1), 0, Slot(&code)}, 4, &code, 8},
+      {"VurOvareEndSession", {Short(20), Slot(&code)}, 2, &code, 2},
+      {"VurOvareGetErrorText", {Short(-1), Short(104), Short(200), Slot(text)}, 4, nullptr, 0},
+      {"VurOvareGetSystemPathKeyList", {0, Slot(&code)}, 2, &code, 8},
+      {"VurOvareSetFileName", {0, 0, 0, Slot(&code)}, 4, &code, 0},
+      {"VurOvareGetFileName", {0, 0, Short(sizeof file), Slot(file), Slot(&code)}, 5, &code, 0},
+      {"VurOvareGetUsedSystems", {Short(3), Slot(&list), Slot(&code)}, 3, &code, 0},
+      {"VurOvareGetRegisteredTransList", {0, Slot(&code)}, 2, &code, 8},
+      {"VurOvareGetListItem", {Short(1), 0, 0, 0, Short(10), Slot(&code)}, 6, &code, 0},
+      {"VurOvareFreeList", {0, Slot(&code)}, 2, &code, 8},
+      {"VurOvareGetEllipsoidList", {0, Slot(&code)}, 2, &code, 8},
+      {"VurOvareSetEllipsoid", {Short(3), 0, 0, 0, 0, Slot(&code)}, 6, &code, 0},
+  };
+  CheckExportTable(module, calls, sizeof calls / sizeof calls[0]);
+  for (const Call& call : calls) Check(module, call);
+  if (session != -1) Fail("VurOvareInitSession", "handed out a session number");
+  if (std::strcmp(text, "Felaktig signal.") != 0) Fail("VurOvareGetErrorText", "wrong text");
+}
+
+// A C++ caller compiled with ruvize32.h and linked with the import library;
+// the text comes as the ANSI code page has it.
+void CheckImportLibrary() {
+  char text[200];
+  if (VurOvareGetErrorText(-1, 3, sizeof text, text) != 1 ||
+      std::strcmp(text, "Angiven transformationssession \xE4r ej aktiv.") != 0) {
+    Fail("VurOvareGetErrorText", "wrong text through the import library");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,15 +187,9 @@ int main(int argc, char** argv) {
     std::printf("FAILED: cannot load %s (error %lu)\n", argv[1], GetLastError());
     return 1;
   }
-  const char* const names[] = {
-      "VurOvareInitSession",          "VurOvareCompute",          "VurOvareEndSession",
-      "VurOvareGetErrorText",         "VurOvareGetSystemPathKeyList", "VurOvareSetFileName",
-      "VurOvareGetFileName",          "VurOvareGetUsedSystems",   "VurOvareGetRegisteredTransList",
-      "VurOvareGetListItem",          "VurOvareFreeList",         "VurOvareGetEllipsoidList",
-      "VurOvareSetEllipsoid"};
-  CheckExportTable(module, names, 13);
-  CheckCalls(module);
+  CheckExports(module);
   CheckImports(module);
-  std::printf("%d exports checked, %d failures\n", 13, failures);
+  CheckImportLibrary();
+  std::printf("%d failures\n", failures);
   return failures == 0 ? 0 : 1;
 }
