@@ -7,6 +7,7 @@
 #include "catalogue_commands.h"
 #include "check_command.h"
 #include "library_location.h"
+#include "to_proj_command.h"
 #include "transform_command.h"
 
 namespace {
@@ -72,6 +73,15 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "Compile a description and show its chain");
   check->add_option("DESCRIPTION", description, "The description file")->required();
 
+  bool json = false;
+  CLI::App* toProj =
+      app.add_subcommand("to-proj", "Print the PROJ pipeline that does what a description does");
+  toProj->add_option("DESCRIPTION", description, "The description file")->required();
+  toProj->add_flag("--json", json, "Print it as PROJJSON");
+  toProj->footer(R"(
+The pipeline takes and gives coordinates in PROJ's conventions: longitude and
+latitude in degrees at a geographic end, easting and northing at a plane end.)");
+
   CLI::App* systems = app.add_subcommand("systems", "List the source and target systems in use");
   CLI::App* pairs = app.add_subcommand("pairs", "List the registered pairs: source, target, file");
 
@@ -118,6 +128,7 @@ int main(int argc, char** argv) {
 
   if (app.get_subcommand("transform")->parsed()) return RunTransform(transform);
   if (check->parsed()) return RunCheck(description);
+  if (toProj->parsed()) return RunToProj(description, json);
   if (systems->parsed()) return RunSystems();
   if (pairs->parsed()) return RunPairs();
   if (reg->parsed()) return RunRegister(from, to, file);

@@ -101,10 +101,12 @@ void GaussInverse(double* point, const GaussParams& params) {
 namespace {
 
 // Central meridian, false northing and easting, scale factor.
-int ReadZone(ProjectionStatement& ps, GaussStep* step, double* k0) {
+int ReadZone(ProjectionStatement& ps, GaussStep* step) {
+  step->a = ps.a;
+  step->f = ps.f;
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadNumberPairOperand(ps, &step->falseNorthing, &step->falseEasting)) return 0;
-  return ReadScaleOperand(ps, k0);
+  return ReadScaleOperand(ps, &step->k0);
 }
 
 // A second zone turns the pair into a conversion from one zone's plane to the
@@ -118,11 +120,10 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
   auto* second = AppendStep<GaussStep>(&first->next, StepGaussForward, ps.error);
   if (second == nullptr) return 0;
   *ps.secondStep = second;
-  double k0;
-  if (!ReadZone(ps, second, &k0)) return 0;
+  if (!ReadZone(ps, second)) return 0;
   second->centralMeridian -= first->centralMeridian;
   first->centralMeridian = 0.0;
-  SetupGauss(true, ps.a, ps.f, k0, &second->params);
+  SetupGauss(true, ps.a, ps.f, second->k0, &second->params);
   *ps.runningType = TokPlan;
   return 1;
 }
@@ -132,9 +133,8 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
 int CompileGauss(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<GaussStep>(ps);
   if (step == nullptr) return 0;
-  double k0;
-  if (!ReadZone(ps, step, &k0)) return 0;
-  SetupGauss(ps.forward, ps.a, ps.f, k0, &step->params);
+  if (!ReadZone(ps, step)) return 0;
+  SetupGauss(ps.forward, ps.a, ps.f, step->k0, &step->params);
   if (!HasOperand(ps)) return 1;
   return CompileSecondZone(ps, step);
 }

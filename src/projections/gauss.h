@@ -17,6 +17,11 @@ struct GaussStep : Step {
   double centralMeridian;
   double falseNorthing;
   double falseEasting;
+  // What the statement gave, which the set-up does not keep: for writing the
+  // step out again.
+  double a;
+  double f;
+  double k0;
   GaussParams params;
 };
 

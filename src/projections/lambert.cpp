@@ -68,8 +68,10 @@ void LambertInverse(double* point, const LambertParams& params) {
 int CompileLambert(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<LambertStep>(ps);
   if (step == nullptr) return 0;
-  double phi0;
-  double parallels[2];
+  step->a = ps.a;
+  step->f = ps.f;
+  double& phi0 = step->originLatitude;
+  double* parallels = step->parallels;
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadAngleOperand(ps, &parallels[0])) return 0;

@@ -16,6 +16,12 @@ struct LambertParams {
 struct LambertStep : Step {
   double centralMeridian;
   double originNorthing;  // the forward x of the latitude of origin
+  // What the statement gave, which the set-up does not keep: for writing the
+  // step out again.
+  double a;
+  double f;
+  double originLatitude;
+  double parallels[2];  // equal when one was given
   LambertParams params;
 };
 

@@ -44,9 +44,11 @@ void MercatorInverse(double* point, const MercatorParams& params) {
 int CompileMercator(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<MercatorStep>(ps);
   if (step == nullptr) return 0;
+  step->a = ps.a;
+  step->f = ps.f;
   double phi0;
-  double k0;
-  double phiTs;
+  double& k0 = step->k0;
+  double& phiTs = step->trueScaleLatitude;
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadScaleOperand(ps, &k0)) return 0;

@@ -15,6 +15,12 @@ struct MercatorParams {
 struct MercatorStep : Step {
   double centralMeridian;
   double originNorthing;  // the forward x of the latitude of origin
+  // What the statement gave, which the set-up does not keep: for writing the
+  // step out again.
+  double a;
+  double f;
+  double k0;
+  double trueScaleLatitude;
   MercatorParams params;
 };
 

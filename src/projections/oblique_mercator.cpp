@@ -138,15 +138,18 @@ bool ReadAzimuthMark(const ProjectionStatement& ps) {
 int CompileObliqueMercator(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<ObliqueMercatorStep>(ps);
   if (step == nullptr) return 0;
+  step->a = ps.a;
+  step->f = ps.f;
   const bool azimuthForm = ReadAzimuthMark(ps);
   double angles[5] = {};  // αc, φc, λc or φc, φ1, λ1, φ2, λ2
   const int count = azimuthForm ? 3 : 5;
   for (int i = 0; i < count; ++i) {
     if (!ReadAngleOperand(ps, &angles[i])) return 0;
   }
-  double k0;
+  double& k0 = step->k0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
   const double phiC = azimuthForm ? angles[1] : angles[0];
+  step->centreLatitude = phiC;
   const double first = azimuthForm ? angles[0] : angles[1];
   SetupObliqueMercator(ps.forward, ps.a, ps.f, k0, phiC, azimuthForm, first, angles[2],
                        angles[3], angles[4], &step->centralMeridian, &step->params);

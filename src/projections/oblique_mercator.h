@@ -20,6 +20,12 @@ struct ObliqueMercatorParams {
 // before the forward operation, added after the inverse one, never wrapped.
 struct ObliqueMercatorStep : Step {
   double centralMeridian;
+  // What the statement gave, which the set-up does not keep: for writing the
+  // step out again.
+  double a;
+  double f;
+  double k0;
+  double centreLatitude;
   ObliqueMercatorParams params;
 };
 

@@ -93,12 +93,15 @@ void StereoInverse(double* point, const StereoParams& params) {
 int CompileStereo(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<StereoStep>(ps);
   if (step == nullptr) return 0;
+  step->a = ps.a;
+  step->f = ps.f;
   double phi0;
-  double k0;
+  double& k0 = step->k0;
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
-  double phiS = phi0;
+  double& phiS = step->trueScaleLatitude;
+  phiS = phi0;
   if (HasOperand(ps) && !ReadAngleOperand(ps, &phiS)) return 0;
   SetupStereo(ps.forward, ps.a, ps.f, phi0, phiS, k0, &step->params);
   return 1;

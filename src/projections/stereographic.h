@@ -17,6 +17,12 @@ struct StereoParams {
 // forward operation and adds it after the inverse one, then wraps.
 struct StereoStep : Step {
   double centralMeridian;
+  // What the statement gave, which the set-up does not keep: for writing the
+  // step out again.
+  double a;
+  double f;
+  double k0;
+  double trueScaleLatitude;
   StereoParams params;
 };
 
