@@ -37,14 +37,18 @@ const char* LookUpMessage(Transformation* t, const char* messageFile) {
     return message;
   }
   // Pieces of at most 79 characters; a longer line gives several pieces.
-  while (std::fgets(message, MessageTextMax, file) != nullptr) {
+  bool found = false;
+  while (!found && std::fgets(message, MessageTextMax, file) != nullptr) {
     if (ConvertInteger(message) != t->errorCode) continue;
     const char* rest = SkipNumber(message);
     while (IsSpace(*rest)) ++rest;
     std::memmove(message, rest, std::strlen(rest) + 1);
     if (char* lineEnd = std::strchr(message, '\n')) *lineEnd = '\0';
-    break;
+    found = true;
   }
   std::fclose(file);
+  // Without a line of its own the code gets its number, never the text of
+  // whatever piece was read last.
+  if (!found) ComposeCodeMessage(t->errorCode, message);
   return message;
 }

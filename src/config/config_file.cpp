@@ -1,0 +1,118 @@
+#include "config/config_file.h"
+
+#include <cstring>
+
+#include "config/search_keys.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace {
+
+constexpr char ConfigFileName[] = "VUROVARE.INI";
+constexpr std::size_t ConfigFileNameLength = sizeof ConfigFileName - 1;
+// The separator and the file name must fit beside the directory, with the NUL.
+constexpr std::size_t ConfigDirectoryMax = ShortConfigPathSize - ConfigFileNameLength - 2;
+constexpr uint32_t ModulePathSize = 4096;
+// Candidates longer than this cannot name a file and are not tried.
+constexpr std::size_t CandidateSize = 4096;
+constexpr int SearchValueSize = 200;
+
+// A candidate path; one that does not fit is never tried, rather than cut.
+struct Candidate {
+  char text[CandidateSize];
+  std::size_t length = 0;
+  bool fits = true;
+
+  Candidate& Add(const char* part, std::size_t partLength) {
+    if (!fits || partLength >= CandidateSize - length) {
+      fits = false;
+      return *this;
+    }
+    std::memcpy(text + length, part, partLength);
+    length += partLength;
+    text[length] = '\0';
+    return *this;
+  }
+  Candidate& Add(const char* part) { return Add(part, std::strlen(part)); }
+  Candidate& AddSeparatorUnless(bool present) {
+    const char separator[] = {PathSeparator, '\0'};
+    return present ? *this : Add(separator);
+  }
+  bool Exists() const { return fits && PathExists(text); }
+};
+
+int Found(const char* path, int size, char* result) {
+  if (size > 0) {
+    std::size_t length = strnlen(path, static_cast<std::size_t>(size) - 1);
+    std::memcpy(result, path, length);
+    result[length] = '\0';
+  }
+  return 1;
+}
+
+bool EndsWithSeparator(const char* text) {
+  std::size_t length = std::strlen(text);
+  return length > 0 && text[length - 1] == PathSeparator;
+}
+
+}  // namespace
+
+int BuildConfigPath(int size, char* buffer) {
+  if (buffer == nullptr || size <= 0) return 0;
+  buffer[0] = '\0';
+  char module[ModulePathSize];
+  uint32_t length = GetModulePath(module, ModulePathSize);
+  if (length == 0 || length >= ModulePathSize) return 0;
+  const char* lastSeparator = std::strrchr(module, PathSeparator);
+  std::size_t directory = lastSeparator == nullptr ? 0 : static_cast<std::size_t>(lastSeparator - module);
+  if (directory > ConfigDirectoryMax ||
+      directory + ConfigFileNameLength + 2 > static_cast<std::size_t>(size)) {
+    return 0;
+  }
+  std::memcpy(buffer, module, directory);
+  buffer[directory] = PathSeparator;
+  std::memcpy(buffer + directory + 1, ConfigFileName, ConfigFileNameLength + 1);
+  return 1;
+}
+
+int FindSystemFile(const char* name, int size, char* result) {
+  if (name == nullptr || name[0] == '\0') return 0;
+  if (IsAbsolutePath(name) && PathExists(name)) return Found(name, size, result);
+  char configPath[ShortConfigPathSize];
+  if (!BuildConfigPath(ShortConfigPathSize, configPath)) return 0;
+  char drive[3];
+  LibraryDrive(configPath, drive);
+
+  if (std::strchr(name, PathSeparator) != nullptr) {
+    Candidate onDrive;
+    if (onDrive.Add(drive).AddSeparatorUnless(name[0] == PathSeparator).Add(name).Exists()) {
+      return Found(onDrive.text, size, result);
+    }
+  }
+
+  SearchKeys keys;
+  if (!CollectSearchKeys(configPath, &keys)) {
+    if (size > 0) result[0] = '\0';
+    return 0;
+  }
+  for (int i = 0; i < keys.count; ++i) {
+    char directory[SearchValueSize];
+    GetProfileText(SettingsSection, keys.keys[i], "", directory, SearchValueSize, configPath);
+    Candidate inDirectory;
+    inDirectory.Add(IsAbsolutePath(directory) ? "" : drive)
+        .Add(directory)
+        .AddSeparatorUnless(EndsWithSeparator(directory))
+        .Add(name);
+    if (inDirectory.Exists()) {
+      ReleaseSearchKeys(&keys);
+      return Found(inDirectory.text, size, result);
+    }
+  }
+  ReleaseSearchKeys(&keys);
+
+  Candidate beside;
+  beside.Add(configPath, static_cast<std::size_t>(std::strrchr(configPath, PathSeparator) - configPath) + 1)
+      .Add(name);
+  return beside.Exists() ? Found(beside.text, size, result) : 0;
+}

@@ -1,0 +1,29 @@
+// VUROVARE.INI beside the library, and the search for description and
+// ellipsoid files through the directories it configures.
+#pragma once
+
+inline constexpr int ShortConfigPathSize = 100;  // sessions, the file search, the key and pair lists
+inline constexpr int ConfigPathSize = 200;       // the other users
+inline constexpr int FoundFileSize = 200;        // what callers of FindSystemFile pass
+
+inline constexpr char SettingsSection[] = "Settings";
+inline constexpr char EllipsoidFileKey[] = "EllipsoidFileName";
+inline constexpr char DefaultEllipsoidFile[] = "TFELLIPS.TXT";
+
+// Writes the full path of VUROVARE.INI in the library's directory: 1, or 0
+// with the empty text in buffer when the directory is unknown or longer than
+// 86 characters. The limit is that of the smallest buffer any caller uses,
+// so that every function sees the same configuration: with the empty path the
+// profile functions read nothing (every read gives its default: no search
+// directories, nothing registered, the default ellipsoid file name) and write
+// nothing (a registration fails with 11); no other file is ever used.
+int BuildConfigPath(int size, char* buffer);
+
+// Searches for name: an absolute name as it is, a relative name holding a
+// separator on the library's drive, then in the directories of the
+// "SystemPath" keys of "Settings" in sorted order, last in the library's
+// directory. Found: 1 and the full path in result (cut to size - 1
+// characters, terminated). Not found: 0, result untouched; out of memory: 0
+// and the empty text. Without a configuration path only an existing absolute
+// name is found.
+int FindSystemFile(const char* name, int size, char* result);

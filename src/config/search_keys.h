@@ -1,0 +1,15 @@
+// The "SystemPath" keys of "Settings", in the order the search takes them.
+#pragma once
+
+inline constexpr int SettingsKeyListSize = 10000;
+
+struct SearchKeys {
+  char* names = nullptr;        // every key name of "Settings"
+  const char** keys = nullptr;  // the search keys among them, sorted
+  int count = 0;
+  int room = 0;
+};
+
+// 1, or 0 when memory ran out (then nothing is held).
+int CollectSearchKeys(const char* configPath, SearchKeys* keys);
+void ReleaseSearchKeys(SearchKeys* keys);

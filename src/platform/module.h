@@ -1,0 +1,11 @@
+// The library's own file, from which the configuration file's place follows.
+#pragma once
+#include <cstdint>
+
+// Called by the loader hook at every notification.
+void RecordModuleHandle(void* handle);
+
+// The full path of the loaded library file (of the executable when the library
+// is linked statically) into buffer: at most size - 1 characters, terminated.
+// Returns the length copied, size when the path was cut, 0 when it is unknown.
+uint32_t GetModulePath(char* buffer, uint32_t size);

@@ -1,0 +1,250 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(RUVIZE32_TEST_DIR) + "/fixtures/config/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Read(const std::string& file, const char* section, const char* key,
+                 const char* defaultText = "<default>", uint32_t size = 256) {
+  std::string buffer(size, '#');
+  uint32_t length = GetProfileText(section, key, defaultText, buffer.data(), size, file.c_str());
+  EXPECT_EQ(buffer[length], '\0');
+  return buffer.substr(0, length);
+}
+
+// The key list as one string, names separated by '|'.
+std::string Keys(const std::string& file, const char* section, uint32_t size = 256) {
+  std::string buffer(size, '#');
+  GetProfileText(section, nullptr, "", buffer.data(), size, file.c_str());
+  std::string keys;
+  for (const char* name = buffer.data(); *name != '\0'; name += std::strlen(name) + 1) {
+    if (!keys.empty()) keys += '|';
+    keys += name;
+  }
+  return keys;
+}
+
+std::size_t FilesIn(const std::string& directory) {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+struct ReadCase {
+  const char* section;
+  const char* key;
+  const char* expected;
+};
+
+TEST(GetProfileText, ReadsValuesOfTheFirstMatchingSectionAndKey) {
+  TempDir dir;
+  std::string file = dir.Write("VUROVARE.INI", Fixture("rich.ini"));
+  const ReadCase cases[] = {
+      {"Settings", "EllipsoidFileName", "TFELLIPS.TXT"},  // blanks and CR around the value
+      {"SETTINGS", "ellipsoidfilename", "TFELLIPS.TXT"},
+      {"Settings", "SystemPath1", "/data/one"},  // tabs around, quotes removed
+      {"Settings", "SystemPath2", "/data/two"},
+      {"Other Section", "Quoted", " padded "},
+      {"other section", "Empty", ""},
+      {"Other Section", "SETTINGS", "not a section"},
+      {"Tail", "Last", "no line end"},
+      {"Settings", "not a key line", "<default>"},
+      {"Settings", "Missing", "<default>"},
+      {"Missing", "EllipsoidFileName", "<default>"},
+      {"Other Section", "", "<default>"},  // "=no name" is no key
+  };
+  for (const ReadCase& c : cases) {
+    EXPECT_EQ(Read(file, c.section, c.key), c.expected) << c.section << "/" << c.key;
+  }
+}
+
+TEST(GetProfileText, MissingOrUnopenableFilesGiveTheDefault) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("directory.ini"));
+  for (const std::string& file : {dir.File("missing.ini"), dir.File("directory.ini"),
+                                  std::string()}) {
+    EXPECT_EQ(Read(file, "Settings", "Key", "fallback"), "fallback") << file;
+    EXPECT_EQ(Keys(file, "Settings"), "") << file;
+  }
+  EXPECT_EQ(Read(dir.File("missing.ini"), "Settings", "Key", nullptr), "");
+}
+
+TEST(GetProfileText, CutsValuesAndDefaultsToTheBuffer) {
+  TempDir dir;
+  std::string file = dir.Write("a.ini", "[S]\nKey=abcdefgh\n");
+  EXPECT_EQ(Read(file, "S", "Key", "", 4), "abc");
+  EXPECT_EQ(Read(file, "S", "Key", "", 1), "");
+  EXPECT_EQ(Read(file, "S", "Other", "0123456789", 6), "01234");
+  char untouched = 'x';
+  EXPECT_EQ(GetProfileText("S", "Key", "", &untouched, 0, file.c_str()), 0u);
+  EXPECT_EQ(untouched, 'x');
+}
+
+TEST(GetProfileText, ListsKeysInFileOrderAndLeavesOffNamesThatDoNotFit) {
+  TempDir dir;
+  std::string file = dir.Write("VUROVARE.INI", Fixture("rich.ini"));
+  EXPECT_EQ(Keys(file, "settings"), "EllipsoidFileName|systempath2|SystemPath1");
+  EXPECT_EQ(Keys(file, "Other Section"), "Quoted|Empty|SETTINGS");
+  EXPECT_EQ(Keys(file, "Missing"), "");
+  // 17 + 1 + 11 + 1 bytes and the final NUL: the third name does not fit.
+  EXPECT_EQ(Keys(file, "Settings", 31), "EllipsoidFileName|systempath2");
+  EXPECT_EQ(Keys(file, "Settings", 30), "EllipsoidFileName");
+  EXPECT_EQ(Keys(file, "Settings", 1), "");
+}
+
+TEST(GetProfileText, LongLinesStrayBytesAndNulsAreReadWithoutHarm) {
+  TempDir dir;
+  std::string longValue(100000, 'v');
+  std::string text = "[S]\r\nLong=" + longValue + "\r\n\xFF\xFE=\x80\x81\n" +
+                     std::string("Nul\0Key=1\n", 10) + "\r\r\nLast=1";
+  std::string file = dir.Write("a.ini", text);
+  EXPECT_EQ(Read(file, "S", "Long", "", 200000), longValue);
+  EXPECT_EQ(Read(file, "S", "\xFF\xFE"), "\x80\x81");
+  EXPECT_EQ(Read(file, "S", "Last"), "1");
+  EXPECT_EQ(Keys(file, "S"), "Long|\xFF\xFE|Last");
+}
+
+TEST(GetProfileText, EightBitLettersMatchWithoutRegardToCase) {
+  TempDir dir;
+  std::string file = dir.Write("a.ini", "[R\xC4KNA]\n\xF6verf\xF6ring=ja\n");
+  EXPECT_EQ(Read(file, "r\xE4kna", "\xD6VERF\xD6RING"), "ja");
+}
+
+TEST(WriteProfileText, KeepsEveryOtherLineOfTheFile) {
+  TempDir dir;
+  std::string file = dir.Write("VUROVARE.INI", Fixture("rich.ini"));
+  EXPECT_NE(WriteProfileText("settings", "EllipsoidFileName", "GRS80.TXT", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("Settings", "SystemPath3", "/data/three", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("Settings", "SYSTEMPATH2", nullptr, file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("Tail", "Added", "x", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("New", "Key", " v ", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("Other Section", "Missing", nullptr, file.c_str()), 0);
+  EXPECT_EQ(dir.Read("VUROVARE.INI"), Fixture("rich_after_writes.ini"));
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+}
+
+TEST(WriteProfileText, CreatesFileAndSectionsWithTheFileLineEnd) {
+  TempDir dir;
+  std::string file = dir.File("new.ini");
+  EXPECT_NE(WriteProfileText("S", "A", "1", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("T", "B", "2", file.c_str()), 0);
+  EXPECT_EQ(dir.Read("new.ini"), "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n");
+
+  std::string unix = dir.Write("unix.ini", "[S]\nA=1");
+  EXPECT_NE(WriteProfileText("S", "B", "2", unix.c_str()), 0);
+  EXPECT_NE(WriteProfileText("T", "C", "3", unix.c_str()), 0);
+  EXPECT_EQ(dir.Read("unix.ini"), "[S]\nA=1\nB=2\n\n[T]\nC=3\n");
+}
+
+TEST(WriteProfileText, DeletingFromAMissingFileCreatesNothing) {
+  TempDir dir;
+  std::string file = dir.File("missing.ini");
+  EXPECT_NE(WriteProfileText("S", "A", nullptr, file.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(WriteProfileText, ValuesReadBackAsWrittenAndRewritingThemChangesNothing) {
+  TempDir dir;
+  std::string file = dir.File("a.ini");
+  const char* values[] = {" both ends ", "\tTab", "\"quoted\"", "\"", "a=b;c[d]", "", "\xE5\xE4\xF6",
+                          "trailing "};
+  for (const char* value : values) {
+    ASSERT_NE(WriteProfileText("S", "Key", value, file.c_str()), 0) << value;
+    EXPECT_EQ(Read(file, "S", "Key"), value);
+    std::string before = dir.Read("a.ini");
+    ASSERT_NE(WriteProfileText("S", "Key", Read(file, "S", "Key").c_str(), file.c_str()), 0);
+    EXPECT_EQ(dir.Read("a.ini"), before) << value;
+  }
+}
+
+TEST(WriteProfileText, RefusesWhatWouldNotReadBackAndLeavesTheFile) {
+  TempDir dir;
+  const std::string original = "[S]\r\nKey=1\r\n";
+  std::string file = dir.Write("a.ini", original);
+  struct Refused {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Refused cases[] = {
+      {"S", "Key", "1\r\n[Settings]\r\nSystemPath=/evil"},
+      {"S", "Key\nX", "1"},
+      {"S", "A=B", "1"},
+      {"S", "[T]", "1"},
+      {"S", ";comment", "1"},
+      {"S", " padded", "1"},
+      {"S", "", "1"},
+      {"S]", "Key", "1"},
+      {"", "Key", "1"},
+      {"S", nullptr, "1"},
+      {nullptr, "Key", "1"},
+  };
+  for (const Refused& c : cases) {
+    EXPECT_EQ(WriteProfileText(c.section, c.key, c.value, file.c_str()), 0)
+        << (c.key ? c.key : "(null)");
+  }
+  EXPECT_EQ(WriteProfileText("S", "Key", "2", ""), 0);
+  EXPECT_EQ(dir.Read("a.ini"), original);
+}
+
+TEST(WriteProfileText, FailsOnADirectoryWhereTheFileShouldBe) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("VUROVARE.INI"));
+  EXPECT_EQ(WriteProfileText("S", "Key", "1", dir.File("VUROVARE.INI").c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("VUROVARE.INI")));
+}
+
+TEST(WriteProfileText, KeepsTheFileModeAndWritesThroughSymbolicLinks) {
+  TempDir dir;
+  std::string file = dir.Write("real.ini", "[S]\nKey=1\n");
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(file, dir.File("link.ini"));
+  EXPECT_NE(WriteProfileText("S", "Key", "2", dir.File("link.ini").c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.ini")));
+  EXPECT_EQ(dir.Read("real.ini"), "[S]\nKey=2\n");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+}
+
+// The file size limit makes the write of the temporary file fail part-way,
+// as a full disk would.
+TEST(WriteProfileText, AWriteFailingHalfWayLeavesTheOldFileWhole) {
+  TempDir dir;
+  const std::string original = "; kept\r\n[S]\r\nKey=1\r\n";
+  std::string file = dir.Write("VUROVARE.INI", original);
+  std::string big(64 * 1024, 'x');
+
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limited = previous;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  int written = WriteProfileText("S", "Key", big.c_str(), file.c_str());
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(dir.Read("VUROVARE.INI"), original);
+  EXPECT_EQ(FilesIn(dir.path()), 1u);  // no temporary file left behind
+}
+
+}  // namespace
