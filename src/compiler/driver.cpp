@@ -6,6 +6,7 @@
 #include "compiler/fields.h"
 #include "compiler/reader.h"
 #include "compiler/simple_steps.h"
+#include "config/ellipsoid_lookup.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "projections/frame.h"
@@ -103,6 +104,12 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       CopyCut(t->systemName[s.block], st + *cursor, SystemNameMax);
       return MoveToEnd(st, cursor);
     case TokTffil:
+      return MoveToEnd(st, cursor);
+    case TokEllipsoid:
+      if (!LookUpEllipsoid(st + *cursor, s.ellipsoidPath, &t->ellipsoidA, &t->ellipsoidF,
+                           error)) {
+        return 0;
+      }
       return MoveToEnd(st, cursor);
     case TokPlan:
     case TokLatlong:

@@ -1,0 +1,130 @@
+#include "config/ellipsoid_catalogue.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "api/error_codes.h"
+#include "config/config_file.h"
+#include "platform/files.h"
+#include "platform/heap.h"
+#include "platform/profile.h"
+#include "platform/rewrite_file.h"
+#include "platform/text_compare.h"
+
+namespace {
+
+constexpr int EllipsoidRoomStep = 10;
+
+bool GrowRoom(EllipsoidCatalogue* catalogue) {
+  const int32_t room = catalogue->room + EllipsoidRoomStep;
+  void* grown = HeapReallocate(catalogue->entries, sizeof(EllipsoidEntry) * room);
+  if (grown == nullptr) return false;
+  catalogue->entries = static_cast<EllipsoidEntry*>(grown);
+  catalogue->room = room;
+  return true;
+}
+
+// The path of the ellipsoid file that the configuration names; false when it
+// is nowhere to be found.
+bool FindEllipsoidFile(char* path) {
+  char config[ConfigPathSize];
+  BuildConfigPath(ConfigPathSize, config);  // without it, the default name is searched for
+  char name[ConfigPathSize];
+  GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, sizeof name,
+                 config);
+  return FindSystemFile(name, FoundFileSize, path) != 0;
+}
+
+}  // namespace
+
+bool AppendEllipsoidEntry(EllipsoidCatalogue* catalogue, const EllipsoidEntry& entry) {
+  if (catalogue->count == catalogue->room && !GrowRoom(catalogue)) return false;
+  catalogue->entries[catalogue->count++] = entry;
+  return true;
+}
+
+void RemoveEllipsoidEntry(EllipsoidCatalogue* catalogue, int32_t index) {
+  EllipsoidEntry* entries = catalogue->entries;
+  std::memmove(entries + index, entries + index + 1,
+               sizeof(EllipsoidEntry) * (catalogue->count - index - 1));
+  --catalogue->count;
+}
+
+int32_t FindEllipsoidEntry(const EllipsoidCatalogue& catalogue, const char* name) {
+  for (int32_t i = 0; i < catalogue.count; ++i) {
+    if (CompareText(catalogue.entries[i].name, name) == 0) return i;
+  }
+  return -1;
+}
+
+void SortEllipsoidCatalogue(EllipsoidCatalogue* catalogue) {
+  // Names equal but for case keep a fixed order, so that a rewrite of the same
+  // catalogue gives the same file.
+  std::sort(catalogue->entries, catalogue->entries + catalogue->count,
+            [](const EllipsoidEntry& x, const EllipsoidEntry& y) {
+              if (int c = CompareTextNoCase(x.group, y.group)) return c < 0;
+              if (int c = CompareTextNoCase(x.name, y.name)) return c < 0;
+              return CompareText(x.name, y.name) < 0;
+            });
+}
+
+void ReleaseEllipsoidCatalogue(EllipsoidCatalogue* catalogue) {
+  HeapRelease(catalogue->entries);
+  *catalogue = EllipsoidCatalogue{};
+}
+
+int ReadEllipsoidCatalogue(EllipsoidCatalogue* catalogue, int32_t* error) {
+  *catalogue = EllipsoidCatalogue{};
+  char path[FoundFileSize];
+  if (!FindEllipsoidFile(path)) {
+    *error = ErrEllipsoidFileNotFound;
+    return 0;
+  }
+  if (!GrowRoom(catalogue)) {
+    *error = ErrNoMemory;
+    return 0;
+  }
+  std::FILE* file = OpenRegularFile(path);
+  if (file == nullptr) {
+    ReleaseEllipsoidCatalogue(catalogue);
+    *error = ErrEllipsoidFileUnreadable;
+    return 0;
+  }
+  bool read = ReadEllipsoidLines(file, catalogue);
+  // A catalogue read only in part must never be written back.
+  bool whole = std::ferror(file) == 0;
+  std::fclose(file);
+  if (!read || !whole) {
+    ReleaseEllipsoidCatalogue(catalogue);
+    *error = read ? ErrEllipsoidFileUnreadable : ErrNoMemory;
+    return 0;
+  }
+  return 1;
+}
+
+int WriteEllipsoidCatalogue(const EllipsoidCatalogue& catalogue, int32_t* error) {
+  char path[FoundFileSize];
+  if (!FindEllipsoidFile(path)) {
+    *error = ErrEllipsoidFileNotFound;
+    return 0;
+  }
+  // A file that may not be written stays as it is, as it would if it were
+  // rewritten in place.
+  std::FILE* writable = OpenRegularFile(path, "r+b");
+  if (writable == nullptr) {
+    *error = ErrEllipsoidFileUnreadable;
+    return 0;
+  }
+  std::fclose(writable);
+  const std::size_t length = LayOutEllipsoidLines(catalogue, nullptr, 0);
+  auto* text = static_cast<char*>(HeapAllocate(length + 1));
+  if (text == nullptr) {
+    *error = ErrNoMemory;
+    return 0;
+  }
+  LayOutEllipsoidLines(catalogue, text, length + 1);
+  const int written = RewriteFile(path, text, length);
+  HeapRelease(text);
+  if (!written) *error = ErrEllipsoidFileUnreadable;
+  return written;
+}
