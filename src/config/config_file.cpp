@@ -24,6 +24,7 @@ struct Candidate {
   std::size_t length = 0;
   bool fits = true;
 
+  Candidate() { text[0] = '\0'; }
   Candidate& Add(const char* part, std::size_t partLength) {
     if (!fits || partLength >= CandidateSize - length) {
       fits = false;
@@ -51,6 +52,12 @@ int Found(const char* path, int size, char* result) {
   return 1;
 }
 
+// The length of path up to and with its last separator; 0 without one.
+std::size_t DirectoryPartLength(const char* path) {
+  const char* lastSeparator = std::strrchr(path, PathSeparator);
+  return lastSeparator == nullptr ? 0 : static_cast<std::size_t>(lastSeparator - path) + 1;
+}
+
 bool EndsWithSeparator(const char* text) {
   std::size_t length = std::strlen(text);
   return length > 0 && text[length - 1] == PathSeparator;
@@ -64,8 +71,8 @@ int BuildConfigPath(int size, char* buffer) {
   char module[ModulePathSize];
   uint32_t length = GetModulePath(module, ModulePathSize);
   if (length == 0 || length >= ModulePathSize) return 0;
-  const char* lastSeparator = std::strrchr(module, PathSeparator);
-  std::size_t directory = lastSeparator == nullptr ? 0 : static_cast<std::size_t>(lastSeparator - module);
+  std::size_t kept = DirectoryPartLength(module);
+  std::size_t directory = kept == 0 ? 0 : kept - 1;
   if (directory > ConfigDirectoryMax ||
       directory + ConfigFileNameLength + 2 > static_cast<std::size_t>(size)) {
     return 0;
@@ -77,10 +84,15 @@ int BuildConfigPath(int size, char* buffer) {
 }
 
 int FindSystemFile(const char* name, int size, char* result) {
+  char configPath[ShortConfigPathSize];
+  BuildConfigPath(ShortConfigPathSize, configPath);
+  return FindSystemFileFrom(configPath, name, size, result);
+}
+
+int FindSystemFileFrom(const char* configPath, const char* name, int size, char* result) {
   if (name == nullptr || name[0] == '\0') return 0;
   if (IsAbsolutePath(name) && PathExists(name)) return Found(name, size, result);
-  char configPath[ShortConfigPathSize];
-  if (!BuildConfigPath(ShortConfigPathSize, configPath)) return 0;
+  if (configPath[0] == '\0') return 0;
   char drive[3];
   LibraryDrive(configPath, drive);
 
@@ -96,9 +108,9 @@ int FindSystemFile(const char* name, int size, char* result) {
     if (size > 0) result[0] = '\0';
     return 0;
   }
-  for (int i = 0; i < keys.count; ++i) {
+  for (int i = 0; i < keys.keys.count; ++i) {
     char directory[SearchValueSize];
-    GetProfileText(SettingsSection, keys.keys[i], "", directory, SearchValueSize, configPath);
+    GetProfileText(SettingsSection, keys.keys.rows[i], "", directory, SearchValueSize, configPath);
     Candidate inDirectory;
     inDirectory.Add(IsAbsolutePath(directory) ? "" : drive)
         .Add(directory)
@@ -112,7 +124,6 @@ int FindSystemFile(const char* name, int size, char* result) {
   ReleaseSearchKeys(&keys);
 
   Candidate beside;
-  beside.Add(configPath, static_cast<std::size_t>(std::strrchr(configPath, PathSeparator) - configPath) + 1)
-      .Add(name);
+  beside.Add(configPath, DirectoryPartLength(configPath)).Add(name);
   return beside.Exists() ? Found(beside.text, size, result) : 0;
 }

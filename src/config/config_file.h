@@ -27,3 +27,5 @@ int BuildConfigPath(int size, char* buffer);
 // and the empty text. Without a configuration path only an existing absolute
 // name is found.
 int FindSystemFile(const char* name, int size, char* result);
+// The same search for a configuration file given by its path.
+int FindSystemFileFrom(const char* configPath, const char* name, int size, char* result);

@@ -1,13 +1,13 @@
 // The "SystemPath" keys of "Settings", in the order the search takes them.
 #pragma once
 
+#include "config/growing_table.h"
+
 inline constexpr int SettingsKeyListSize = 10000;
 
 struct SearchKeys {
-  char* names = nullptr;        // every key name of "Settings"
-  const char** keys = nullptr;  // the search keys among them, sorted
-  int count = 0;
-  int room = 0;
+  char* names = nullptr;                // every key name of "Settings"
+  GrowingTable<const char*> keys;       // the search keys among them, sorted
 };
 
 // 1, or 0 when memory ran out (then nothing is held).

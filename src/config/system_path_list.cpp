@@ -18,14 +18,14 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetSystemPathKeyList(char** 
   if (!CollectSearchKeys(configPath, &keys)) return Fail(code, ErrNoMemory);
 
   std::size_t size = ListTextSize(configPath) + 1;
-  for (int i = 0; i < keys.count; ++i) size += ListTextSize(keys.keys[i]);
+  for (int i = 0; i < keys.keys.count; ++i) size += ListTextSize(keys.keys.rows[i]);
   char* block = AllocateListBlock(size);
   if (block == nullptr) {
     ReleaseSearchKeys(&keys);
     return Fail(code, ErrNoMemory);
   }
   char* at = PutListText(block, configPath);
-  for (int i = 0; i < keys.count; ++i) at = PutListText(at, keys.keys[i]);
+  for (int i = 0; i < keys.keys.count; ++i) at = PutListText(at, keys.keys.rows[i]);
   ReleaseSearchKeys(&keys);
   *list = block;
   return 1;

@@ -1,0 +1,146 @@
+// The registered pairs with readable names, sorted, as a list for the caller.
+// Texts are shown whole up to 199 characters, which holds every name and key
+// the registry writes; a longer text (a long file name, a key edited by hand)
+// is cut and ends in "..." so that it cannot pass for a whole one.
+#include <algorithm>
+#include <cstring>
+
+#include "api/error_codes.h"
+#include "api/error_out.h"
+#include "config/config_file.h"
+#include "config/growing_table.h"
+#include "config/lists.h"
+#include "config/registry.h"
+#include "config/system_names.h"
+#include "platform/global_memory.h"
+#include "platform/heap.h"
+#include "platform/profile.h"
+#include "platform/text_compare.h"
+#include "ruvize32.h"
+
+namespace {
+
+constexpr std::size_t ShownTextSize = 200;
+constexpr char CutMark[] = "...";
+
+struct SystemName {
+  char readable[ShownTextSize];
+  char compact[ShownTextSize];
+};
+
+struct PairRecord {
+  char source[ShownTextSize];
+  char target[ShownTextSize];
+  char file[ShownTextSize];
+};
+
+void CopyShown(char* shown, const char* text, std::size_t length) {
+  if (length >= ShownTextSize) {
+    std::size_t kept = ShownTextSize - sizeof CutMark;
+    std::memcpy(shown, text, kept);
+    std::memcpy(shown + kept, CutMark, sizeof CutMark);
+    return;
+  }
+  std::memcpy(shown, text, length);
+  shown[length] = '\0';
+}
+
+void ReadShown(const char* section, const char* key, const char* configPath, char* shown) {
+  char value[ShownTextSize + 1];
+  uint32_t length = GetProfileText(section, key, "", value, sizeof value, configPath);
+  CopyShown(shown, value, length);
+}
+
+// The readable names of both name sections, "CoordSystemFrom" first.
+bool ReadSystemNames(char* keys, const char* configPath, GrowingTable<SystemName>* names) {
+  for (const char* section : {SourceNamesSection, TargetNamesSection}) {
+    GetProfileText(section, nullptr, "", keys, RegistryKeyListSize, configPath);
+    for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
+      SystemName* name = AddRow(names);
+      if (name == nullptr) return false;
+      CopyShown(name->readable, key, std::strlen(key));
+      ReadShown(section, key, configPath, name->compact);
+    }
+  }
+  return true;
+}
+
+void Translate(const GrowingTable<SystemName>& names, char* shown) {
+  for (int i = 0; i < names.count; ++i) {
+    if (CompareTextNoCase(names.rows[i].compact, shown) == 0) {
+      std::strcpy(shown, names.rows[i].readable);
+      return;
+    }
+  }
+}
+
+bool ReadPairs(const char* keys, const char* configPath, const GrowingTable<SystemName>& names,
+               GrowingTable<PairRecord>* pairs) {
+  for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
+    PairRecord* pair = AddRow(pairs);
+    if (pair == nullptr) return false;
+    ReadShown(DescriptionsSection, key, configPath, pair->file);
+    std::size_t length = std::strlen(key);
+    const char* arrow = std::strstr(key, TransKeyArrow);
+    const char* target = arrow == nullptr ? key + length : arrow + sizeof TransKeyArrow - 1;
+    CopyShown(pair->source, key, arrow == nullptr ? length : static_cast<std::size_t>(arrow - key));
+    CopyShown(pair->target, target, std::strlen(target));
+    Translate(names, pair->source);
+    Translate(names, pair->target);
+  }
+  return true;
+}
+
+bool PairBefore(const PairRecord& a, const PairRecord& b) {
+  int bySource = CompareTextNoCase(a.source, b.source);
+  return bySource != 0 ? bySource < 0 : CompareTextNoCase(a.target, b.target) < 0;
+}
+
+char* MakeList(const GrowingTable<PairRecord>& pairs) {
+  std::size_t size = 1;
+  for (int i = 0; i < pairs.count; ++i) {
+    const PairRecord& p = pairs.rows[i];
+    size += ListTextSize(p.source) + ListTextSize(p.target) + ListTextSize(p.file);
+  }
+  char* block = AllocateListBlock(size);
+  if (block == nullptr) return nullptr;
+  char* at = block;
+  for (int i = 0; i < pairs.count; ++i) {
+    const PairRecord& p = pairs.rows[i];
+    at = PutListText(PutListText(PutListText(at, p.source), p.target), p.file);
+  }
+  return block;
+}
+
+}  // namespace
+
+extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetRegisteredTransList(char** list,
+                                                                           short* errorCode) {
+  short* code = ClearErrorCode(errorCode);
+  if (list == nullptr) return Fail(code, ErrNullPointer);
+  if (*list != nullptr) return Fail(code, ErrListNotNull);
+  auto* keys = static_cast<char*>(HeapAllocate(RegistryKeyListSize));
+  if (keys == nullptr) return Fail(code, ErrNoMemory);
+  char configPath[ShortConfigPathSize];
+  BuildConfigPath(ShortConfigPathSize, configPath);
+
+  GrowingTable<SystemName> names;
+  GrowingTable<PairRecord> pairs;
+  bool complete = ReadSystemNames(keys, configPath, &names);
+  if (complete) {
+    GetProfileText(DescriptionsSection, nullptr, "", keys, RegistryKeyListSize, configPath);
+    complete = ReadPairs(keys, configPath, names, &pairs);
+  }
+  HeapRelease(keys);
+  ReleaseTable(&names);
+  char* block = nullptr;
+  if (complete && pairs.count > 0) {
+    std::sort(pairs.rows, pairs.rows + pairs.count, PairBefore);
+    block = MakeList(pairs);
+    complete = block != nullptr;
+  }
+  ReleaseTable(&pairs);
+  if (!complete) return Fail(code, ErrNoMemory);
+  *list = block;
+  return 1;
+}

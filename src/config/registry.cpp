@@ -1,0 +1,114 @@
+// Registering, looking up and listing the systems of description files.
+#include "config/registry.h"
+
+#include <cstring>
+
+#include "api/error_codes.h"
+#include "api/error_out.h"
+#include "config/config_file.h"
+#include "config/system_names.h"
+#include "platform/global_memory.h"
+#include "platform/heap.h"
+#include "platform/profile.h"
+#include "platform/text_compare.h"
+#include "ruvize32.h"
+
+namespace {
+
+struct PairNames {
+  char normalSource[SystemNameSize];
+  char compactSource[SystemNameSize];
+  char normalTarget[SystemNameSize];
+  char compactTarget[SystemNameSize];
+  char key[TransKeySize];
+};
+
+// 0 when a name is too long for the registry's keys.
+int MakePairNames(const char* source, const char* target, PairNames* names) {
+  return NormalName(source, SystemNameSize, names->normalSource) &&
+         CompactName(source, SystemNameSize, names->compactSource) &&
+         NormalName(target, SystemNameSize, names->normalTarget) &&
+         CompactName(target, SystemNameSize, names->compactTarget) &&
+         TransKey(source, target, names->key);
+}
+
+// Deletes the readable names that no registered pair uses any more. Without
+// memory for the key list nothing is forgotten.
+void ForgetUnusedNames(const PairNames& names, const char* configPath) {
+  auto* keys = static_cast<char*>(HeapAllocate(RegistryKeyListSize));
+  if (keys == nullptr) return;
+  GetProfileText(DescriptionsSection, nullptr, "", keys, RegistryKeyListSize, configPath);
+  bool sourceUsed = false;
+  bool targetUsed = false;
+  for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
+    char part[SystemNameSize];
+    std::size_t length = strnlen(key, SystemNameSize - 1);
+    std::memcpy(part, key, length);
+    part[length] = '\0';
+    char* arrow = std::strstr(part, TransKeyArrow);
+    if (arrow == nullptr) continue;
+    *arrow = '\0';
+    sourceUsed = sourceUsed || CompareTextNoCase(part, names.compactSource) == 0;
+    targetUsed = targetUsed ||
+                 CompareTextNoCase(arrow + sizeof TransKeyArrow - 1, names.compactTarget) == 0;
+  }
+  HeapRelease(keys);
+  if (!sourceUsed) WriteProfileText(SourceNamesSection, names.normalSource, nullptr, configPath);
+  if (!targetUsed) WriteProfileText(TargetNamesSection, names.normalTarget, nullptr, configPath);
+}
+
+}  // namespace
+
+extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareSetFileName(const char* source,
+                                                                const char* target,
+                                                                const char* file,
+                                                                short* errorCode) {
+  short* code = ClearErrorCode(errorCode);
+  if (source == nullptr || target == nullptr) return Fail(code, ErrNullText);
+  PairNames names;
+  if (!MakePairNames(source, target, &names)) return Fail(code, ErrConfigNotWritable);
+  char configPath[ConfigPathSize];
+  BuildConfigPath(ConfigPathSize, configPath);
+  // Whether the names could be recorded does not decide the outcome.
+  WriteProfileText(SourceNamesSection, names.normalSource, names.compactSource, configPath);
+  WriteProfileText(TargetNamesSection, names.normalTarget, names.compactTarget, configPath);
+  if (!WriteProfileText(DescriptionsSection, names.key, file, configPath)) {
+    return Fail(code, ErrConfigNotWritable);
+  }
+  if (file == nullptr) ForgetUnusedNames(names, configPath);
+  return 1;
+}
+
+extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetFileName(const char* source,
+                                                                const char* target, short size,
+                                                                char* file, short* errorCode) {
+  short* code = ClearErrorCode(errorCode);
+  if (source == nullptr || target == nullptr || file == nullptr) return Fail(code, ErrNullText);
+  if (size < 1) return 1;
+  char key[TransKeySize];
+  char configPath[ConfigPathSize];
+  // Names too long for a key were never registered.
+  if (!TransKey(source, target, key)) {
+    file[0] = '\0';
+    return 1;
+  }
+  BuildConfigPath(ConfigPathSize, configPath);
+  GetProfileText(DescriptionsSection, key, "", file, static_cast<uint32_t>(size), configPath);
+  return 1;
+}
+
+extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetUsedSystems(short type, char** list,
+                                                                   short* errorCode) {
+  short* code = ClearErrorCode(errorCode);
+  if (list == nullptr) return Fail(code, ErrNullPointer);
+  if (type != 1 && type != 2) return Fail(code, ErrBadType);
+  if (*list != nullptr) return Fail(code, ErrListNotNull);
+  char* block = AllocateListBlock(RegistryKeyListSize);
+  if (block == nullptr) return Fail(code, ErrNoMemory);
+  char configPath[ConfigPathSize];
+  BuildConfigPath(ConfigPathSize, configPath);
+  GetProfileText(type == 1 ? SourceNamesSection : TargetNamesSection, nullptr, "", block,
+                 RegistryKeyListSize, configPath);
+  *list = block;
+  return 1;
+}
