@@ -4,6 +4,11 @@
 
 #include "platform/heap.h"
 #include "projections/gauss.h"
+#include "projections/lambert.h"
+#include "projections/lambert_azimuthal.h"
+#include "projections/mercator.h"
+#include "projections/oblique_mercator.h"
+#include "projections/stereographic.h"
 
 namespace {
 
@@ -28,6 +33,60 @@ void RunGaussInverse(const GaussStep* step, double* p) {
   p[1] -= step->falseEasting;
   GaussInverse(p, step->params);
   p[1] += step->centralMeridian;
+}
+
+void RunLambertForward(const LambertStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  LambertForward(p, step->params);
+  p[0] -= step->originNorthing;
+}
+
+void RunLambertInverse(const LambertStep* step, double* p) {
+  p[0] += step->originNorthing;
+  LambertInverse(p, step->params);
+  p[1] = WrapLongitude(p[1] + step->centralMeridian);
+}
+
+void RunMercatorForward(const MercatorStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  MercatorForward(p, step->params);
+  p[0] -= step->originNorthing;
+}
+
+void RunMercatorInverse(const MercatorStep* step, double* p) {
+  p[0] += step->originNorthing;
+  MercatorInverse(p, step->params);
+  p[1] += step->centralMeridian;
+}
+
+void RunObliqueMercatorForward(const ObliqueMercatorStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  ObliqueMercatorForward(p, step->params);
+}
+
+void RunObliqueMercatorInverse(const ObliqueMercatorStep* step, double* p) {
+  ObliqueMercatorInverse(p, step->params);
+  p[1] += step->centralMeridian;
+}
+
+void RunStereoForward(const StereoStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  StereoForward(p, step->params);
+}
+
+void RunStereoInverse(const StereoStep* step, double* p) {
+  StereoInverse(p, step->params);
+  p[1] = WrapLongitude(p[1] + step->centralMeridian);
+}
+
+void RunEqualAreaForward(const EqualAreaStep* step, double* p) {
+  p[1] -= step->centralMeridian;
+  EqualAreaForward(p, step->params);
+}
+
+void RunEqualAreaInverse(const EqualAreaStep* step, double* p) {
+  EqualAreaInverse(p, step->params);
+  p[1] = WrapLongitude(p[1] + step->centralMeridian);
 }
 
 void RunReturn(const ReturnStep* step, double* p) {
@@ -59,6 +118,36 @@ void RunStep(const Step* step, double* p) {
       break;
     case StepGaussInverse:
       RunGaussInverse(static_cast<const GaussStep*>(step), p);
+      break;
+    case StepLambertForward:
+      RunLambertForward(static_cast<const LambertStep*>(step), p);
+      break;
+    case StepLambertInverse:
+      RunLambertInverse(static_cast<const LambertStep*>(step), p);
+      break;
+    case StepMercatorForward:
+      RunMercatorForward(static_cast<const MercatorStep*>(step), p);
+      break;
+    case StepMercatorInverse:
+      RunMercatorInverse(static_cast<const MercatorStep*>(step), p);
+      break;
+    case StepObliqueMercatorForward:
+      RunObliqueMercatorForward(static_cast<const ObliqueMercatorStep*>(step), p);
+      break;
+    case StepObliqueMercatorInverse:
+      RunObliqueMercatorInverse(static_cast<const ObliqueMercatorStep*>(step), p);
+      break;
+    case StepStereoForward:
+      RunStereoForward(static_cast<const StereoStep*>(step), p);
+      break;
+    case StepStereoInverse:
+      RunStereoInverse(static_cast<const StereoStep*>(step), p);
+      break;
+    case StepEqualAreaForward:
+      RunEqualAreaForward(static_cast<const EqualAreaStep*>(step), p);
+      break;
+    case StepEqualAreaInverse:
+      RunEqualAreaInverse(static_cast<const EqualAreaStep*>(step), p);
       break;
     default:
       break;
