@@ -1,0 +1,21 @@
+// A session on a description text, as a caller opens one: the text is written
+// to a file of its own and opened by path.
+#pragma once
+#include <string>
+
+class BenchSession {
+ public:
+  explicit BenchSession(const std::string& descriptionText);
+  ~BenchSession();
+  BenchSession(const BenchSession&) = delete;
+  BenchSession& operator=(const BenchSession&) = delete;
+
+  bool ok() const { return number_ >= 0 && error_.empty(); }
+  // The failure's code and text, or empty.
+  const std::string& error() const { return error_; }
+  void Compute(double* points, int count);
+
+ private:
+  short number_ = -1;
+  std::string error_;
+};
