@@ -25,7 +25,7 @@ const std::string Plane = "PLAN METER";
 const std::string Geocentric = "CART METER";
 
 // The national grid of the examples and a local zone beside it.
-const std::string NationalGrid = "PROJ GAUSS G 15 DEG 0 500000 0.9996";
+const std::string NationalGrid = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996";
 const std::string NationalGridProj =
     "+proj=tmerc +algo=poder_engsager +ellps=GRS80 +lon_0=15 +k_0=0.9996 +x_0=500000 +y_0=0";
 const std::string LocalZoneProj =
@@ -53,7 +53,7 @@ const std::string ShiftProj =
     "+z=603.0582474221 +rx=-0.8551163377 +ry=2.1413174055 +rz=-7.0227298286 +s=0";
 
 const std::string GaussForwardText = Description(Geographic, "GRS80", NationalGrid, Plane);
-const std::string LocalZoneOperands = "G 18 DEG 0 150000 1";
+const std::string LocalZoneOperands = "G 18 0 0 DEG 0 150000 1";
 const std::string LocalZone = "PROJ GAUSS " + LocalZoneOperands;
 const std::string LambertForwardText = Description(Geographic, "GRS80", Lambert, Plane);
 const std::string MercatorForwardText = Description(Geographic, "GRS80", Mercator, Plane);
