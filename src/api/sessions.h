@@ -1,6 +1,5 @@
 // The process-wide table of twenty session slots.
 #pragma once
-#include <cstdint>
 
 #include "api/transformation.h"
 

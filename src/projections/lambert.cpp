@@ -24,8 +24,8 @@ void SetupLambert(bool forward, int count, const double parallels[2], double a, 
     m[i] = std::cos(parallels[i]) / std::sqrt(1 - ((2 - f) * s * s) * f);
     t[i] = ConformalT(std::fabs(parallels[i]), params->conformal);
   }
-  const double n =
-      count == 1 ? std::fabs(s) : (std::log(m[0]) - std::log(m[1])) / (std::log(t[0]) - std::log(t[1]));
+  const double n = count == 1 ? std::fabs(s)
+                              : (std::log(m[0]) - std::log(m[1])) / (std::log(t[0]) - std::log(t[1]));
   params->rhoScale = (m[0] * a) / (std::pow(t[0], n) * n);
   if (s < 0) params->rhoScale = -params->rhoScale;
   params->coneExponent = n;

@@ -50,8 +50,8 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
     params->cosBeta0 = std::cos(beta0);
     params->sinBeta0 = std::sin(beta0);
     const double s = std::sin(phi0);
-    params->dFactor = a * std::cos(phi0) /
-                      (std::sqrt(1 - params->e2 * s * s) * params->cosBeta0 * params->authalicRadius);
+    const double w = std::sqrt(1 - params->e2 * s * s);
+    params->dFactor = a * std::cos(phi0) / (w * params->cosBeta0 * params->authalicRadius);
   } else {
     params->flags += EqualAreaPolar;
     params->dFactor = 0.0;
@@ -61,17 +61,13 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
 }
 
 void EqualAreaForward(double* point, const EqualAreaParams& params) {
-  const bool south = params.flags & EqualAreaSouth;
-  double phi = point[0];
-  double lam = point[1];
-  if (south) {
-    phi = -phi;
-    lam = -lam;
-  }
+  // A southern origin is the mirror image of the northern one.
+  const double mirror = params.flags & EqualAreaSouth ? -1.0 : 1.0;
+  const double phi = mirror * point[0];
+  const double lam = mirror * point[1];
   const double q = AuthalicQ(phi, params.e, params.e2);
   if (params.flags & EqualAreaPolar) {
-    double rho = params.a * std::sqrt(params.qPole - q);
-    if (south) rho = -rho;
+    const double rho = mirror * (params.a * std::sqrt(params.qPole - q));
     point[0] = -rho * std::cos(lam);
     point[1] = rho * std::sin(lam);
     return;
@@ -81,17 +77,16 @@ void EqualAreaForward(double* point, const EqualAreaParams& params) {
   const double cosBeta = std::cos(beta);
   const double cosLam = std::cos(lam);
   const double D = params.dFactor;
-  double B = params.authalicRadius *
-             std::sqrt(2 / (1 + params.sinBeta0 * sinBeta + params.cosBeta0 * cosBeta * cosLam));
-  if (south) B = -B;
+  const double cosC = params.sinBeta0 * sinBeta + params.cosBeta0 * cosBeta * cosLam;
+  const double B = mirror * (params.authalicRadius * std::sqrt(2 / (1 + cosC)));
   point[0] = (B / D) * (params.cosBeta0 * sinBeta - params.sinBeta0 * cosBeta * cosLam);
   point[1] = B * D * cosBeta * std::sin(lam);
 }
 
 void EqualAreaInverse(double* point, const EqualAreaParams& params) {
-  const bool south = params.flags & EqualAreaSouth;
-  const double X = south ? -point[0] : point[0];
-  const double Y = south ? -point[1] : point[1];
+  const double mirror = params.flags & EqualAreaSouth ? -1.0 : 1.0;
+  const double X = mirror * point[0];
+  const double Y = mirror * point[1];
   double q;
   double lam;
   if (params.flags & EqualAreaPolar) {
@@ -109,17 +104,15 @@ void EqualAreaInverse(double* point, const EqualAreaParams& params) {
       const double sinCe = std::sin(ce);
       const double cosCe = std::cos(ce);
       q = params.qPole * (cosCe * params.sinBeta0 + D * X * sinCe * params.cosBeta0 / rho);
-      lam = std::atan2(Y * sinCe, D * (rho * params.cosBeta0 * cosCe - D * X * params.sinBeta0 * sinCe));
+      lam = std::atan2(Y * sinCe,
+                       D * (rho * params.cosBeta0 * cosCe - D * X * params.sinBeta0 * sinCe));
     }
   }
-  double phi = q == std::fabs(params.qPole) ? std::asin(1.0)
-                                            : InverseAuthalicQ(q, params.e, params.e2, NewtonUpdates);
-  if (south) {
-    phi = -phi;
-    lam = -lam;
-  }
-  point[0] = phi;
-  point[1] = lam;
+  const double phi = q == std::fabs(params.qPole)
+                         ? std::asin(1.0)
+                         : InverseAuthalicQ(q, params.e, params.e2, NewtonUpdates);
+  point[0] = mirror * phi;
+  point[1] = mirror * lam;
 }
 
 int CompileEqualArea(ProjectionStatement& ps) {

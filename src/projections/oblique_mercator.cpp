@@ -8,6 +8,10 @@
 
 namespace {
 
+// The double nearest to −π/2, the south pole as descriptions give it: the
+// quarter-turn bound lies beyond it, and its t would be the tangent of an
+// angle just past a quarter turn, negative, with a NaN power.
+constexpr double SouthPole = -1.5707963267948966;
 // 2^−52: |U'| this close to 1 is the image of a pole.
 constexpr double PoleTolerance = 2.220446049250313e-16;
 
@@ -75,7 +79,7 @@ void ObliqueMercatorForward(double* point, const ObliqueMercatorParams& params) 
   const double B = params.hotineB;
   double u;
   double v;
-  if (phi <= -QuarterTurn || phi >= QuarterTurn) {
+  if (phi <= SouthPole || phi >= QuarterTurn) {
     // The poles, where t is 0 or infinite: their images are the limits.
     const double g = std::atan2(params.sinGamma0, params.cosGamma0);
     v = (A / B) * std::log(std::tan((phi > 0 ? QuarterTurn - g : QuarterTurn + g) * 0.5));
@@ -87,7 +91,8 @@ void ObliqueMercatorForward(double* point, const ObliqueMercatorParams& params) 
     const double U = ((S * params.sinGamma0 - V * params.cosGamma0) * 2) / (1 / Q + Q);
     v = A * std::log((1 - U) / (1 + U)) / (B + B);
     const double c = std::cos(B * lam);
-    u = c == 0 ? (B * lam) * A : A * std::atan((V * params.sinGamma0 + S * params.cosGamma0) / c) / B;
+    const double w = V * params.sinGamma0 + S * params.cosGamma0;
+    u = c == 0 ? (B * lam) * A : A * std::atan(w / c) / B;
   }
   point[0] = u * params.cosAlphaC - v * params.sinAlphaC;
   point[1] = u * params.sinAlphaC + v * params.cosAlphaC;

@@ -44,39 +44,30 @@ void SetupStereo(bool forward, double a, double f, double phi0, double phiS, dou
 }
 
 void StereoForward(double* point, const StereoParams& params) {
-  const bool south = params.originLatitude < 0;
-  double phi = point[0];
-  double lam = point[1];
-  if (south) {
-    phi = -phi;
-    lam = -lam;
-  }
+  // A southern origin is the mirror image of the northern one.
+  const double mirror = params.originLatitude < 0 ? -1.0 : 1.0;
+  const double phi = mirror * point[0];
+  const double lam = mirror * point[1];
   const double chi = SumSineSeries(phi, params.conformal);
   const double sinChi = std::sin(chi);
   const double cosChi = std::cos(chi);
   if (params.cosChi0 < Tiny) {
-    double rho = std::tan((QuarterTurn - chi) * 0.5) * params.stereoScale;
-    if (south) rho = -rho;
+    const double rho = mirror * (std::tan((QuarterTurn - chi) * 0.5) * params.stereoScale);
     point[0] = -(rho * std::cos(lam));
     point[1] = rho * std::sin(lam);
     return;
   }
   const double cosLam = std::cos(lam);
-  double k = params.stereoScale /
-             (params.cosChi0 * (1 + (sinChi * params.sinChi0 + (cosChi * params.cosChi0) * cosLam)));
-  if (south) k = -k;
+  const double cosC = sinChi * params.sinChi0 + (cosChi * params.cosChi0) * cosLam;
+  const double k = mirror * (params.stereoScale / (params.cosChi0 * (1 + cosC)));
   point[0] = (sinChi * params.cosChi0 - (cosChi * params.sinChi0) * cosLam) * k;
   point[1] = (cosChi * k) * std::sin(lam);
 }
 
 void StereoInverse(double* point, const StereoParams& params) {
-  const bool south = params.originLatitude < 0;
-  double x = point[0];
-  double y = point[1];
-  if (south) {
-    x = -x;
-    y = -y;
-  }
+  const double mirror = params.originLatitude < 0 ? -1.0 : 1.0;
+  const double x = mirror * point[0];
+  const double y = mirror * point[1];
   const double rho = std::sqrt(y * y + x * x);
   if (rho < Tiny) {
     point[0] = params.originLatitude;
@@ -95,9 +86,8 @@ void StereoInverse(double* point, const StereoParams& params) {
     chi = std::asin(cosCe * params.sinChi0 + (sinCe * params.cosChi0 * x) / rho);
     lam = std::atan2(y * sinCe, (cosCe * params.cosChi0) * rho - (sinCe * params.sinChi0) * x);
   }
-  const double phi = SumSineSeries(chi, params.conformal);
-  point[0] = south ? -phi : phi;
-  point[1] = south ? -lam : lam;
+  point[0] = mirror * SumSineSeries(chi, params.conformal);
+  point[1] = mirror * lam;
 }
 
 int CompileStereo(ProjectionStatement& ps) {

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "api/error_codes.h"
-#include "support/library.h"
-#include "support/temp_dir.h"
+#include "support/session_library.h"
 
 namespace {
 
@@ -16,9 +15,8 @@ const std::string BadKeyword = "Felaktig signal.";
 class ErrorText : public testing::Test {
  protected:
   ErrorText() {
-    dir_.Write("TFELLIPS.TXT", "");
-    dir_.Write("good.txt", "FSYSTEM A/ SLUT/");
-    dir_.Write("bad.txt", "FSYSTEM A/\n FOO   1 /SLUT/");
+    dir().Write("good.txt", "FSYSTEM A/ SLUT/");
+    dir().Write("bad.txt", "FSYSTEM A/\n FOO   1 /SLUT/");
   }
 
   short Init(const char* description) {
@@ -38,8 +36,9 @@ class ErrorText : public testing::Test {
     return buffer.substr(0, length);
   }
 
-  TempDir dir_;
-  LibraryCopy library_{dir_.path()};
+  const TempDir& dir() const { return library_.dir(); }
+
+  SessionLibrary library_;
 };
 
 TEST_F(ErrorText, TextsWithoutContext) {
@@ -64,7 +63,7 @@ TEST_F(ErrorText, AFailedCompileAddsTheCompactedStatement) {
 }
 
 TEST_F(ErrorText, AMissingPathIsTheContextOf102) {
-  std::string path = dir_.File("missing.txt");
+  std::string path = dir().File("missing.txt");
   short s = Init(path.c_str());
   EXPECT_EQ(Text(s, ErrDescriptionUnreadable, 300),
             "Fil med transformationsbeskrivning saknas, eller kan inte hittas p\xE5 n\xE5gon av de "

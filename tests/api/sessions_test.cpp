@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "api/error_codes.h"
-#include "support/library.h"
-#include "support/temp_dir.h"
+#include "support/session_library.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ const char* const ShiftDescription = "FSYSTEM A/ PLAN METER/ XYSUB 1000 2000/ TS
 
 class Sessions : public testing::Test {
  protected:
-  Sessions() {
-    dir_.Write("TFELLIPS.TXT", "");
-    dir_.Write("shift.txt", ShiftDescription);
-  }
+  Sessions() { dir().Write("shift.txt", ShiftDescription); }
 
   // Opens a session; the code of the call is in code().
   short Init(const char* description) {
@@ -42,11 +38,11 @@ class Sessions : public testing::Test {
     return code_;
   }
 
+  const TempDir& dir() const { return library_.dir(); }
   const Ruvize32Api& api() const { return library_.api(); }
   short code() const { return code_; }
 
-  TempDir dir_;
-  LibraryCopy library_{dir_.path()};
+  SessionLibrary library_;
   short code_ = -99;
 };
 
@@ -94,12 +90,12 @@ TEST_F(Sessions, NullArgumentsTakeNoSlot) {
 // Failures after the slot was taken leave it Reserved: the number is the
 // caller's, Compute refuses it and only EndSession frees it.
 TEST_F(Sessions, FailuresLeaveTheSlotReserved) {
-  dir_.Write("bad.txt", "FSYSTEM A/ FOO 1 /SLUT/");
+  dir().Write("bad.txt", "FSYSTEM A/ FOO 1 /SLUT/");
   struct Case {
     const char* description;
     short code;
   };
-  const std::string missingPath = dir_.File("missing.txt");
+  const std::string missingPath = dir().File("missing.txt");
   const Case cases[] = {
       {"missing.txt", ErrDescriptionNotFound},
       {missingPath.c_str(), ErrDescriptionUnreadable},
@@ -120,19 +116,19 @@ TEST_F(Sessions, FailuresLeaveTheSlotReserved) {
 }
 
 TEST_F(Sessions, TheEllipsoidFileIsRequiredAndNamedByTheConfiguration) {
-  std::remove(dir_.File("TFELLIPS.TXT").c_str());
+  std::remove(dir().File("TFELLIPS.TXT").c_str());
   EXPECT_EQ(Init("shift.txt"), 0);
   EXPECT_EQ(code(), ErrEllipsoidFileNotFound);
 
-  dir_.Write("VUROVARE.INI", "[Settings]\nEllipsoidFileName=OTHER.TXT\n");
-  dir_.Write("OTHER.TXT", "");
+  dir().Write("VUROVARE.INI", "[Settings]\nEllipsoidFileName=OTHER.TXT\n");
+  dir().Write("OTHER.TXT", "");
   EXPECT_EQ(Init("shift.txt"), 1);
   EXPECT_EQ(code(), ErrNone);
 }
 
 TEST_F(Sessions, DescriptionsAreFoundThroughTheSearchPath) {
-  dir_.Write("VUROVARE.INI", "[Settings]\nSystemPath1=" + dir_.File("descriptions") + "\n");
-  dir_.Write("descriptions/elsewhere.txt", ShiftDescription);
+  dir().Write("VUROVARE.INI", "[Settings]\nSystemPath1=" + dir().File("descriptions") + "\n");
+  dir().Write("descriptions/elsewhere.txt", ShiftDescription);
   Init("elsewhere.txt");
   EXPECT_EQ(code(), ErrNone);
 }

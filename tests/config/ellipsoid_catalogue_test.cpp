@@ -78,6 +78,16 @@ TEST_F(EllipsoidCatalogue, ReaderCutsFieldsAndTakesOnlyBlanksAsSeparators) {
                                                    "6378160", "298.25"}));
 }
 
+// HandWritten with every entry kept, as the writer lays it out.
+constexpr char Resorted[] =
+    "/* \r\n"
+    "ORPHAN 6378137     298.257222101\r\n"
+    "/* Alpha\r\n"
+    "BESSEL 6377397.155 299.1528128\r\n"
+    "GRS80  6378137     298.257222101\r\n"
+    "/* Zeta\r\n"
+    "WGS84  6378137     298.257223563\r\n";
+
 struct RewriteCase {
   const char* name;
   short type;
@@ -103,7 +113,8 @@ TEST_P(EllipsoidRewrite, WritesTheCatalogueSortedWithGroupLinesAndPaddedColumns)
 INSTANTIATE_TEST_SUITE_P(
     Changes, EllipsoidRewrite,
     testing::Values(
-        RewriteCase{"AddCompactsTheName", 1, " Local ", "My  Ellipsoid", " 6378137", "298.257222101",
+        RewriteCase{"AddCompactsTheName", 1, " Local ", "My  Ellipsoid", " 6378137",
+                    "298.257222101",
                     "/* \r\n"
                     "ORPHAN      6378137     298.257222101\r\n"
                     "/* Alpha\r\n"
@@ -127,22 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "GRS80  6378137 298.257222101\r\n"
                     "/* Zeta\r\n"
                     "WGS84  6378137 298.257223563\r\n"},
-        RewriteCase{"DeleteOfAnUnknownNameStillRewrites", 216, "", "NOSUCH", "", "",
-                    "/* \r\n"
-                    "ORPHAN 6378137     298.257222101\r\n"
-                    "/* Alpha\r\n"
-                    "BESSEL 6377397.155 299.1528128\r\n"
-                    "GRS80  6378137     298.257222101\r\n"
-                    "/* Zeta\r\n"
-                    "WGS84  6378137     298.257223563\r\n"},
-        RewriteCase{"NamesMatchWithRegardToCase", 216, "", "bessel", "", "",
-                    "/* \r\n"
-                    "ORPHAN 6378137     298.257222101\r\n"
-                    "/* Alpha\r\n"
-                    "BESSEL 6377397.155 299.1528128\r\n"
-                    "GRS80  6378137     298.257222101\r\n"
-                    "/* Zeta\r\n"
-                    "WGS84  6378137     298.257223563\r\n"}),
+        RewriteCase{"DeleteOfAnUnknownNameStillRewrites", 216, "", "NOSUCH", "", "", Resorted},
+        RewriteCase{"NamesMatchWithRegardToCase", 216, "", "bessel", "", "", Resorted}),
     [](const testing::TestParamInfo<RewriteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EllipsoidCatalogue, EntriesWithoutGroupComeBackUnderABlankGroup) {

@@ -11,8 +11,12 @@
 namespace {
 
 const char* const RichDescription =
-    "FSYSTEM A/ PLAN METER/ XYSUB 10 20/ STACK H X Y Z/ XYSUB 1 1/ RETURN H X Y Z/"
-    "TSYSTEM B/ PLAN METER/ XYSUB 5 5/ SLUT/";
+    "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ STACK H Z/"
+    "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ XYSUB 10 20/"
+    "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996 G 16 30 0 DEG 0 150000 1/"
+    "RETURN H Z/ TSYSTEM B/ PLAN METER/ XYSUB 5 5/ SLUT/";
+
+const std::string EllipsoidFile = RUVIZE32_TEST_DIR "/../src/resources/TFELLIPS.TXT";
 
 TEST(OutOfMemory, EveryFailingAllocationOfACompileGives103) {
   if (!kHeapFaultInjection) GTEST_SKIP() << "built without fault injection";
@@ -20,7 +24,7 @@ TEST(OutOfMemory, EveryFailingAllocationOfACompileGives103) {
   for (long n = 1;; ++n) {
     long before = HeapAllocationCount();
     FailAllocationAfter(n);
-    TransformationPtr t = CompileText(RichDescription);
+    TransformationPtr t = CompileText(RichDescription, EllipsoidFile);
     FailAllocationAfter(-1);
     long used = HeapAllocationCount() - before;
     if (n > used) {

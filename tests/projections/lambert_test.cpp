@@ -23,7 +23,8 @@ TEST(Lambert, SouthernConeIsTheMirroredNorthernOne) {
   const LambertParams south = Cone(true, -20, -35);
   const LambertParams north = Cone(true, 20, 35);
   ASSERT_LT(south.rhoScale, 0);
-  for (const auto& [lat, lon] : {std::pair{-28.0, 10.0}, {-5.0, -40.0}, {-60.0, 120.0}, {3.0, 0.5}}) {
+  for (const auto& [lat, lon] :
+       {std::pair{-28.0, 10.0}, {-5.0, -40.0}, {-60.0, 120.0}, {3.0, 0.5}}) {
     double s[3] = {lat * Degree, lon * Degree, 0};
     double n[3] = {-lat * Degree, lon * Degree, 0};
     LambertForward(s, south);

@@ -32,12 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
     Statements, ProjectionOperandFailure,
     testing::Values(
         FailureCase{"LambertNoParallel", "LAMBERT G 15 0 0 DEG 57 0 0 DEG", ErrBadEnd},
-        FailureCase{"LambertParallelUnit", "LAMBERT G 15 0 0 DEG 57 0 0 DEG 57 DPT", ErrBadAngleUnit},
+        FailureCase{"LambertParallelUnit", "LAMBERT G 15 0 0 DEG 57 0 0 DEG 57 DPT",
+                    ErrBadAngleUnit},
         // The cone constant is the sine of the parallel: 0 on the equator.
         FailureCase{"LambertEquator", "LAMBERT G 15 0 0 DEG 0 DEG 0 DEG", ErrZeroDivisor},
         // Two parallels with the same m and t give 0/0 for the cone constant.
-        FailureCase{"LambertEqualParallels", "LAMBERT G 15 0 0 DEG 57 0 0 DEG 57 0 0 DEG 57 0 0 DEG",
-                    ErrZeroDivisor},
+        FailureCase{"LambertEqualParallels",
+                    "LAMBERT G 15 0 0 DEG 57 0 0 DEG 57 0 0 DEG 57 0 0 DEG", ErrZeroDivisor},
         FailureCase{"LambertMirroredParallels",
                     "LAMBERT G 15 0 0 DEG 0 DEG 30 0 0 DEG -30 0 0 DEG", ErrZeroDivisor},
         FailureCase{"MercatorNoTrueScale", "MERCATOR G 0 DEG 0 DEG 1", ErrBadEnd},
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "OBLIQUEMERCATOR A 30 0 0 DEG 45 0 0 DEG 10 0 0 DEG 0", ErrZeroDivisor},
         // The two-point form's fifth angle is missing: k0 is read as an angle.
         FailureCase{"ObliqueMercatorTwoPointCut",
-                    "OBLIQUEMERCATOR 57 0 0 DEG 55 0 0 DEG 10 0 0 DEG 59 0 0 DEG 0.9999", ErrBadEnd},
+                    "OBLIQUEMERCATOR 57 0 0 DEG 55 0 0 DEG 10 0 0 DEG 59 0 0 DEG 0.9999",
+                    ErrBadEnd},
         // Two identical points fix no central line.
         FailureCase{"ObliqueMercatorSamePoint",
                     "OBLIQUEMERCATOR 45 0 0 DEG 45 0 0 DEG 0 DEG 45 0 0 DEG 0 DEG 1", ErrNoInverse},
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StereoZeroScale", "STEREOGR G 5 0 0 DEG 52 0 0 DEG 0", ErrZeroDivisor},
         FailureCase{"StereoTrueScaleUnit", "STEREOGR G 0 DEG 90 0 0 DEG 1 70 DMP", ErrBadAngleUnit},
         FailureCase{"EqualAreaNoOrigin", "LAMBERTAZEQAREA G 10 0 0 DEG", ErrBadEnd},
-        FailureCase{"EqualAreaMeridian", "LAMBERTAZEQAREA X 10 0 0 DEG 52 0 0 DEG", ErrBadMeridian}),
+        FailureCase{"EqualAreaMeridian", "LAMBERTAZEQAREA X 10 0 0 DEG 52 0 0 DEG",
+                    ErrBadMeridian}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
