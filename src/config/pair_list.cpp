@@ -74,17 +74,23 @@ void Translate(const GrowingTable<SystemName>& names, char* shown) {
   }
 }
 
+// An empty text would end the list for every reader, so an entry with an
+// empty part (a key without "->", a pair registered with an empty file,
+// which reads as not registered) is left out.
 bool ReadPairs(const char* keys, const char* configPath, const GrowingTable<SystemName>& names,
                GrowingTable<PairRecord>* pairs) {
   for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
+    const char* arrow = std::strstr(key, TransKeyArrow);
+    if (arrow == nullptr || arrow == key || arrow[sizeof TransKeyArrow - 1] == '\0') continue;
+    char file[ShownTextSize];
+    ReadShown(DescriptionsSection, key, configPath, file);
+    if (file[0] == '\0') continue;
     PairRecord* pair = AddRow(pairs);
     if (pair == nullptr) return false;
-    ReadShown(DescriptionsSection, key, configPath, pair->file);
-    std::size_t length = std::strlen(key);
-    const char* arrow = std::strstr(key, TransKeyArrow);
-    const char* target = arrow == nullptr ? key + length : arrow + sizeof TransKeyArrow - 1;
-    CopyShown(pair->source, key, arrow == nullptr ? length : static_cast<std::size_t>(arrow - key));
+    const char* target = arrow + sizeof TransKeyArrow - 1;
+    CopyShown(pair->source, key, static_cast<std::size_t>(arrow - key));
     CopyShown(pair->target, target, std::strlen(target));
+    std::memcpy(pair->file, file, sizeof file);
     Translate(names, pair->source);
     Translate(names, pair->target);
   }

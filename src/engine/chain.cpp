@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "engine/geocentric.h"
+#include "engine/plane_formulas.h"
+#include "engine/seven_param.h"
 #include "platform/heap.h"
 #include "projections/gauss.h"
 #include "projections/lambert.h"
@@ -89,6 +92,23 @@ void RunEqualAreaInverse(const EqualAreaStep* step, double* p) {
   p[1] = WrapLongitude(p[1] + step->centralMeridian);
 }
 
+// The polynomials work on coordinates centred and scaled at compile time; the
+// result is not scaled back.
+void CentreAndScale(const PolynomialStep* step, double* p) {
+  p[0] = (p[0] - step->centreX) * step->invScale;
+  p[1] = (p[1] - step->centreY) * step->invScale;
+}
+
+void RunComplexPolynomial(const PolynomialStep* step, double* p) {
+  CentreAndScale(step, p);
+  EvalComplexPolynomial(p, step->degree, PolynomialCoefficients(step));
+}
+
+void RunPolynomialPair(const PolynomialStep* step, double* p) {
+  CentreAndScale(step, p);
+  EvalPolynomialPair(p, step->degree, PolynomialCoefficients(step));
+}
+
 void RunReturn(const ReturnStep* step, double* p) {
   const StackStep* stack = step->stack;
   if (stack == nullptr) return;  // left by a failed compile
@@ -101,6 +121,40 @@ void RunReturn(const ReturnStep* step, double* p) {
 
 void RunStep(const Step* step, double* p) {
   switch (step->type) {
+    case StepCartGeo: {
+      auto* s = static_cast<const GeocentricStep*>(step);
+      GeocentricToGeographic(p, s->a, s->e2);
+      break;
+    }
+    case StepGeoCart: {
+      auto* s = static_cast<const GeocentricStep*>(step);
+      GeographicToGeocentric(p, s->a, s->e2);
+      break;
+    }
+    case StepSevenParamForward:
+      SevenParamForward(p, static_cast<const SevenParamStep*>(step)->params);
+      break;
+    case StepSevenParamInverse:
+      SevenParamInverse(p, static_cast<const SevenParamStep*>(step)->params);
+      break;
+    case StepAffine:
+      ApplyAffine(p, *static_cast<const AffineStep*>(step));
+      break;
+    case StepComplexPolynomial:
+      RunComplexPolynomial(static_cast<const PolynomialStep*>(step), p);
+      break;
+    case StepPolynomial:
+    case StepPairedPolynomial:
+      RunPolynomialPair(static_cast<const PolynomialStep*>(step), p);
+      break;
+    case StepHeightFormula: {
+      auto* s = static_cast<const HeightFormulaStep*>(step);
+      p[2] = s->factor * p[2] + s->addend;
+      break;
+    }
+    case StepSetHeight:
+      p[2] = static_cast<const SetHeightStep*>(step)->height;
+      break;
     case StepStack:
       RunStack(static_cast<const StackStep*>(step), p);
       break;

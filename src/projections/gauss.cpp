@@ -104,13 +104,7 @@ namespace {
 int ReadZone(ProjectionStatement& ps, GaussStep* step, double* k0) {
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadNumberPairOperand(ps, &step->falseNorthing, &step->falseEasting)) return 0;
-  if (!ReadNumberOperand(ps, k0)) return 0;
-  // The inverse divides by the scaled radius.
-  if (*k0 == 0.0) {
-    *ps.error = ErrZeroDivisor;
-    return 0;
-  }
-  return 1;
+  return ReadScaleOperand(ps, k0);
 }
 
 // A second zone turns the pair into a conversion from one zone's plane to the
