@@ -23,9 +23,9 @@ double ComplexSeries(double u, double v) {
   return std::sin(2 * u) + std::cos(2 * u) + std::cosh(2 * v) + std::sinh(2 * v);
 }
 
-// Newton updates of the inverse authalic latitude until the value stops
-// changing, on average over the benchmark's areas (counted with the library).
-constexpr int AuthalicUpdates = 4;
+// Newton updates of the inverse authalic latitude until a value repeats, on
+// average over the benchmark's area (6.3, counted on GRS 80).
+constexpr int AuthalicUpdates = 6;
 
 }  // namespace
 
@@ -107,7 +107,7 @@ double EqualAreaInverseFloor(const double* points, int count, double scale) {
                  std::atan2(v, u) + std::asin(0.25 * u);
     double phi = u;
     for (int k = 0; k < AuthalicUpdates; ++k) {
-      sum += std::sin(phi) + std::sin(phi + 1e-3) + std::log(2 + phi) + std::cos(phi);
+      sum += std::sin(phi) + std::cos(phi) + std::log(2 + phi);
       phi += 1e-9;
     }
     return sum;

@@ -10,27 +10,47 @@ namespace {
 constexpr double PolarOrigin = 1.5707963267948966;
 // Successive values often alternate in the last bit; this ends the loop.
 constexpr int NewtonUpdates = 64;
+// Near the root the updates often cycle through a few neighbouring doubles.
+// Once a value comes back the cycle is known, and with it the value that the
+// last update would give: cycles up to this length end the loop early.
+constexpr int CycleMemory = 16;
+
+}  // namespace
+
+namespace {
+
+// q of the latitude whose sine is s: the iteration has the sine already.
+double AuthalicQOfSine(double s, double e, double e2) {
+  if (e == 0) return 2 * s;
+  return (1 - e2) * (s / (1 - e2 * s * s) - std::log((1 - e * s) / (1 + e * s)) / (2 * e));
+}
 
 }  // namespace
 
 double AuthalicQ(double phi, double e, double e2) {
-  const double s = std::sin(phi);
-  if (e == 0) return 2 * s;
-  return (1 - e2) * (s / (1 - e2 * s * s) - std::log((1 - e * s) / (1 + e * s)) / (2 * e));
+  return AuthalicQOfSine(std::sin(phi), e, e2);
 }
 
 double InverseAuthalicQ(double q, double e, double e2, int maxUpdates) {
   double phi = std::asin(q / 2);
   if (phi == 0) return 0;
-  double next = phi;
-  for (int i = 0; i < maxUpdates; ++i) {
+  double seen[CycleMemory];  // the value after k updates at k % CycleMemory
+  seen[0] = phi;
+  for (int k = 0; k < maxUpdates; ++k) {
     const double s = std::sin(phi);
     const double w = 1 - e2 * s * s;
-    next = phi + (q - AuthalicQ(phi, e, e2)) * (w * w) / (2 * (1 - e2) * std::cos(phi));
-    if (next == phi) break;
+    const double next =
+        phi + (q - AuthalicQOfSine(s, e, e2)) * (w * w) / (2 * (1 - e2) * std::cos(phi));
+    for (int d = 1; d <= CycleMemory && d <= k + 1; ++d) {
+      if (next == seen[(k + 1 - d) % CycleMemory]) {
+        const int start = k + 1 - d;
+        return seen[(start + (maxUpdates - start) % d) % CycleMemory];
+      }
+    }
+    seen[(k + 1) % CycleMemory] = next;
     phi = next;
   }
-  return next;
+  return phi;
 }
 
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
