@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "api/error_codes.h"
 #include "compiler/append_step.h"
@@ -113,6 +114,12 @@ int CompilePolynomial(const char* st, int* cursor, int32_t kind, bool inverse, S
   // it early, so no absurd allocation is attempted.
   if (!HasFields(st, *cursor, 2 + 2 * count)) {
     *error = ErrBadEnd;
+    return 0;
+  }
+  // A 32-bit size cannot hold every statement's worth of pairs.
+  constexpr uint64_t PairsMax = (SIZE_MAX - sizeof(PolynomialStep)) / (2 * sizeof(double));
+  if (static_cast<uint64_t>(count) > PairsMax) {
+    *error = ErrNoMemory;
     return 0;
   }
   const std::size_t pairs = static_cast<std::size_t>(count);

@@ -33,22 +33,6 @@ SevenParams MakeSevenParams(double tx, double ty, double tz, double rx, double r
   };
 }
 
-void SevenParamForward(double* p, const SevenParams& q) {
-  const double x = p[0], y = p[1], z = p[2];
-  const double* r = q.rotation;
-  for (int i = 0; i < 3; ++i) {
-    p[i] = q.translation[i] + q.scale * (r[3 * i] * x + r[3 * i + 1] * y + r[3 * i + 2] * z);
-  }
-}
-
-void SevenParamInverse(double* p, const SevenParams& q) {
-  const double x = p[0] - q.translation[0];
-  const double y = p[1] - q.translation[1];
-  const double z = p[2] - q.translation[2];
-  const double* r = q.rotation;
-  for (int i = 0; i < 3; ++i) p[i] = (r[i] * x + r[3 + i] * y + r[6 + i] * z) / q.scale;
-}
-
 int CompileSevenParamStatement(const char* st, int* cursor, Step** link, int32_t* error) {
   int32_t kind;
   bool inverse;

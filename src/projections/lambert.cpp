@@ -4,14 +4,6 @@
 
 #include "api/error_codes.h"
 #include "projections/frame.h"
-#include "projections/turns.h"
-
-namespace {
-
-// The smallest normal double: nearer the apex than this the longitude is 0.
-constexpr double ApexRadius = 2.2250738585072014e-308;
-
-}  // namespace
 
 void SetupLambert(bool forward, int count, const double parallels[2], double a, double f,
                   LambertParams* params) {
@@ -35,41 +27,13 @@ void SetupLambert(bool forward, int count, const double parallels[2], double a, 
   }
 }
 
-void LambertForward(double* point, const LambertParams& params) {
-  double phi = point[0];
-  double theta = FoldLongitude(point[1]) * params.coneExponent;
-  // A southern cone is the northern cone of the mirrored point.
-  if (params.rhoScale < 0) {
-    phi = -phi;
-    theta = -theta;
-  }
-  const double rho = std::pow(ConformalT(phi, params.conformal), params.coneExponent) *
-                     params.rhoScale;
-  point[0] = -(rho * std::cos(theta));
-  point[1] = rho * std::sin(theta);
-}
-
-void LambertInverse(double* point, const LambertParams& params) {
-  const double x = point[0];
-  const double y = point[1];
-  const bool south = params.rhoScale < 0;
-  const double r = std::sqrt(x * x + y * y);
-  double lam = 0;
-  if (r >= ApexRadius) lam = params.coneExponent * (south ? std::atan2(y, x) : std::atan2(y, -x));
-  double q = r / params.rhoScale;
-  if (south) q = -q;
-  const double chi = QuarterTurn - 2 * std::atan(std::pow(q, params.coneExponent));
-  double phi = SumSineSeries(chi, params.conformal);
-  if (south) phi = -phi;
-  point[0] = phi;
-  point[1] = lam;
-}
-
 int CompileLambert(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<LambertStep>(ps);
   if (step == nullptr) return 0;
-  double phi0;
-  double parallels[2];
+  step->a = ps.a;
+  step->f = ps.f;
+  double& phi0 = step->originLatitude;
+  double* parallels = step->parallels;
   if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadAngleOperand(ps, &parallels[0])) return 0;
