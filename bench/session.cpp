@@ -36,6 +36,12 @@ DescriptionDirectory& Directory() {
 
 }  // namespace
 
+void UseVectorMath(bool on) {
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  std::ofstream(program.parent_path() / "VUROVARE.INI")
+      << "[Settings]\nVectorMath=" << (on ? 1 : 0) << "\n";
+}
+
 BenchSession::BenchSession(const std::string& descriptionText) {
   const std::string file = Directory().Write(descriptionText);
   short code = 0;

@@ -3,6 +3,11 @@
 #pragma once
 #include <string>
 
+// Sessions opened from now on run the vector path or the scalar one: the
+// setting is written into the VUROVARE.INI beside the program, which the
+// statically linked library takes for its own.
+void UseVectorMath(bool on);
+
 class BenchSession {
  public:
   explicit BenchSession(const std::string& descriptionText);

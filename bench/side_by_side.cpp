@@ -1,4 +1,5 @@
-// Every case through VurOvareCompute on 32767 points, and in the same run the
+// Every case through VurOvareCompute on 32767 points, on the scalar path and on
+// the vector one where the processor has it, and in the same run the
 // PROJ operation and the transcendental floor on copies of the same points.
 // The reported time is ours; the counters give the three costs per point and
 // the ratios: vs_proj (PROJ's time over ours, above 1 when we are faster) and
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cases.h"
@@ -57,7 +59,8 @@ double LargestDifference(const BenchCase& c, const std::vector<double>& ours,
   return largest;
 }
 
-void RunCase(benchmark::State& state, const BenchCase& c) {
+void RunCase(benchmark::State& state, const BenchCase& c, bool vectorMath) {
+  UseVectorMath(vectorMath);
   std::vector<double> input = RandomPoints(c.area);
   if (!c.prepare.empty()) {
     BenchSession prepare(c.prepare);
@@ -111,9 +114,12 @@ void RunCase(benchmark::State& state, const BenchCase& c) {
 
 const bool registered = [] {
   for (const BenchCase& c : BenchCases()) {
-    benchmark::RegisterBenchmark(c.name.c_str(), RunCase, c)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    for (const bool vectorMath : {false, true}) {
+      const std::string name = c.name + (vectorMath ? "/vector" : "/scalar");
+      benchmark::RegisterBenchmark(name.c_str(), RunCase, c, vectorMath)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();

@@ -1,5 +1,5 @@
 // Points for the accuracy figures, computed through the library as a caller
-// would (descriptions opened as sessions).
+// would (descriptions opened as sessions), on the scalar path.
 //   accuracy_points gauss      lat lon northing easting: the national-grid
 //                              series over ±10° of its central meridian
 //   accuracy_points roundtrip  projection lat lon error: forward then inverse
@@ -105,6 +105,7 @@ int RoundTripTable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseVectorMath(false);  // the results the formulas define, bit for bit
   if (argc == 2 && std::strcmp(argv[1], "gauss") == 0) return GaussTable();
   if (argc == 2 && std::strcmp(argv[1], "roundtrip") == 0) return RoundTripTable();
   std::fprintf(stderr, "usage: %s gauss|roundtrip\n", argv[0]);
