@@ -51,6 +51,12 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
       ->type_name("FILE");
   sub->add_flag("--skip-bad", options->skipBad,
                 "Pass malformed lines through unchanged (reported on stderr) instead of failing");
+  sub->add_option("-j,--jobs", options->jobs,
+                  "Transform on N threads, one library session each (default: one per "
+                  "processor; at most 20, the library's sessions); the output keeps the "
+                  "input's order")
+      ->check(CLI::PositiveNumber.description(""))
+      ->type_name("N");
   sub->footer(TransformFooter);
 }
 

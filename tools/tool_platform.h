@@ -11,6 +11,9 @@ std::string ExecutablePath();
 
 bool StderrIsTerminal();
 
+// The processors this process may run on, at least 1.
+int ProcessorCount();
+
 // A file that appears under its name only when it is complete: written to a
 // temporary file in the same directory and renamed over the target.
 class AtomicFile {

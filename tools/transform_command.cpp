@@ -1,14 +1,19 @@
 #include "transform_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <deque>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
+#include "api/sessions.h"
 #include "api/transformation.h"
+#include "chunk_pipeline.h"
 #include "error_report.h"
-#include "line_reader.h"
+#include "input_chunks.h"
 #include "point_line.h"
 #include "progress.h"
 #include "ruvize32.h"
@@ -18,9 +23,12 @@
 namespace {
 
 // Points per call of VurOvareCompute (whose count is 16-bit), and lines held
-// at once, so that memory does not grow with the input.
+// at once by a worker, so that memory does not grow with the input.
 constexpr int BatchPoints = 4096;
 constexpr int BatchLines = 8192;
+// Chunks in flight per worker: one being transformed, one read ahead or
+// waiting for its turn to be written.
+constexpr int ChunksPerJob = 2;
 
 constexpr int PlanePrecision = 4;
 constexpr int DegreePrecision = 9;
@@ -46,10 +54,12 @@ int DefaultPrecision(bool geographic, AngleUnit unit) {
   return RadianPrecision;
 }
 
+// One worker's share: the lines of a chunk parsed, transformed through its
+// own session and written out again.
 class Transformer {
  public:
-  Transformer(const Session& session, const TransformOptions& options, std::FILE* out)
-      : session_(session), options_(options), out_(out) {
+  Transformer(const Session& session, const TransformOptions& options)
+      : session_(session), skipBad_(options.skipBad) {
     const Transformation& t = session.transformation();
     inScale_ = t.systemType[BlockSource] == TokLatlong ? RadiansPer(options.angles) : 1.0;
     bool geographicTarget = t.systemType[BlockTarget] == TokLatlong;
@@ -62,19 +72,30 @@ class Transformer {
     points_.resize(3 * BatchPoints);
   }
 
-  // One input to its end; false after a reported failure.
-  bool Run(std::FILE* in, const std::string& name, uint64_t size, bool showProgress) {
-    LineReader reader(in);
-    Progress progress(showProgress, name, size);
-    for (long lineNumber = 1; reader.Next(&lines_[lineCount_]); ++lineNumber) {
+  // Stops at the first malformed line unless bad lines pass through.
+  void Run(Chunk* chunk) {
+    chunk->output.clear();
+    chunk->diagnostics.clear();
+    chunk->lines = 0;
+    chunk->failed = false;
+    chunk->libraryError = 0;
+    chunk->session = session_.number();
+    const std::string_view text = chunk->text;
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      const std::string_view line = text.substr(start, end - start);
+      start = end + 1;
+      ++chunk->lines;
+      lines_[lineCount_] = line;
       PointLine& parsed = parsed_[lineCount_];
-      ParsePointLine(lines_[lineCount_], &parsed);
+      ParsePointLine(line, &parsed);
       if (parsed.kind == LineKind::Malformed) {
-        std::fprintf(stderr, "%s:%ld: %s%s\n", name.c_str(), lineNumber, parsed.reason.c_str(),
-                     options_.skipBad ? " (passed through)" : "");
-        if (!options_.skipBad) {
-          Flush();  // the lines before it are good
-          return false;
+        chunk->diagnostics.push_back({chunk->lines, parsed.reason});
+        if (!skipBad_) {
+          Flush(chunk);  // the lines before it are good
+          chunk->failed = true;
+          return;
         }
       }
       if (parsed.kind == LineKind::Point) {
@@ -83,80 +104,97 @@ class Transformer {
         p[1] = parsed.values[1] * inScale_;
         p[2] = parsed.values[2];
       }
-      if (++lineCount_ == BatchLines || pointCount_ == BatchPoints) {
-        if (!Flush()) return false;
-        progress.Update(reader.consumed());
+      if ((++lineCount_ == BatchLines || pointCount_ == BatchPoints) && !Flush(chunk)) {
+        chunk->failed = true;
+        return;
       }
     }
-    if (reader.failed()) {
-      std::fprintf(stderr, "ruvize: cannot read %s: %s\n", name.c_str(), std::strerror(errno));
-      return false;
-    }
-    return Flush();
+    chunk->failed = !Flush(chunk);
   }
 
  private:
-  bool Flush() {
+  bool Flush(Chunk* chunk) {
     short code = 0;
-    if (pointCount_ > 0 &&
-        !VurOvareCompute(session_.number(), static_cast<short>(pointCount_), points_.data(),
-                         &code)) {
-      ReportLibraryError("cannot transform", session_.number(), code);
-      return false;
-    }
-    text_.clear();
-    const double* p = points_.data();
-    for (int i = 0; i < lineCount_; ++i) {
-      if (parsed_[i].kind == LineKind::Point) {
-        double values[3] = {p[0] * outScale_, p[1] * outScale_, p[2]};
-        AppendRewrittenLine(&text_, lines_[i], parsed_[i], values, precisions_);
-        p += 3;
-      } else {
-        text_.append(lines_[i]);
-      }
-      text_.push_back('\n');
-    }
+    const int count = pointCount_;
+    const int lines = lineCount_;
     lineCount_ = 0;
     pointCount_ = 0;
-    if (std::fwrite(text_.data(), 1, text_.size(), out_) != text_.size()) {
-      std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));
+    if (count > 0 &&
+        !VurOvareCompute(session_.number(), static_cast<short>(count), points_.data(), &code)) {
+      chunk->libraryError = code;
       return false;
+    }
+    std::string& text = chunk->output;
+    const double* p = points_.data();
+    for (int i = 0; i < lines; ++i) {
+      if (parsed_[i].kind == LineKind::Point) {
+        double values[3] = {p[0] * outScale_, p[1] * outScale_, p[2]};
+        AppendRewrittenLine(&text, lines_[i], parsed_[i], values, precisions_);
+        p += 3;
+      } else {
+        text.append(lines_[i]);
+      }
+      text.push_back('\n');
     }
     return true;
   }
 
   const Session& session_;
-  const TransformOptions& options_;
-  std::FILE* out_;
+  bool skipBad_;
   double inScale_;
   double outScale_;
   int precisions_[3];  // x, y, height
-  std::vector<std::string> lines_;
+  std::vector<std::string_view> lines_;
   std::vector<PointLine> parsed_;
   std::vector<double> points_;
-  std::string text_;
   int lineCount_ = 0;
   int pointCount_ = 0;
 };
 
-bool TransformInput(Transformer& transformer, const std::string& input) {
-  if (input == "-") return transformer.Run(stdin, "<stdin>", 0, false);
-  std::error_code error;
-  if (std::filesystem::is_directory(input, error)) {
-    std::fprintf(stderr, "ruvize: cannot read %s: it is a directory\n", input.c_str());
-    return false;
+// Writes the chunks in input order with their diagnostics, numbering lines
+// within each input.
+class ChunkWriter {
+ public:
+  ChunkWriter(std::FILE* out, bool skipBad) : out_(out), skipBad_(skipBad) {}
+
+  // False once the run must end: a bad line, a failed input or computation, or
+  // the output cannot be written.
+  bool Write(const Chunk& chunk) {
+    if (chunk.input != input_) {
+      input_ = chunk.input;
+      linesBefore_ = 0;
+      progress_.reset();
+      progress_.emplace(input_->showProgress, input_->name, input_->size);
+    }
+    if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size()) {
+      std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));
+      return false;
+    }
+    for (const LineDiagnostic& bad : chunk.diagnostics) {
+      std::fprintf(stderr, "%s:%ld: %s%s\n", input_->name.c_str(), linesBefore_ + bad.line,
+                   bad.reason.c_str(), skipBad_ ? " (passed through)" : "");
+    }
+    linesBefore_ += chunk.lines;
+    if (chunk.libraryError != 0) {
+      ReportLibraryError("cannot transform", chunk.session, chunk.libraryError);
+    }
+    if (!chunk.failure.empty()) ReportError(chunk.failure.c_str());
+    progress_->Update(chunk.consumed);
+    return !chunk.failed && chunk.failure.empty();
   }
-  std::FILE* in = std::fopen(input.c_str(), "rb");
-  if (in == nullptr) {
-    std::fprintf(stderr, "ruvize: cannot open %s: %s\n", input.c_str(), std::strerror(errno));
-    return false;
-  }
-  uint64_t size = std::filesystem::is_regular_file(input, error)
-                      ? std::filesystem::file_size(input, error)
-                      : 0;
-  bool done = transformer.Run(in, input, error ? 0 : size, StderrIsTerminal());
-  std::fclose(in);
-  return done;
+
+ private:
+  std::FILE* out_;
+  bool skipBad_;
+  const InputInfo* input_ = nullptr;
+  long linesBefore_ = 0;
+  std::optional<Progress> progress_;
+};
+
+// The library's sessions are the limit of parallel work.
+int JobCount(int requested) {
+  const int jobs = requested > 0 ? requested : ProcessorCount();
+  return std::clamp(jobs, 1, SessionCount);
 }
 
 }  // namespace
@@ -167,8 +205,12 @@ int RunTransform(const TransformOptions& options) {
     description = RegisteredDescription(options.from, options.to);
     if (description.empty()) return 1;
   }
-  Session session;
-  if (!session.Open(description)) return 1;
+  // Opened here, one after another: opening sessions is not for several
+  // threads at once. Each worker then computes on its own.
+  std::vector<Session> sessions(JobCount(options.jobs));
+  for (Session& session : sessions) {
+    if (!session.Open(description)) return 1;
+  }
 
   AtomicFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
@@ -177,12 +219,19 @@ int RunTransform(const TransformOptions& options) {
     return 1;
   }
   std::FILE* out = options.output.empty() ? stdout : file.stream();
-  Transformer transformer(session, options, out);
-  std::vector<std::string> inputs = options.inputs;
-  if (inputs.empty()) inputs.push_back("-");
-  for (const std::string& input : inputs) {
-    if (!TransformInput(transformer, input)) return 1;
+
+  std::deque<Transformer> transformers;
+  ChunkStages stages;
+  for (const Session& session : sessions) {
+    Transformer& transformer = transformers.emplace_back(session, options);
+    stages.work.push_back([&transformer](Chunk* chunk) { transformer.Run(chunk); });
   }
+  InputChunks reader(options.inputs);
+  stages.read = [&reader](Chunk* chunk) { return reader.Next(chunk); };
+  ChunkWriter writer(out, options.skipBad);
+  stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
+  if (!RunChunkPipeline(stages, ChunksPerJob * static_cast<int>(sessions.size()))) return 1;
+
   if (options.output.empty()) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));

@@ -14,6 +14,7 @@ struct TransformOptions {
   int precision = -1;  // -1: chosen by the target's kind; heights in metres
   std::string output;  // standard output when empty
   bool skipBad = false;
+  int jobs = 0;  // worker threads, one session each; 0: one per processor
 };
 
 // The exit status: 0, or 1 after a reported failure.

@@ -1,0 +1,34 @@
+// A piece of an input, whole lines, as it travels from the reader through a
+// worker to the writer, and what the worker made of it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct InputInfo {
+  std::string name;  // as diagnostics name it; "<stdin>" for standard input
+  uint64_t size = 0;  // bytes, for the progress bar; 0 when unknown
+  bool showProgress = false;
+};
+
+// A malformed line, numbered from 1 within its chunk.
+struct LineDiagnostic {
+  long line;
+  std::string reason;
+};
+
+struct Chunk {
+  // Filled by the reader.
+  const InputInfo* input = nullptr;
+  std::string text;      // the last line of an input may lack its line feed
+  uint64_t consumed = 0;  // bytes of the input read up to the end of text
+  std::string failure;   // after text, the input could not be read on: the run ends
+
+  // Filled by the worker.
+  std::string output;
+  long lines = 0;
+  std::vector<LineDiagnostic> diagnostics;
+  bool failed = false;   // stopped at the last diagnostic, or at libraryError
+  short libraryError = 0;  // the library's code when a computation failed
+  short session = -1;    // the session that computed the chunk
+};

@@ -1,0 +1,124 @@
+#include "chunk_pipeline.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct Slot {
+  Chunk chunk;
+  bool done = false;
+};
+
+class Pipeline {
+ public:
+  Pipeline(const ChunkStages& stages, int slots) : stages_(stages) {
+    const int count = std::max<int>(slots, static_cast<int>(stages.work.size()) + 1);
+    slots_.resize(count);
+    for (auto& slot : slots_) {
+      slot = std::make_unique<Slot>();
+      free_.push_back(slot.get());
+    }
+  }
+
+  bool Run() {
+    std::thread reader([this] { Read(); });
+    std::vector<std::thread> workers;
+    for (const auto& work : stages_.work) workers.emplace_back([this, &work] { Work(work); });
+    const bool complete = Write();
+    Stop();
+    reader.join();
+    for (std::thread& worker : workers) worker.join();
+    return complete;
+  }
+
+ private:
+  void Stop() {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+  }
+
+  void Read() {
+    for (;;) {
+      Slot* slot;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return stopping_ || !free_.empty(); });
+        if (stopping_) break;
+        slot = free_.front();
+        free_.pop_front();
+      }
+      slot->done = false;
+      const bool more = stages_.read(&slot->chunk);
+      std::lock_guard lock(mutex_);
+      if (!more) {
+        free_.push_back(slot);
+        break;
+      }
+      work_.push_back(slot);
+      written_.push_back(slot);
+      changed_.notify_all();
+    }
+    std::lock_guard lock(mutex_);
+    readerDone_ = true;
+    changed_.notify_all();
+  }
+
+  void Work(const std::function<void(Chunk*)>& work) {
+    for (;;) {
+      Slot* slot;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return stopping_ || readerDone_ || !work_.empty(); });
+        if (stopping_ || work_.empty()) return;
+        slot = work_.front();
+        work_.pop_front();
+      }
+      work(&slot->chunk);
+      std::lock_guard lock(mutex_);
+      slot->done = true;
+      changed_.notify_all();
+    }
+  }
+
+  bool Write() {
+    for (;;) {
+      Slot* slot;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] {
+          return (!written_.empty() && written_.front()->done) ||
+                 (readerDone_ && written_.empty());
+        });
+        if (written_.empty()) return true;
+        slot = written_.front();
+        written_.pop_front();
+      }
+      if (!stages_.write(slot->chunk)) return false;
+      std::lock_guard lock(mutex_);
+      free_.push_back(slot);
+      changed_.notify_all();
+    }
+  }
+
+  const ChunkStages& stages_;
+  std::vector<std::unique_ptr<Slot>> slots_;
+  std::mutex mutex_;
+  std::condition_variable changed_;  // any of the queues or flags below
+  std::deque<Slot*> free_;
+  std::deque<Slot*> work_;     // read, waiting for a worker
+  std::deque<Slot*> written_;  // read, in read order, waiting for the writer
+  bool readerDone_ = false;
+  bool stopping_ = false;
+};
+
+}  // namespace
+
+bool RunChunkPipeline(const ChunkStages& stages, int slots) {
+  Pipeline pipeline(stages, slots);
+  return pipeline.Run();
+}
