@@ -24,8 +24,8 @@ namespace {
 
 // Points per call of VurOvareCompute (whose count is 16-bit), and lines held
 // at once by a worker, so that memory does not grow with the input.
-constexpr int BatchPoints = 4096;
-constexpr int BatchLines = 8192;
+constexpr int BatchPoints = 1024;
+constexpr int BatchLines = 2048;
 // Chunks in flight per worker: one being transformed, one read ahead or
 // waiting for its turn to be written.
 constexpr int ChunksPerJob = 2;
