@@ -15,9 +15,19 @@ inline double Asin(double x) { return std::asin(x); }
 inline double Atan(double x) { return std::atan(x); }
 inline double Atan2(double y, double x) { return std::atan2(y, x); }
 inline double Sinh(double x) { return std::sinh(x); }
-inline double Cosh(double x) { return std::cosh(x); }
 inline double Exp(double x) { return std::exp(x); }
 inline double Log(double x) { return std::log(x); }
 inline double Pow(double x, double y) { return std::pow(x, y); }
 inline double Sqrt(double x) { return std::sqrt(x); }
 inline double Fabs(double x) { return std::fabs(x); }
+
+// Pairs that a lane type computes in one call. One point keeps the separate
+// functions, so that its results stay those of the reference tables.
+inline void SinCos(double x, double* s, double* c) {
+  *s = std::sin(x);
+  *c = std::cos(x);
+}
+inline void SinhCosh(double x, double* sh, double* ch) {
+  *sh = std::sinh(x);
+  *ch = std::cosh(x);
+}

@@ -6,6 +6,8 @@
 #include <immintrin.h>
 #include <sleef.h>
 
+#include <limits>
+
 #include "engine/formula_steps.h"
 #include "engine/vector_lanes.h"
 
@@ -51,12 +53,28 @@ Lanes4 Asin(Lanes4 x) { return Lanes4(Sleef_asind4_u10avx2(x.v)); }
 Lanes4 Atan(Lanes4 x) { return Lanes4(Sleef_atand4_u10avx2(x.v)); }
 Lanes4 Atan2(Lanes4 y, Lanes4 x) { return Lanes4(Sleef_atan2d4_u10avx2(y.v, x.v)); }
 Lanes4 Sinh(Lanes4 x) { return Lanes4(Sleef_sinhd4_u10avx2(x.v)); }
-Lanes4 Cosh(Lanes4 x) { return Lanes4(Sleef_coshd4_u10avx2(x.v)); }
 Lanes4 Exp(Lanes4 x) { return Lanes4(Sleef_expd4_u10avx2(x.v)); }
 Lanes4 Log(Lanes4 x) { return Lanes4(Sleef_logd4_u10avx2(x.v)); }
 Lanes4 Pow(Lanes4 x, Lanes4 y) { return Lanes4(Sleef_powd4_u10avx2(x.v, y.v)); }
 Lanes4 Sqrt(Lanes4 x) { return Lanes4(_mm256_sqrt_pd(x.v)); }
 Lanes4 Fabs(Lanes4 x) { return Lanes4(_mm256_andnot_pd(_mm256_set1_pd(-0.0), x.v)); }
+
+void SinCos(Lanes4 x, Lanes4* s, Lanes4* c) {
+  const Sleef___m256d_2 r = Sleef_sincosd4_u10avx2(x.v);
+  *s = Lanes4(r.x);
+  *c = Lanes4(r.y);
+}
+
+// Both from one exponential less one, u = e^x - 1: sinh x = (u + u/e^x)/2 and
+// cosh x = 1 + u (u/e^x)/2 keep their relative accuracy near 0. Where e^x
+// overflows, u/e^x is taken as its limit 1.
+void SinhCosh(Lanes4 x, Lanes4* sh, Lanes4* ch) {
+  const Lanes4 u(Sleef_expm1d4_u10avx2(x.v));
+  const Lanes4 infinity(std::numeric_limits<double>::infinity());
+  const Lanes4 r = Select(u == infinity, Lanes4(1.0), u / (u + 1.0));
+  *sh = 0.5 * (u + r);
+  *ch = 1.0 + 0.5 * (u * r);
+}
 
 }  // namespace
 

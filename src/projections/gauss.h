@@ -54,10 +54,9 @@ auto InSingularWindow(T phi, T lam) {
 // Clenshaw's recurrence on ζ = ξ + iη.
 template <class T>
 void SumComplexSineSeries(T* xi, T* eta, const double coefficients[4]) {
-  const T s = Sin(2 * *xi);
-  const T c = Cos(2 * *xi);
-  const T ch = Cosh(2 * *eta);
-  const T sh = Sinh(2 * *eta);
+  T s, c, sh, ch;
+  SinCos(2 * *xi, &s, &c);
+  SinhCosh(2 * *eta, &sh, &ch);
   const T wr = 2 * (ch * c);
   const T wi = -2 * (sh * s);
   T br = coefficients[3];
@@ -88,8 +87,11 @@ void GaussForward(T* point, const GaussParams& params) {
   phi = Select(InSingularWindow(phi, lam), Select(phi > 0, T(WindowLatitude), T(-WindowLatitude)),
                phi);
   const T chi = SumSineSeries(phi, params.conformal);
-  T xi = Atan2(Sin(chi), Cos(chi) * Cos(lam));
-  const T e = Cos(chi) * Sin(lam);
+  T sinChi, cosChi, sinLam, cosLam;
+  SinCos(chi, &sinChi, &cosChi);
+  SinCos(lam, &sinLam, &cosLam);
+  T xi = Atan2(sinChi, cosChi * cosLam);
+  const T e = cosChi * sinLam;
   T eta = 0.5 * Log((1 + e) / (1 - e));
   SumComplexSineSeries(&xi, &eta, params.kruger);
   point[0] = params.scaledRadius * xi;
@@ -101,8 +103,10 @@ void GaussInverse(T* point, const GaussParams& params) {
   T xi = point[0] / params.scaledRadius;
   T eta = point[1] / params.scaledRadius;
   SumComplexSineSeries(&xi, &eta, params.kruger);
-  const T chi = Asin(Sin(xi) / Cosh(eta));
-  const T cosXi = Cos(xi);
+  T sinXi, cosXi, sinhEta, coshEta;
+  SinCos(xi, &sinXi, &cosXi);
+  SinhCosh(eta, &sinhEta, &coshEta);
+  const T chi = Asin(sinXi / coshEta);
   point[0] = SumSineSeries(chi, params.conformal);
-  point[1] = Select(Fabs(cosXi) <= gauss_detail::PoleCosine, T(0.0), Atan2(Sinh(eta), cosXi));
+  point[1] = Select(Fabs(cosXi) <= gauss_detail::PoleCosine, T(0.0), Atan2(sinhEta, cosXi));
 }

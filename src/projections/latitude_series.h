@@ -26,12 +26,14 @@ void MakeConformalSeries(bool toConformal, double f, ConformalSeries* series);
 template <class T>
 T SumSineSeries(T x, const ConformalSeries& series) {
   const double* c = series.c;
-  const T w = 2 * Cos(2 * x);
+  T sin2x, cos2x;
+  SinCos(2 * x, &sin2x, &cos2x);
+  const T w = 2 * cos2x;
   const double b4 = c[3];
   const T b3 = c[2] + w * b4;
   const T b2 = c[1] + w * b3 - b4;
   const T b1 = c[0] + w * b2 - b3;
-  return x + b1 * Sin(2 * x);
+  return x + b1 * sin2x;
 }
 
 // tan(π/4 − χ/2) of the geodetic latitude phi; series must be a forward one.
