@@ -1,5 +1,6 @@
 #include "projections/lambert_azimuthal.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "projections/frame.h"
@@ -23,6 +24,12 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
   params->qPole = AuthalicQ(std::asin(1.0), params->e, params->e2);
   params->qOrigin = AuthalicQ(phi0, params->e, params->e2);
   params->authalicRadius = std::sqrt(params->qPole * 0.5) * a;
+  const double e4 = params->e2 * params->e2;
+  const double e6 = e4 * params->e2;
+  params->fromAuthalic = {{params->e2 / 3 + 31 * e4 / 180 + 517 * e6 / 5040,
+                           23 * e4 / 360 + 251 * e6 / 3780, 761 * e6 / 45360, 0}};
+  // Twice the size of the first term left out, and never under a nanoradian.
+  params->startBelow = std::max(1e-9, 2 * e4 * e4);
   if (phi0 < PolarOrigin) {
     const double beta0 = std::asin(params->qOrigin / params->qPole);
     params->cosBeta0 = std::cos(beta0);

@@ -2,9 +2,11 @@
 // and polar aspects; a southern origin is the mirrored northern one.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/lanes.h"
 #include "engine/step.h"
+#include "projections/latitude_series.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
 
@@ -18,6 +20,10 @@ struct EqualAreaParams {
   double dFactor;         // D; 0.0 in the polar aspect
   double cosBeta0;        // of the origin's authalic latitude; 0.0 in the polar aspect
   double sinBeta0;
+  // The latitude from the authalic one by its series in e², and how far the
+  // lanes' start is moved from it towards the equator (see LatitudeOfQ).
+  ConformalSeries fromAuthalic;
+  double startBelow;
   int32_t flags;  // EqualAreaFlag values
 };
 
@@ -42,6 +48,15 @@ T AuthalicQ(T phi, double e, double e2) {
   return AuthalicQOfSine(Sin(phi), e, e2);
 }
 
+// One update of Newton's iteration for the latitude phi of q.
+template <class T>
+T AuthalicNewtonUpdate(T q, T phi, double e, double e2) {
+  T s, c;
+  SinCos(phi, &s, &c);
+  const T w = 1 - e2 * s * s;
+  return phi + (q - AuthalicQOfSine(s, e, e2)) * (w * w) / (2 * (1 - e2) * c);
+}
+
 // Successive values often alternate in the last bit; this ends the loop.
 constexpr int EqualAreaNewtonUpdates = 64;
 // Near the root the updates often cycle through a few neighbouring doubles.
@@ -60,9 +75,7 @@ T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
   T seen[AuthalicCycleMemory];  // the value after k updates at k % AuthalicCycleMemory
   seen[0] = phi;
   for (int k = 0; k < maxUpdates && Any(moving); ++k) {
-    const T s = Sin(phi);
-    const T w = 1 - e2 * s * s;
-    const T next = phi + (q - AuthalicQOfSine(s, e, e2)) * (w * w) / (2 * (1 - e2) * Cos(phi));
+    const T next = AuthalicNewtonUpdate(q, phi, e, e2);
     for (int d = 1; d <= AuthalicCycleMemory && d <= k + 1; ++d) {
       const int from = k + 1 - d;
       const T earlier = seen[from % AuthalicCycleMemory];
@@ -77,6 +90,36 @@ T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
   return Select(start == 0, T(0), result);
 }
 
+// Up to this e² (a flattening of about 1/143) the lanes start from the series.
+constexpr double LaneSeriesStartLimit = 0.014;
+constexpr int LaneSeriesStartUpdates = 2;
+
+// One point iterates from the spherical start as far as it goes, which the
+// reference tables record. Lanes wait for their slowest, so they start next
+// to the root instead, from the series of the authalic latitude moved towards
+// the equator by more than its truncation error: as from the spherical start
+// the updates then approach the root from below and never overshoot where the
+// slope vanishes at a pole. Two updates reach one point's result to a few
+// units in the last place.
+template <class T>
+T LatitudeOfQ(T q, const EqualAreaParams& params) {
+  if constexpr (std::is_same_v<T, double>) {
+    return InverseAuthalicQ(q, params.e, params.e2, EqualAreaNewtonUpdates);
+  } else {
+    if (params.e2 > LaneSeriesStartLimit) {
+      return InverseAuthalicQ(q, params.e, params.e2, EqualAreaNewtonUpdates);
+    }
+    const T ratio = q / params.qPole;  // may pass ±1 by rounding next to a pole
+    const T beta = Asin(Select(ratio > 1, T(1), Select(ratio < -1, T(-1), ratio)));
+    const T series = SumSineSeries(beta, params.fromAuthalic);
+    T phi = series - Select(series < 0, T(-params.startBelow), T(params.startBelow));
+    for (int k = 0; k < LaneSeriesStartUpdates; ++k) {
+      phi = AuthalicNewtonUpdate(q, phi, params.e, params.e2);
+    }
+    return Select(q == 0, T(0), phi);
+  }
+}
+
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params);
 
 template <class T>
@@ -88,19 +131,21 @@ void EqualAreaForward(T* point, const EqualAreaParams& params) {
   const T q = AuthalicQ(phi, params.e, params.e2);
   if (params.flags & EqualAreaPolar) {
     const T rho = mirror * (params.a * Sqrt(params.qPole - q));
-    point[0] = -rho * Cos(lam);
-    point[1] = rho * Sin(lam);
+    T sinLam, cosLam;
+    SinCos(lam, &sinLam, &cosLam);
+    point[0] = -rho * cosLam;
+    point[1] = rho * sinLam;
     return;
   }
   const T beta = Asin(q / params.qPole);
-  const T sinBeta = Sin(beta);
-  const T cosBeta = Cos(beta);
-  const T cosLam = Cos(lam);
+  T sinBeta, cosBeta, sinLam, cosLam;
+  SinCos(beta, &sinBeta, &cosBeta);
+  SinCos(lam, &sinLam, &cosLam);
   const double D = params.dFactor;
   const T cosC = params.sinBeta0 * sinBeta + params.cosBeta0 * cosBeta * cosLam;
   const T B = mirror * (params.authalicRadius * Sqrt(2 / (1 + cosC)));
   point[0] = (B / D) * (params.cosBeta0 * sinBeta - params.sinBeta0 * cosBeta * cosLam);
-  point[1] = B * D * cosBeta * Sin(lam);
+  point[1] = B * D * cosBeta * sinLam;
 }
 
 template <class T>
@@ -118,8 +163,8 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
     const double D = params.dFactor;
     const T rho = Sqrt((Y / D) * (Y / D) + (D * X) * (D * X));
     const T ce = 2 * Asin(rho / (2 * params.authalicRadius));
-    const T sinCe = Sin(ce);
-    const T cosCe = Cos(ce);
+    T sinCe, cosCe;
+    SinCos(ce, &sinCe, &cosCe);
     const auto atOrigin = rho == 0;
     q = Select(atOrigin, T(params.sinBeta0 * params.qPole),
                params.qPole * (cosCe * params.sinBeta0 + D * X * sinCe * params.cosBeta0 / rho));
@@ -128,7 +173,7 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
                        D * (rho * params.cosBeta0 * cosCe - D * X * params.sinBeta0 * sinCe)));
   }
   const T phi = Select(q == std::fabs(params.qPole), T(std::asin(1.0)),
-                       InverseAuthalicQ(q, params.e, params.e2, EqualAreaNewtonUpdates));
+                       LatitudeOfQ(q, params));
   point[0] = mirror * phi;
   point[1] = mirror * lam;
 }

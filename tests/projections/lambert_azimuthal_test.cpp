@@ -26,7 +26,7 @@ TEST(EqualArea, InverseAuthalicQUndoesQ) {
     }
   }
   EXPECT_EQ(AuthalicQ(0.5, 0, 0), 2 * std::sin(0.5));
-  EXPECT_EQ(InverseAuthalicQ(0, e, e2, 64), 0.0);
+  EXPECT_EQ(InverseAuthalicQ(0.0, e, e2, 64), 0.0);
 }
 
 TEST(EqualArea, PolarCentreComesBackAsThePole) {
