@@ -31,3 +31,9 @@ inline void SinhCosh(double x, double* sh, double* ch) {
   *sh = std::sinh(x);
   *ch = std::cosh(x);
 }
+// Sine and cosine of 2 asin t.
+inline void SinCosOfTwiceAsin(double t, double* s, double* c) {
+  const double angle = 2 * std::asin(t);
+  *s = std::sin(angle);
+  *c = std::cos(angle);
+}

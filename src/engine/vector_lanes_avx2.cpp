@@ -65,6 +65,15 @@ void SinCos(Lanes4 x, Lanes4* s, Lanes4* c) {
   *c = Lanes4(r.y);
 }
 
+// Algebraically, with no function call: 2t sqrt(1 - t²) and 1 - 2t²; NaN
+// beyond |t| = 1, as through the arc sine.
+void SinCosOfTwiceAsin(Lanes4 t, Lanes4* s, Lanes4* c) {
+  const Lanes4 rest = (1.0 - t) * (1.0 + t);
+  const Lanes4 nan(std::numeric_limits<double>::quiet_NaN());
+  *s = 2.0 * t * Sqrt(rest);
+  *c = Select(rest < 0.0, nan, 1.0 - 2.0 * (t * t));
+}
+
 // Both from one exponential less one, u = e^x - 1: sinh x = (u + u/e^x)/2 and
 // cosh x = 1 + u (u/e^x)/2 keep their relative accuracy near 0. Where e^x
 // overflows, u/e^x is taken as its limit 1.

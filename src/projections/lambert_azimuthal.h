@@ -109,9 +109,11 @@ T LatitudeOfQ(T q, const EqualAreaParams& params) {
     if (params.e2 > LaneSeriesStartLimit) {
       return InverseAuthalicQ(q, params.e, params.e2, EqualAreaNewtonUpdates);
     }
-    const T ratio = q / params.qPole;  // may pass ±1 by rounding next to a pole
-    const T beta = Asin(Select(ratio > 1, T(1), Select(ratio < -1, T(-1), ratio)));
-    const T series = SumSineSeries(beta, params.fromAuthalic);
+    T ratio = q / params.qPole;  // sin β; may pass ±1 by rounding next to a pole
+    ratio = Select(ratio > 1, T(1), Select(ratio < -1, T(-1), ratio));
+    T sin2Beta, cos2Beta;
+    SinCosOfTwiceAsin(ratio, &sin2Beta, &cos2Beta);
+    const T series = SumSineSeries(Asin(ratio), sin2Beta, cos2Beta, params.fromAuthalic);
     T phi = series - Select(series < 0, T(-params.startBelow), T(params.startBelow));
     for (int k = 0; k < LaneSeriesStartUpdates; ++k) {
       phi = AuthalicNewtonUpdate(q, phi, params.e, params.e2);
@@ -162,9 +164,8 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
   } else {
     const double D = params.dFactor;
     const T rho = Sqrt((Y / D) * (Y / D) + (D * X) * (D * X));
-    const T ce = 2 * Asin(rho / (2 * params.authalicRadius));
-    T sinCe, cosCe;
-    SinCos(ce, &sinCe, &cosCe);
+    T sinCe, cosCe;  // of the angular distance from the centre
+    SinCosOfTwiceAsin(rho / (2 * params.authalicRadius), &sinCe, &cosCe);
     const auto atOrigin = rho == 0;
     q = Select(atOrigin, T(params.sinBeta0 * params.qPole),
                params.qPole * (cosCe * params.sinBeta0 + D * X * sinCe * params.cosBeta0 / rho));

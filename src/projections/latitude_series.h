@@ -22,18 +22,24 @@ double ThirdFlattening(double f);
 
 // toConformal: geodetic to conformal latitude; otherwise back.
 void MakeConformalSeries(bool toConformal, double f, ConformalSeries* series);
-// x + c1 sin 2x + c2 sin 4x + c3 sin 6x + c4 sin 8x, by Clenshaw's recurrence.
+// x + c1 sin 2x + c2 sin 4x + c3 sin 6x + c4 sin 8x, by Clenshaw's recurrence,
+// given sin 2x and cos 2x.
 template <class T>
-T SumSineSeries(T x, const ConformalSeries& series) {
+T SumSineSeries(T x, T sin2x, T cos2x, const ConformalSeries& series) {
   const double* c = series.c;
-  T sin2x, cos2x;
-  SinCos(2 * x, &sin2x, &cos2x);
   const T w = 2 * cos2x;
   const double b4 = c[3];
   const T b3 = c[2] + w * b4;
   const T b2 = c[1] + w * b3 - b4;
   const T b1 = c[0] + w * b2 - b3;
   return x + b1 * sin2x;
+}
+
+template <class T>
+T SumSineSeries(T x, const ConformalSeries& series) {
+  T sin2x, cos2x;
+  SinCos(2 * x, &sin2x, &cos2x);
+  return SumSineSeries(x, sin2x, cos2x, series);
 }
 
 // tan(π/4 − χ/2) of the geodetic latitude phi; series must be a forward one.
