@@ -39,7 +39,8 @@ class Pipeline {
   void Stop() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
-    changed_.notify_all();
+    slotFree_.notify_all();
+    workReady_.notify_all();
   }
 
   void Read() {
@@ -47,7 +48,7 @@ class Pipeline {
       Slot* slot;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopping_ || !free_.empty(); });
+        slotFree_.wait(lock, [this] { return stopping_ || !free_.empty(); });
         if (stopping_) break;
         slot = free_.front();
         free_.pop_front();
@@ -61,11 +62,12 @@ class Pipeline {
       }
       work_.push_back(slot);
       written_.push_back(slot);
-      changed_.notify_all();
+      workReady_.notify_one();
     }
     std::lock_guard lock(mutex_);
     readerDone_ = true;
-    changed_.notify_all();
+    workReady_.notify_all();
+    chunkDone_.notify_one();
   }
 
   void Work(const std::function<void(Chunk*)>& work) {
@@ -73,7 +75,7 @@ class Pipeline {
       Slot* slot;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopping_ || readerDone_ || !work_.empty(); });
+        workReady_.wait(lock, [this] { return stopping_ || readerDone_ || !work_.empty(); });
         if (stopping_ || work_.empty()) return;
         slot = work_.front();
         work_.pop_front();
@@ -81,7 +83,7 @@ class Pipeline {
       work(&slot->chunk);
       std::lock_guard lock(mutex_);
       slot->done = true;
-      changed_.notify_all();
+      if (slot == written_.front()) chunkDone_.notify_one();
     }
   }
 
@@ -90,7 +92,7 @@ class Pipeline {
       Slot* slot;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] {
+        chunkDone_.wait(lock, [this] {
           return (!written_.empty() && written_.front()->done) ||
                  (readerDone_ && written_.empty());
         });
@@ -101,14 +103,16 @@ class Pipeline {
       if (!stages_.write(slot->chunk)) return false;
       std::lock_guard lock(mutex_);
       free_.push_back(slot);
-      changed_.notify_all();
+      slotFree_.notify_one();
     }
   }
 
   const ChunkStages& stages_;
   std::vector<std::unique_ptr<Slot>> slots_;
   std::mutex mutex_;
-  std::condition_variable changed_;  // any of the queues or flags below
+  std::condition_variable slotFree_;   // for the reader
+  std::condition_variable workReady_;  // for the workers
+  std::condition_variable chunkDone_;  // for the writer: the oldest chunk is done
   std::deque<Slot*> free_;
   std::deque<Slot*> work_;     // read, waiting for a worker
   std::deque<Slot*> written_;  // read, in read order, waiting for the writer

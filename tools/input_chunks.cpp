@@ -12,7 +12,7 @@ namespace {
 // Bytes read for a chunk before it is cut at its last line feed: large enough
 // that handing it on costs little beside transforming it, small enough that
 // the chunks in flight stay a few megabytes.
-constexpr std::size_t ChunkBytes = 64 * 1024;
+constexpr std::size_t ChunkBytes = 256 * 1024;
 
 }  // namespace
 
