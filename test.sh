@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
 
+./scripts/install-deps.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -9,3 +9,8 @@ void RecordModuleHandle(void* handle);
 // is linked statically) into buffer: at most size - 1 characters, terminated.
 // Returns the length copied, size when the path was cut, 0 when it is unknown.
 uint32_t GetModulePath(char* buffer, uint32_t size);
+
+// Makes GetModulePath report path instead of the module's own file; for the
+// command-line tool, which links the library statically and chooses which
+// library's configuration it uses. Null restores the module's own file.
+void OverrideModulePath(const char* path);

@@ -12,7 +12,13 @@
 
 namespace {
 
+char overridePath[PATH_MAX];
+
 bool FindModuleFile(char* found) {
+  if (overridePath[0] != '\0') {
+    std::memcpy(found, overridePath, sizeof overridePath);
+    return true;
+  }
   Dl_info info{};
   link_map* map = nullptr;
   if (dladdr1(reinterpret_cast<void*>(&GetModulePath), &info, reinterpret_cast<void**>(&map),
@@ -32,6 +38,12 @@ bool FindModuleFile(char* found) {
 }  // namespace
 
 void RecordModuleHandle(void*) {}
+
+void OverrideModulePath(const char* path) {
+  std::size_t length = path != nullptr ? strnlen(path, PATH_MAX - 1) : 0;
+  std::memcpy(overridePath, path, length);
+  overridePath[length] = '\0';
+}
 
 uint32_t GetModulePath(char* buffer, uint32_t size) {
   if (size == 0) return 0;

@@ -1,0 +1,201 @@
+// ruvize transform driven as a user drives it: pipes, files, layouts, units,
+// errors and the output file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/tool_run.h"
+
+namespace {
+
+// Adds 100 to x and 200 to y.
+constexpr const char* ShiftDescription =
+    "FSYSTEM Local/ PLAN METER/ XYSUB 100 200/ TSYSTEM Grid/ PLAN METER/ SLUT/\n";
+
+class Transform : public ToolTest {
+ protected:
+  void SetUp() override {
+    ToolTest::SetUp();
+    dir.Write("shift.txt", ShiftDescription);
+  }
+};
+
+TEST_F(Transform, KeepsTheLayoutOfEveryLine) {
+  const std::string input =
+      "# header stays\n"
+      "1 2 3 station A\n"
+      "\n"
+      "  1.5,2.5,extra,columns\n"
+      "1\t2\r\n"
+      "-0.25e1 +4 7 # trailing note\n";
+  const std::string expected =
+      "# header stays\n"
+      "101.0000 202.0000 3.0000 station A\n"
+      "\n"
+      "  101.5000,202.5000,extra,columns\n"
+      "101.0000\t202.0000\r\n"
+      "97.5000 204.0000 7.0000 # trailing note\n";
+  ToolRun run = Run({"transform", "shift.txt"}, input);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.err, "");  // no progress bar when standard error is no terminal
+}
+
+TEST_F(Transform, ReadsFilesInOrderAndStandardInputForDash) {
+  dir.Write("a.txt", "1 1\n");
+  dir.Write("b.txt", "2 2");  // no final line end
+  ToolRun run = Run({"transform", "--precision", "1", "shift.txt", "a.txt", "-", "b.txt"}, "3 3\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "101.0 201.0\n103.0 203.0\n102.0 202.0\n");
+}
+
+TEST_F(Transform, ManyBatchesGiveEveryPointInOrder) {
+  std::string input, expected;
+  for (int i = 0; i < 20000; ++i) {
+    input += std::to_string(i) + " 0\n";
+    if (i % 3 == 0) input += "# note\n";
+    expected += std::to_string(i + 100) + " 200\n";
+    if (i % 3 == 0) expected += "# note\n";
+  }
+  ToolRun run = Run({"transform", "--precision", "0", "shift.txt"}, input);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, expected);
+}
+
+struct UnitCase {
+  const char* source;
+  const char* target;
+  const char* angles;
+  const char* input;
+  const char* expected;
+};
+
+// A chain without steps shows the conversions at the two ends alone.
+const UnitCase UnitCases[] = {
+    {"LATLONG DEG", "PLAN METER", "deg", "180 -90 5", "3.1416 -1.5708 5.0000"},
+    {"LATLONG DEG", "PLAN METER", "gon", "200 100", "3.1416 1.5708"},
+    {"LATLONG DEG", "PLAN METER", "rad", "1.5 2.5", "1.5000 2.5000"},
+    {"PLAN METER", "LATLONG DEG", "deg", "3.14159265358979 1", "180.000000000 57.295779513"},
+    {"PLAN METER", "LATLONG DEG", "gon", "3.14159265358979 1", "200.000000000 63.661977237"},
+    {"PLAN METER", "LATLONG DEG", "rad", "1 2", "1.00000000000 2.00000000000"},
+    {"LATLONG DEG", "LATLONG DEG", "deg", "59.25 18.125 12.5", "59.250000000 18.125000000 12.5000"},
+    {"CART METER", "CART METER", "deg", "3000000 1000000 5000000",
+     "3000000.0000 1000000.0000 5000000.0000"},
+};
+
+TEST_F(Transform, GeographicEndsUseTheChosenAngleUnit) {
+  for (const UnitCase& c : UnitCases) {
+    dir.Write("units.txt", std::string("FSYSTEM S/ ") + c.source + "/ TSYSTEM T/ " + c.target +
+                               "/ SLUT/");
+    ToolRun run = Run({"transform", "--angles", c.angles, "units.txt"}, std::string(c.input) + "\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(c.expected) + "\n") << c.source << " -> " << c.target << " "
+                                                       << c.angles;
+  }
+}
+
+TEST_F(Transform, MalformedLineNamesFileAndLineAndFails) {
+  dir.Write("points.txt", "1 2\n3 north\n5 6\n");
+  ToolRun run = Run({"transform", "shift.txt", "points.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "points.txt:2: y is not a number: 'north'\n");
+  EXPECT_EQ(run.out, "101.0000 202.0000\n");  // what came before the bad line
+
+  const char* const malformed[][2] = {
+      {"7\n", "<stdin>:1: expected x and y, found only one field\n"},
+      {"1 2\nnan 2\n", "<stdin>:2: x is not a number: 'nan'\n"},
+      {"1e999 2\n", "<stdin>:1: x is not a number: '1e999'\n"},
+      {"1,,\n", "<stdin>:1: expected x and y, found only one field\n"},
+      {"0x10 2\n", "<stdin>:1: x is not a number: '0x10'\n"},
+  };
+  for (const auto& [input, message] : malformed) {
+    ToolRun bad = Run({"transform", "shift.txt"}, input);
+    EXPECT_EQ(bad.status, 1) << input;
+    EXPECT_EQ(bad.err, message) << input;
+  }
+}
+
+TEST_F(Transform, SkipBadPassesMalformedLinesThrough) {
+  ToolRun run = Run({"transform", "--skip-bad", "shift.txt"}, "1 2\nabc def\n3 4\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "101.0000 202.0000\nabc def\n103.0000 204.0000\n");
+  EXPECT_EQ(run.err, "<stdin>:2: x is not a number: 'abc' (passed through)\n");
+}
+
+TEST_F(Transform, CompileErrorShowsCodeTextStatementAndGloss) {
+  dir.Write("bad.txt", "FSYSTEM A/ PLAN METER/ GAUSS 1/ SLUT/");
+  ToolRun run = Run({"transform", "bad.txt"}, "1 2\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "ruvize: cannot use description 'bad.txt': error 104\n"
+            "  Felaktig signal.\n"
+            "  at: GAUSS 1\n"
+            "  meaning: a word that is no keyword, or a keyword the statement does not take\n");
+}
+
+TEST_F(Transform, SwedishTextsReachTheTerminalAsUtf8) {
+  ToolRun run = Run({"transform", "missing.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("error 4\n  Kunde ej finna filen med transformationsbeskrivningen p\xC3\xA5 "
+                         "n\xC3\xA5gon av systemkatalogerna.\n"),
+            std::string::npos)
+      << run.err;
+}
+
+TEST_F(Transform, OutputFileAppearsOnlyWhole) {
+  dir.Write("old.txt", "previous contents\n");
+  ToolRun failed = Run({"transform", "-o", "old.txt", "shift.txt"}, "1 2\nbad\n");
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(dir.Read("old.txt"), "previous contents\n");
+
+  ToolRun fresh = Run({"transform", "-o", "new.txt", "shift.txt"}, "1 2\nbad\n");
+  EXPECT_EQ(fresh.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("new.txt")));
+
+  ToolRun done = Run({"transform", "-o", "old.txt", "shift.txt"}, "1 2\n");
+  EXPECT_EQ(done.status, 0) << done.err;
+  EXPECT_EQ(done.out, "");
+  EXPECT_EQ(dir.Read("old.txt"), "101.0000 202.0000\n");
+
+  int files = 0;  // no temporary file is left behind
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 3);  // TFELLIPS.TXT, shift.txt and old.txt
+}
+
+TEST_F(Transform, OutputIntoAMissingDirectoryFails) {
+  ToolRun run = Run({"transform", "-o", "no/such/dir/out.txt", "shift.txt"}, "1 2\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot create no/such/dir/out.txt"), std::string::npos) << run.err;
+}
+
+TEST_F(Transform, UnreadableInputsFail) {
+  std::filesystem::create_directory(dir.File("folder"));
+  const char* const inputs[] = {"absent.txt", "folder"};
+  for (const char* input : inputs) {
+    ToolRun run = Run({"transform", "shift.txt", input});
+    EXPECT_EQ(run.status, 1) << input;
+    EXPECT_NE(run.err.find(std::string("cannot ")), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(Transform, UsageErrorsExitWithTwo) {
+  const std::vector<std::string> usages[] = {
+      {},
+      {"transform"},
+      {"transform", "--from", "A", "shift.txt"},
+      {"transform", "--angles", "mil", "shift.txt"},
+      {"transform", "--precision", "40", "shift.txt"},
+      {"frobnicate"},
+  };
+  for (const auto& arguments : usages) {
+    ToolRun run = Run(arguments);
+    EXPECT_EQ(run.status, 2) << (arguments.empty() ? "" : arguments.front()) << run.err;
+  }
+  EXPECT_EQ(Run({"transform", "--help"}).status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "catalogue_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "error_report.h"
+#include "point_line.h"
+#include "ruvize32.h"
+#include "session.h"
+#include "text_encoding.h"
+
+namespace {
+
+constexpr short AddEllipsoid = 1;
+constexpr short RemoveEllipsoid = 216;
+constexpr short SourceSystems = 1;
+constexpr short TargetSystems = 2;
+
+// Every text of a list, which is then released.
+std::vector<std::string> TakeList(char** list) {
+  std::vector<std::string> items;
+  if (*list == nullptr) return items;
+  char text[4096];
+  char* cursor = nullptr;
+  short code = 0;
+  for (short type = 1; VurOvareGetListItem(type, *list, &cursor, text, sizeof text, &code) &&
+                       text[0] != '\0';
+       type = 2) {
+    items.emplace_back(text);
+  }
+  VurOvareFreeList(list, &code);
+  return items;
+}
+
+bool PrintUsedSystems(short type, const char* heading) {
+  char* list = nullptr;
+  short code = 0;
+  if (!VurOvareGetUsedSystems(type, &list, &code)) {
+    ReportLibraryError("cannot list the systems", -1, code);
+    return false;
+  }
+  std::printf("%s\n", heading);
+  for (const std::string& name : TakeList(&list)) {
+    std::printf("  %s\n", UserTextToUtf8(name).c_str());
+  }
+  return true;
+}
+
+bool PairRegistered(const std::string& from, const std::string& to) {
+  char file[1024];
+  short code = 0;
+  return VurOvareGetFileName(from.c_str(), to.c_str(), sizeof file, file, &code) &&
+         file[0] != '\0';
+}
+
+struct EllipsoidRow {
+  std::string group, name, axis, inverseFlattening;
+};
+
+bool ReadEllipsoids(std::vector<EllipsoidRow>* rows) {
+  char* list = nullptr;
+  short code = 0;
+  if (!VurOvareGetEllipsoidList(&list, &code)) {
+    ReportLibraryError("cannot read the ellipsoid catalogue", -1, code);
+    return false;
+  }
+  std::vector<std::string> texts = TakeList(&list);
+  for (std::size_t i = 0; i + 3 < texts.size(); i += 4) {
+    rows->push_back({texts[i], texts[i + 1], texts[i + 2], texts[i + 3]});
+  }
+  return true;
+}
+
+bool SetEllipsoid(short type, const std::string& group, const std::string& name,
+                  const std::string& axis, const std::string& inverseFlattening) {
+  short code = 0;
+  if (VurOvareSetEllipsoid(type, group.c_str(), name.c_str(), axis.c_str(),
+                           inverseFlattening.c_str(), &code)) {
+    return true;
+  }
+  ReportLibraryError("cannot change the ellipsoid catalogue", -1, code);
+  return false;
+}
+
+// The catalogue's form of a name: blanks are dropped.
+std::string CatalogueName(const std::string& name) {
+  std::string compact;
+  for (char c : name) {
+    if (c != ' ' && c != '\t') compact.push_back(c);
+  }
+  return compact;
+}
+
+}  // namespace
+
+int RunSystems() {
+  return PrintUsedSystems(SourceSystems, "source systems:") &&
+                 PrintUsedSystems(TargetSystems, "target systems:")
+             ? 0
+             : 1;
+}
+
+int RunPairs() {
+  char* list = nullptr;
+  short code = 0;
+  if (!VurOvareGetRegisteredTransList(&list, &code)) {
+    ReportLibraryError("cannot list the registered pairs", -1, code);
+    return 1;
+  }
+  std::vector<std::string> texts = TakeList(&list);
+  for (std::size_t i = 0; i + 2 < texts.size(); i += 3) {
+    std::printf("%s\t%s\t%s\n", UserTextToUtf8(texts[i]).c_str(),
+                UserTextToUtf8(texts[i + 1]).c_str(), UserTextToUtf8(texts[i + 2]).c_str());
+  }
+  return 0;
+}
+
+int RunRegister(const std::string& from, const std::string& to, const std::string& file) {
+  short code = 0;
+  if (!VurOvareSetFileName(from.c_str(), to.c_str(), file.c_str(), &code)) {
+    ReportLibraryError("cannot register the pair", -1, code);
+    return 1;
+  }
+  return 0;
+}
+
+int RunUnregister(const std::string& from, const std::string& to) {
+  if (!PairRegistered(from, to)) {
+    ReportError(("no description is registered from '" + from + "' to '" + to + "'").c_str());
+    return 1;
+  }
+  short code = 0;
+  if (!VurOvareSetFileName(from.c_str(), to.c_str(), nullptr, &code)) {
+    ReportLibraryError("cannot remove the pair", -1, code);
+    return 1;
+  }
+  return 0;
+}
+
+int RunListEllipsoids() {
+  std::vector<EllipsoidRow> rows;
+  if (!ReadEllipsoids(&rows)) return 1;
+  std::size_t nameWidth = 0, axisWidth = 0;
+  for (const EllipsoidRow& row : rows) {
+    nameWidth = std::max(nameWidth, row.name.size());
+    axisWidth = std::max(axisWidth, row.axis.size());
+  }
+  const std::string* group = nullptr;
+  for (const EllipsoidRow& row : rows) {
+    if (group == nullptr || *group != row.group) {
+      std::printf("%s\n", UserTextToUtf8(row.group).c_str());
+      group = &row.group;
+    }
+    std::printf("  %-*s  %-*s  %s\n", static_cast<int>(nameWidth),
+                UserTextToUtf8(row.name).c_str(), static_cast<int>(axisWidth), row.axis.c_str(),
+                row.inverseFlattening.c_str());
+  }
+  return 0;
+}
+
+int RunAddEllipsoid(const std::string& group, const std::string& name, const std::string& axis,
+                    const std::string& inverseFlattening) {
+  double a = 0.0, inverseF = 0.0;
+  if (!ParseNumber(axis, &a) || a <= 0.0) {
+    ReportError(("the semi-major axis must be a number above 0, not '" + axis + "'").c_str());
+    return 1;
+  }
+  if (!ParseNumber(inverseFlattening, &inverseF) || inverseF < 0.0) {
+    ReportError(("the inverse flattening must be a number of at least 0 (0 for a sphere), not '" +
+                 inverseFlattening + "'").c_str());
+    return 1;
+  }
+  std::string compact = CatalogueName(name);
+  if (compact.empty()) {
+    ReportError("the ellipsoid name is empty");
+    return 1;
+  }
+  for (char c : compact) {
+    if (c >= 'a' && c <= 'z') {
+      std::fprintf(stderr,
+                   "ruvize: warning: ELLIPSOID statements look names up in upper case and "
+                   "will not find '%s'\n",
+                   compact.c_str());
+      break;
+    }
+  }
+  return SetEllipsoid(AddEllipsoid, group, name, axis, inverseFlattening) ? 0 : 1;
+}
+
+int RunRemoveEllipsoid(const std::string& name) {
+  std::vector<EllipsoidRow> rows;
+  if (!ReadEllipsoids(&rows)) return 1;
+  std::string compact = CatalogueName(name);
+  bool present = false;
+  for (const EllipsoidRow& row : rows) present = present || row.name == compact;
+  if (!present) {
+    ReportError(("no ellipsoid named '" + compact + "' in the catalogue").c_str());
+    return 1;
+  }
+  return SetEllipsoid(RemoveEllipsoid, "", name, "", "") ? 0 : 1;
+}

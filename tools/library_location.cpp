@@ -1,0 +1,38 @@
+#include "library_location.h"
+
+#include <filesystem>
+
+#include "config/config_file.h"
+#include "error_report.h"
+#include "platform/module.h"
+#include "tool_platform.h"
+
+namespace fs = std::filesystem;
+
+// Installed, the tool is bin/ruvize beside lib/; in the build tree the shared
+// library lies beside the tool.
+bool ChooseLibraryPath(const std::string& configDirectory) {
+  std::string libraryPath;
+  std::error_code error;
+  if (!configDirectory.empty()) {
+    if (!fs::is_directory(configDirectory, error)) {
+      ReportError(("the configuration directory '" + configDirectory + "' does not exist").c_str());
+      return false;
+    }
+    libraryPath = (fs::absolute(configDirectory, error) / SharedLibraryName).string();
+  } else {
+    fs::path tool = ExecutablePath();
+    fs::path beside = tool.parent_path() / SharedLibraryName;
+    fs::path installed = tool.parent_path().parent_path() / "lib" / SharedLibraryName;
+    libraryPath = (fs::exists(beside, error) ? beside : installed).lexically_normal().string();
+  }
+  OverrideModulePath(libraryPath.c_str());
+  char configPath[ShortConfigPathSize];
+  if (!BuildConfigPath(ShortConfigPathSize, configPath)) {
+    ReportError(("the configuration directory of '" + libraryPath +
+                 "' is too long a path for the library; use a shorter --config-dir")
+                    .c_str());
+    return false;
+  }
+  return true;
+}
