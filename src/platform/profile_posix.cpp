@@ -257,6 +257,16 @@ const char* FileLineEnd(const Buffer& contents) {
   return NewFileLineEnd;
 }
 
+// What must follow the line before another line can: nothing after a line
+// feed, only the feed after a carriage return that ends the file (else the
+// next line would run on in the same line), the file's line end otherwise.
+const char* MissingLineEnd(const Line& line, const char* lineEnd) {
+  if (line.whole.length > line.text.length) {
+    return line.whole.start[line.whole.length - 1] == '\n' ? "" : "\n";
+  }
+  return lineEnd;
+}
+
 // The file with the key set (value) or removed (null value).
 void Rebuild(const Buffer& old, const char* section, const char* key, const char* value,
              Buffer* out) {
@@ -264,13 +274,13 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
   bool sectionSeen = false;
   bool done = false;
   std::size_t insertAt = 0;       // after the section's last line that is not blank
-  bool insertNeedsEnd = false;    // that line is the file's last and has no line end
+  const char* insertEnd = "";     // what that line lacks of a line end (the file's last)
   bool lastLineBlank = true;
-  bool lastLineEnded = true;
+  const char* lastMissingEnd = "";
   auto insertPending = [&]() {
     if (!sectionSeen || done || value == nullptr) return;
     Buffer piece;
-    if (insertNeedsEnd) Append(&piece, lineEnd);
+    Append(&piece, insertEnd);
     AppendKeyLine(&piece, key, value);
     Append(&piece, lineEnd);
     InsertAt(out, insertAt, piece);
@@ -281,7 +291,7 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
     if (parsed.kind == LineKind::Section) insertPending();
     bool header = parsed.kind == LineKind::Section && !sectionSeen && SameName(parsed.name, section);
     lastLineBlank = Trim(line.text).length == 0;
-    lastLineEnded = line.whole.length > line.text.length;
+    lastMissingEnd = MissingLineEnd(line, lineEnd);
     if (inSection && parsed.kind == LineKind::Key && SameName(parsed.name, key)) {
       if (value == nullptr) return;  // deleted
       if (!done) {
@@ -289,7 +299,7 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
         Append(out, LineEndOf(line));
         done = true;
         insertAt = out->size;
-        insertNeedsEnd = !lastLineEnded;
+        insertEnd = lastMissingEnd;
         return;
       }
     }
@@ -297,13 +307,13 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
     if (header || (inSection && !lastLineBlank)) {
       sectionSeen = true;
       insertAt = out->size;
-      insertNeedsEnd = !lastLineEnded;
+      insertEnd = lastMissingEnd;
     }
   });
   insertPending();
   if (done || value == nullptr) return;
   if (old.size > 0) {
-    if (!lastLineEnded) Append(out, lineEnd);
+    Append(out, lastMissingEnd);
     if (!lastLineBlank) Append(out, lineEnd);
   }
   Append(out, "[");

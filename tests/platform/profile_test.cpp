@@ -155,6 +155,17 @@ TEST(WriteProfileText, CreatesFileAndSectionsWithTheFileLineEnd) {
   EXPECT_EQ(dir.Read("unix.ini"), "[S]\nA=1\nB=2\n\n[T]\nC=3\n");
 }
 
+// A file cut between CR and LF: a key added after its last line once ran on
+// in that line and was lost, though the write reported success.
+TEST(WriteProfileText, AddsAfterALastLineEndingInALoneCarriageReturn) {
+  TempDir dir;
+  std::string file = dir.Write("cut.ini", "[S]\r\nA=1\r");
+  EXPECT_NE(WriteProfileText("S", "B", "2", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("T", "C", "3", file.c_str()), 0);
+  EXPECT_EQ(dir.Read("cut.ini"), "[S]\r\nA=1\r\nB=2\r\n\r\n[T]\r\nC=3\r\n");
+  EXPECT_EQ(Read(file, "S", "A"), "1");
+}
+
 TEST(WriteProfileText, DeletingFromAMissingFileCreatesNothing) {
   TempDir dir;
   std::string file = dir.File("missing.ini");
