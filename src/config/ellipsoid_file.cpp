@@ -37,12 +37,14 @@ const char* NextField(char** at, std::size_t* length) {
   return field;
 }
 
-void ReadGroupLine(char* line, char* group) {
-  TrimEnd(line + 2);
+void ReadGroupLine(const char* line, char* group) {
   const char* start = line + 2;
   while (IsSpace(*start)) ++start;
-  if (*start == '\0') start = " ";
   CopyCut(group, start, std::strlen(start), EllipsoidGroupSize);
+  // Trimmed after the cut, which may end in white space that the group line
+  // of a rewrite would lose.
+  TrimEnd(group);
+  if (group[0] == '\0') std::strcpy(group, " ");
 }
 
 // An entry line: name, axis and inverse flattening; false when it has fewer
@@ -61,6 +63,7 @@ bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
   CopyCut(entry->name, field[0], length[0], EllipsoidNameSize);
   CopyCut(entry->axis, field[1], length[1], EllipsoidNumberSize);
   CopyCut(entry->inverseFlattening, field[2], length[2], EllipsoidNumberSize);
+  TrimEnd(entry->inverseFlattening);  // it ends the line when written back
   return true;
 }
 

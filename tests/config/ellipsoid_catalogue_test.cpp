@@ -78,6 +78,20 @@ TEST_F(EllipsoidCatalogue, ReaderCutsFieldsAndTakesOnlyBlanksAsSeparators) {
                                                    "6378160", "298.25"}));
 }
 
+// A cut that ends in white space once kept it, so that the group changed
+// when its rewritten line was read again.
+TEST_F(EllipsoidCatalogue, CutsEndWithoutWhiteSpaceSoThatRewritesReadBackTheSame) {
+  const std::string group = std::string(78, 'G') + " tail";
+  const std::string flattening = std::string(18, '2') + "\t9";
+  dir.Write("TFELLIPS.TXT", "/* " + group + "\nE 6378137 " + flattening + "\n");
+  const std::vector<std::string> expected{std::string(78, 'G'), "E", "6378137",
+                                          std::string(18, '2')};
+  short code = -1;
+  EXPECT_EQ(List(&code), expected);
+  ASSERT_EQ(Set(216, "", "NOSUCH", "", "", &code), 1);
+  EXPECT_EQ(List(&code), expected);
+}
+
 // HandWritten with every entry kept, as the writer lays it out.
 constexpr char Resorted[] =
     "/* \r\n"
