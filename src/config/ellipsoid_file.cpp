@@ -48,7 +48,7 @@ void ReadGroupLine(const char* line, char* group) {
 }
 
 // An entry line: name, axis and inverse flattening; false when it has fewer
-// than three fields.
+// than three fields or the third is only white space.
 bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
   char* slash = std::strchr(line, '/');
   if (slash != nullptr && slash[1] == '*') *slash = '\0';
@@ -63,8 +63,9 @@ bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
   CopyCut(entry->name, field[0], length[0], EllipsoidNameSize);
   CopyCut(entry->axis, field[1], length[1], EllipsoidNumberSize);
   CopyCut(entry->inverseFlattening, field[2], length[2], EllipsoidNumberSize);
-  TrimEnd(entry->inverseFlattening);  // it ends the line when written back
-  return true;
+  // It ends the line when written back, where white space would be lost.
+  TrimEnd(entry->inverseFlattening);
+  return entry->inverseFlattening[0] != '\0';
 }
 
 // Counts what is laid out, and writes it where there is a text to write to.

@@ -78,12 +78,14 @@ TEST_F(EllipsoidCatalogue, ReaderCutsFieldsAndTakesOnlyBlanksAsSeparators) {
                                                    "6378160", "298.25"}));
 }
 
-// A cut that ends in white space once kept it, so that the group changed
-// when its rewritten line was read again.
+// Trailing white space of a cut group or flattening, or a flattening of only
+// white space, was kept on reading and lost by a rewrite: a group changed, an
+// entry vanished.
 TEST_F(EllipsoidCatalogue, CutsEndWithoutWhiteSpaceSoThatRewritesReadBackTheSame) {
   const std::string group = std::string(78, 'G') + " tail";
   const std::string flattening = std::string(18, '2') + "\t9";
-  dir.Write("TFELLIPS.TXT", "/* " + group + "\nE 6378137 " + flattening + "\n");
+  dir.Write("TFELLIPS.TXT", "/* " + group + "\nE 6378137 " + flattening +
+                                "\nTAB 6378137 \t x\n");
   const std::vector<std::string> expected{std::string(78, 'G'), "E", "6378137",
                                           std::string(18, '2')};
   short code = -1;
