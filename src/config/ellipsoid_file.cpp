@@ -47,8 +47,20 @@ void ReadGroupLine(const char* line, char* group) {
   if (group[0] == '\0') std::strcpy(group, " ");
 }
 
+// Whether the entry's line, as the writer lays it out, would read as cut by
+// a comment: its first '/' opens "/*". Cutting a field can remove the '/'
+// that kept a later "/*" from counting.
+bool WrittenLineOpensComment(const EllipsoidEntry& entry) {
+  for (const char* field : {entry.name, entry.axis, entry.inverseFlattening}) {
+    const char* slash = std::strchr(field, '/');
+    if (slash != nullptr) return slash[1] == '*';
+  }
+  return false;
+}
+
 // An entry line: name, axis and inverse flattening; false when it has fewer
-// than three fields or the third is only white space.
+// than three fields, or when its rewrite would not read back as the same
+// entry (see below).
 bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
   char* slash = std::strchr(line, '/');
   if (slash != nullptr && slash[1] == '*') *slash = '\0';
@@ -65,7 +77,7 @@ bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
   CopyCut(entry->inverseFlattening, field[2], length[2], EllipsoidNumberSize);
   // It ends the line when written back, where white space would be lost.
   TrimEnd(entry->inverseFlattening);
-  return entry->inverseFlattening[0] != '\0';
+  return entry->inverseFlattening[0] != '\0' && !WrittenLineOpensComment(*entry);
 }
 
 // Counts what is laid out, and writes it where there is a text to write to.

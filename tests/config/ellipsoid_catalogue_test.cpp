@@ -78,14 +78,16 @@ TEST_F(EllipsoidCatalogue, ReaderCutsFieldsAndTakesOnlyBlanksAsSeparators) {
                                                    "6378160", "298.25"}));
 }
 
-// Trailing white space of a cut group or flattening, or a flattening of only
-// white space, was kept on reading and lost by a rewrite: a group changed, an
-// entry vanished.
-TEST_F(EllipsoidCatalogue, CutsEndWithoutWhiteSpaceSoThatRewritesReadBackTheSame) {
+// Entries that a rewrite would not read back the same are taken as it would
+// take them: a cut group or flattening kept trailing white space, a
+// flattening of only white space vanished, and a cut that removed a '/' let a
+// later "/*" start a comment.
+TEST_F(EllipsoidCatalogue, EntriesAreReadAsTheirRewriteWouldReadThem) {
   const std::string group = std::string(78, 'G') + " tail";
   const std::string flattening = std::string(18, '2') + "\t9";
   dir.Write("TFELLIPS.TXT", "/* " + group + "\nE 6378137 " + flattening +
-                                "\nTAB 6378137 \t x\n");
+                                "\nTAB 6378137 \t x\nCUT " + std::string(19, '1') +
+                                "/ 298/*\n");
   const std::vector<std::string> expected{std::string(78, 'G'), "E", "6378137",
                                           std::string(18, '2')};
   short code = -1;

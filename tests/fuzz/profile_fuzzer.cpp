@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/char_class.h"
 #include "platform/profile.h"
 #include "scratch.h"
 
@@ -55,8 +56,13 @@ Names NamesIn(const std::string& text) {
   return names;
 }
 
+// As the profile layer matches names: eight-bit letters too.
 bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ToUpper(a[i]) != ToUpper(b[i])) return false;
+  }
+  return true;
 }
 
 // A read into a buffer of exactly size bytes, so that ASan sees an overrun.
