@@ -72,7 +72,7 @@ void Release(Buffer* b) {
   *b = Buffer{};
 }
 
-enum class Load { Read, Missing, Failed };
+enum class Load { Read, Missing, Failed, NoMemory };
 
 // The file's bytes; a file that does not exist is no failure, one that
 // exists but cannot be read (a directory, no permission) is.
@@ -86,10 +86,12 @@ Load LoadFile(const char* path, Buffer* contents) {
     contents->size += got;
     if (got < 4096) break;
   }
-  bool bad = std::ferror(file) != 0 || contents->failed;
+  bool unreadable = std::ferror(file) != 0;
+  bool noMemory = contents->failed;
   std::fclose(file);
-  if (bad) Release(contents);
-  return bad ? Load::Failed : Load::Read;
+  if (!unreadable && !noMemory) return Load::Read;
+  Release(contents);
+  return noMemory ? Load::NoMemory : Load::Failed;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -327,11 +329,14 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
 }  // namespace
 
 uint32_t GetProfileText(const char* section, const char* key, const char* defaultText,
-                        char* buffer, uint32_t size, const char* file) {
+                        char* buffer, uint32_t size, const char* file, bool* outOfMemory) {
+  if (outOfMemory != nullptr) *outOfMemory = false;
   if (buffer == nullptr || size == 0) return 0;
   Buffer contents;
-  bool read = file != nullptr && file[0] != '\0' && section != nullptr &&
-              LoadFile(file, &contents) == Load::Read;
+  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, &contents)
+                                                                        : Load::Missing;
+  if (outOfMemory != nullptr) *outOfMemory = load == Load::NoMemory;
+  bool read = load == Load::Read;
   uint32_t copied;
   Text value;
   if (key == nullptr) {
@@ -354,7 +359,7 @@ int WriteProfileText(const char* section, const char* key, const char* value, co
   }
   Buffer old;
   Load load = LoadFile(file, &old);
-  if (load == Load::Failed) return 0;
+  if (load == Load::Failed || load == Load::NoMemory) return 0;
   if (load == Load::Missing && value == nullptr) return 1;
   Buffer rebuilt;
   Rebuild(old, section, key, value, &rebuilt);
