@@ -18,9 +18,9 @@ constexpr const char* GaussDescription =
     "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"
     "SLUT/\n";
 
-using Registry = ToolTest;
+using ToolRegistry = ToolTest;
 
-TEST_F(Registry, RegisteredPairsAreListedAndUsedByTransform) {
+TEST_F(ToolRegistry, RegisteredPairsAreListedAndUsedByTransform) {
   dir.Write("shift.txt", ShiftDescription);
   EXPECT_EQ(Run({"register", "Grid  A 2.5 V", "National B", "shift.txt"}).status, 0);
   EXPECT_EQ(Run({"register", "Bay", "Cape", "other.txt"}).status, 0);
@@ -42,7 +42,7 @@ TEST_F(Registry, RegisteredPairsAreListedAndUsedByTransform) {
   EXPECT_EQ(Run({"systems"}).out, "source systems:\n  Grid A 2.5 V\ntarget systems:\n  National B\n");
 }
 
-TEST_F(Registry, UnknownPairsFail) {
+TEST_F(ToolRegistry, UnknownPairsFail) {
   ToolRun unregister = Run({"unregister", "Bay", "Cape"});
   EXPECT_EQ(unregister.status, 1);
   EXPECT_EQ(unregister.err, "ruvize: no description is registered from 'Bay' to 'Cape'\n");
@@ -52,7 +52,7 @@ TEST_F(Registry, UnknownPairsFail) {
   EXPECT_EQ(Run({"pairs"}).out, "");
 }
 
-TEST_F(Registry, UnwritableConfigurationReportsCodeEleven) {
+TEST_F(ToolRegistry, UnwritableConfigurationReportsCodeEleven) {
   std::filesystem::create_directory(dir.File("VUROVARE.INI"));  // cannot be replaced by a file
   ToolRun run = Run({"register", "A", "B", "x.txt"});
   EXPECT_EQ(run.status, 1);
@@ -60,7 +60,7 @@ TEST_F(Registry, UnwritableConfigurationReportsCodeEleven) {
   EXPECT_NE(run.err.find("meaning: cannot write VUROVARE.INI"), std::string::npos) << run.err;
 }
 
-TEST_F(Registry, MissingConfigurationDirectoryFails) {
+TEST_F(ToolRegistry, MissingConfigurationDirectoryFails) {
   ToolRun run = RunTool(dir.path(), {"--config-dir", dir.File("absent"), "pairs"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
