@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs that a fresh machine may lack:
-# CLI11 (the command-line tool's argument parser). Needs root; does nothing
-# when the headers are already there.
+# Installs the Debian packages that a fresh machine may lack: CLI11 (the
+# command-line tool's argument parser, required to build), PROJ's command-line
+# programs (the PROJ pipeline tests run against them and skip without them) and,
+# on x86-64, SLEEF (the vector math of the vector path; without it the library
+# builds with the scalar path only). Needs root for what is missing.
 set -euo pipefail
 
-if [ -f /usr/include/CLI/CLI.hpp ]; then exit 0; fi
+missing=()
+[ -f /usr/include/CLI/CLI.hpp ] || missing+=(libcli11-dev)
+command -v cct >/dev/null 2>&1 || missing+=(proj-bin)
+if [ "$(uname -m)" = x86_64 ] && ! dpkg -s libsleef-dev >/dev/null 2>&1; then
+  missing+=(libsleef-dev)
+fi
+if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: CLI11 is missing; run as root or install libcli11-dev" >&2
-  exit 1
+  echo "install-deps: missing ${missing[*]}; run as root or install them" >&2
+  # Only CLI11 is needed to build.
+  [ -f /usr/include/CLI/CLI.hpp ] || exit 1
+  exit 0
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y --no-install-recommends libcli11-dev ||
-  { apt-get update && apt-get install -y --no-install-recommends libcli11-dev; }
+apt-get install -y --no-install-recommends "${missing[@]}" ||
+  { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }

@@ -8,6 +8,11 @@
 #include "compiler/keywords.h"
 #include "engine/step.h"
 #include "projections/gauss.h"
+#include "projections/lambert.h"
+#include "projections/lambert_azimuthal.h"
+#include "projections/mercator.h"
+#include "projections/oblique_mercator.h"
+#include "projections/stereographic.h"
 #include "session.h"
 #include "text_encoding.h"
 
@@ -47,6 +52,24 @@ void PrintEllipsoid(double a, double e2) {
   } else {
     std::printf("  a = %.4f m, 1/f = %.9f", a, 1.0 / f);
   }
+}
+
+// What the projections without a false origin of their own share.
+void PrintProjection(bool inverse, double centralMeridian, const double* originNorthing) {
+  std::printf("%-14s  central meridian %.9f deg", inverse ? "inverse" : "forward",
+              centralMeridian * DegreesPerRadian);
+  if (originNorthing != nullptr) std::printf(", origin northing %.4f m", *originNorthing);
+}
+
+template <class T>
+void PrintProjectionWithOrigin(const Step* step, bool inverse) {
+  auto* s = static_cast<const T*>(step);
+  PrintProjection(inverse, s->centralMeridian, &s->originNorthing);
+}
+
+template <class T>
+void PrintProjectionWithoutOrigin(const Step* step, bool inverse) {
+  PrintProjection(inverse, static_cast<const T*>(step)->centralMeridian, nullptr);
 }
 
 void PrintStep(const Step* step) {
@@ -121,6 +144,26 @@ void PrintStep(const Step* step) {
                   s->falseNorthing, s->falseEasting, s->params.scaledRadius);
       break;
     }
+    case StepLambertForward:
+    case StepLambertInverse:
+      PrintProjectionWithOrigin<LambertStep>(step, inverse);
+      break;
+    case StepMercatorForward:
+    case StepMercatorInverse:
+      PrintProjectionWithOrigin<MercatorStep>(step, inverse);
+      break;
+    case StepObliqueMercatorForward:
+    case StepObliqueMercatorInverse:
+      PrintProjectionWithoutOrigin<ObliqueMercatorStep>(step, inverse);
+      break;
+    case StepStereoForward:
+    case StepStereoInverse:
+      PrintProjectionWithoutOrigin<StereoStep>(step, inverse);
+      break;
+    case StepEqualAreaForward:
+    case StepEqualAreaInverse:
+      PrintProjectionWithoutOrigin<EqualAreaStep>(step, inverse);
+      break;
     default:
       std::printf("%-14s", inverse ? "inverse" : "forward");
       break;

@@ -7,6 +7,7 @@
 #include "catalogue_commands.h"
 #include "check_command.h"
 #include "library_location.h"
+#include "to_proj_command.h"
 #include "transform_command.h"
 
 namespace {
@@ -27,21 +28,27 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                   "DESCRIPTION then FILE... (standard input when none); "
                   "only FILE... with --from/--to");
   CLI::Option* from =
-      sub->add_option("--from", options->from, "Source system of a registered pair");
-  CLI::Option* to = sub->add_option("--to", options->to, "Target system of a registered pair");
+      sub->add_option("--from", options->from, "Source system of a registered pair")
+          ->type_name("NAME");
+  CLI::Option* to = sub->add_option("--to", options->to, "Target system of a registered pair")
+                        ->type_name("NAME");
   from->needs(to);
   to->needs(from);
   static const std::map<std::string, AngleUnit> units = {
       {"deg", AngleUnit::Degrees}, {"rad", AngleUnit::Radians}, {"gon", AngleUnit::Gons}};
-  sub->add_option("--angles", options->angles, "Unit of geographic coordinates: deg, rad, gon")
-      ->transform(CLI::CheckedTransformer(units, CLI::ignore_case))
+  sub->add_option("--angles", options->angles,
+                  "Unit of geographic coordinates: deg (default), rad or gon")
+      ->transform(CLI::CheckedTransformer(units, CLI::ignore_case).description(""))
+      ->type_name("UNIT")
       ->default_str("deg");
   sub->add_option("--precision", options->precision,
                   "Digits after the decimal point (default 4 for metres and heights, 9 for deg "
                   "and gon, 11 for rad)")
-      ->check(CLI::Range(0, MaxPrecision));
+      ->check(CLI::Range(0, MaxPrecision).description(""))
+      ->type_name("0-17");
   sub->add_option("-o,--output", options->output,
-                  "Write to FILE, which appears only when complete");
+                  "Write to FILE, which appears only when complete")
+      ->type_name("FILE");
   sub->add_flag("--skip-bad", options->skipBad,
                 "Pass malformed lines through unchanged (reported on stderr) instead of failing");
   sub->footer(TransformFooter);
@@ -55,7 +62,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::string configDirectory;
   app.add_option("--config-dir", configDirectory,
-                 "Use the VUROVARE.INI of DIR instead of the one beside the library");
+                 "Use the VUROVARE.INI of DIR instead of the one beside the library")
+      ->type_name("DIR");
 
   TransformOptions transform;
   std::vector<std::string> transformArgs;
@@ -64,6 +72,15 @@ int main(int argc, char** argv) {
   std::string description;
   CLI::App* check = app.add_subcommand("check", "Compile a description and show its chain");
   check->add_option("DESCRIPTION", description, "The description file")->required();
+
+  bool json = false;
+  CLI::App* toProj =
+      app.add_subcommand("to-proj", "Print the PROJ pipeline that does what a description does");
+  toProj->add_option("DESCRIPTION", description, "The description file")->required();
+  toProj->add_flag("--json", json, "Print it as PROJJSON");
+  toProj->footer(R"(
+The pipeline takes and gives coordinates in PROJ's conventions: longitude and
+latitude in degrees at a geographic end, easting and northing at a plane end.)");
 
   CLI::App* systems = app.add_subcommand("systems", "List the source and target systems in use");
   CLI::App* pairs = app.add_subcommand("pairs", "List the registered pairs: source, target, file");
@@ -111,6 +128,7 @@ int main(int argc, char** argv) {
 
   if (app.get_subcommand("transform")->parsed()) return RunTransform(transform);
   if (check->parsed()) return RunCheck(description);
+  if (toProj->parsed()) return RunToProj(description, json);
   if (systems->parsed()) return RunSystems();
   if (pairs->parsed()) return RunPairs();
   if (reg->parsed()) return RunRegister(from, to, file);

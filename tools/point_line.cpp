@@ -33,7 +33,9 @@ void ParsePointLine(std::string_view line, PointLine* parsed) {
   parsed->kind = LineKind::PassThrough;
   parsed->coordinates = 0;
   parsed->values[2] = 0.0;
-  FieldSpan first = NextField(line, 0);
+  // A byte-order mark, as some spreadsheets write it, stays in the output.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  FieldSpan first = NextField(line, line.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
   if (first.begin == first.end || line[first.begin] == '#') return;
 
   parsed->kind = LineKind::Malformed;

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "compiler/driver.h"
+#include "config/config_file.h"
 #include "engine/chain.h"
+#include "engine/vector_lanes.h"
 #include "platform/heap.h"
 
 namespace {
@@ -11,11 +13,12 @@ namespace {
 void Load(Transformation* t, const char* descriptionPath, const char* ellipsoidPath) {
   ReleaseChain(t->chain);
   t->chain = nullptr;
+  t->vectorLanes = ChooseVectorLanes(VectorMathConfigured());
   CompileDescription(t, descriptionPath, ellipsoidPath);
 }
 
 double* Compute(Transformation* t, int32_t count, double* in, double* out) {
-  RunChain(t->chain, count, in, out);
+  RunChain(t->chain, count, in, out, t->vectorLanes);
   return out;
 }
 

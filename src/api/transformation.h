@@ -40,6 +40,7 @@ struct Transformation {
   int32_t heightUnit[3];
   int32_t grundmedelfelInteger;
   int32_t errorCode;
+  bool vectorLanes;  // chosen when the description is loaded
 };
 
 extern const TransformationOps TransformationOpsTable;

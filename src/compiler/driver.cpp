@@ -7,6 +7,8 @@
 #include "compiler/reader.h"
 #include "compiler/simple_steps.h"
 #include "config/ellipsoid_lookup.h"
+#include "engine/formula_statement.h"
+#include "engine/height.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "projections/frame.h"
@@ -136,6 +138,10 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return CompileStack(st, cursor, s.tail, error);
     case TokReturn:
       return CompileReturn(st, cursor, t->chain, s.tail, error);
+    case TokFormel:
+      return CompileFormula(st, cursor, s.tail, error);
+    case TokHtrans:
+      return CompileHeightStatement(st, cursor, &s.heightKind, s.tail, error);
     case TokProj:
       return CompileProjection(t->ellipsoidA, t->ellipsoidF, &s.runningType, st, cursor, s.tail,
                                &s.secondStep, error);

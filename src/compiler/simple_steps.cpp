@@ -49,7 +49,7 @@ static int ReadComponents(const char* statement, int* cursor, int32_t* component
 }
 
 int CompileStack(const char* statement, int* cursor, Step** link, int32_t* error) {
-  auto* step = AppendStep<StackStep>(link, StepStack, error);
+  auto* step = AppendStep<StackStep>(link, StepStack, error, sizeof(CoordinateBlock));
   if (step == nullptr) return 0;
   if (!NextWord(statement, cursor, step->name, StackNameMax, error)) return 0;
   return ReadComponents(statement, cursor, &step->components, error);

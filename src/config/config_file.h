@@ -9,6 +9,7 @@ inline constexpr int FoundFileSize = 200;        // what callers of FindSystemFi
 inline constexpr char SettingsSection[] = "Settings";
 inline constexpr char EllipsoidFileKey[] = "EllipsoidFileName";
 inline constexpr char DefaultEllipsoidFile[] = "TFELLIPS.TXT";
+inline constexpr char VectorMathKey[] = "VectorMath";
 
 // Writes the full path of VUROVARE.INI in the library's directory: 1, or 0
 // with the empty text in buffer when the directory is unknown or longer than
@@ -18,6 +19,10 @@ inline constexpr char DefaultEllipsoidFile[] = "TFELLIPS.TXT";
 // directories, nothing registered, the default ellipsoid file name) and write
 // nothing (a registration fails with 11); no other file is ever used.
 int BuildConfigPath(int size, char* buffer);
+
+// "Settings" / "VectorMath": false when it reads 0, off, no or false (any
+// case), which keeps transformations on the scalar path; true otherwise.
+bool VectorMathConfigured();
 
 // Searches for name: an absolute name as it is, a relative name holding a
 // separator on the library's drive, then in the directories of the

@@ -58,6 +58,11 @@ enum CoordinateFlag : int32_t { CoordFirst = 1, CoordSecond = 2, CoordThird = 4 
 
 constexpr int StackNameMax = 32;
 
+// The chain runs this many points through each step before the next step.
+constexpr int BlockPoints = 256;
+
+// savedX, savedY, savedZ hold the last point that passed; the points of the
+// block being run are kept in the room after the record (SavedBlock).
 struct StackStep : Step {
   int32_t components;
   double savedX;
@@ -65,6 +70,16 @@ struct StackStep : Step {
   double savedZ;
   char name[StackNameMax + 1];
 };
+
+// The three coordinates of each point of a block, one row per coordinate.
+struct CoordinateBlock {
+  double coordinate[3][BlockPoints];
+};
+
+inline CoordinateBlock* SavedBlock(StackStep* step) { return reinterpret_cast<CoordinateBlock*>(step + 1); }
+inline const CoordinateBlock* SavedBlock(const StackStep* step) {
+  return reinterpret_cast<const CoordinateBlock*>(step + 1);
+}
 
 struct ReturnStep : Step {
   int32_t components;

@@ -40,12 +40,8 @@ bool FindModuleFile(char* found) {
 void RecordModuleHandle(void*) {}
 
 void OverrideModulePath(const char* path) {
-  if (path == nullptr) {
-    overridePath[0] = '\0';
-    return;
-  }
-  std::size_t length = strnlen(path, PATH_MAX - 1);
-  std::memcpy(overridePath, path, length);
+  std::size_t length = path != nullptr ? strnlen(path, PATH_MAX - 1) : 0;
+  if (length > 0) std::memcpy(overridePath, path, length);
   overridePath[length] = '\0';
 }
 

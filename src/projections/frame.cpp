@@ -10,7 +10,11 @@ constexpr double NoEllipsoid = -1.0;
 int CompileOperands(ProjectionStatement& ps) {
   switch (ps.forwardType) {
     case TokGauss: return CompileGauss(ps);
-    // The other projections' readers join here as they are built.
+    case TokLambert: return CompileLambert(ps);
+    case TokMercator: return CompileMercator(ps);
+    case TokObliqueMercator: return CompileObliqueMercator(ps);
+    case TokStereogr: return CompileStereo(ps);
+    case TokLambertAzEqArea: return CompileEqualArea(ps);
     default: *ps.error = ErrBadKeyword; return 0;
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "api/error_codes.h"
 #include "compiler/append_step.h"
 #include "compiler/angles.h"
 #include "compiler/fields.h"
@@ -48,6 +49,13 @@ inline int ReadAngleOperand(const ProjectionStatement& ps, double* angle) {
 }
 inline int ReadNumberOperand(const ProjectionStatement& ps, double* value) {
   return NextNumber(ps.statement, ps.cursor, value, ps.error);
+}
+// A scale factor: the inverse projections divide by it, so 0 fails with 109.
+inline int ReadScaleOperand(const ProjectionStatement& ps, double* k0) {
+  if (!ReadNumberOperand(ps, k0)) return 0;
+  if (*k0 != 0.0) return 1;
+  *ps.error = ErrZeroDivisor;
+  return 0;
 }
 inline int ReadNumberPairOperand(const ProjectionStatement& ps, double* first, double* second) {
   return NextNumberPair(ps.statement, ps.cursor, first, second, ps.error);

@@ -17,13 +17,92 @@ struct GaussStep : Step {
   double centralMeridian;
   double falseNorthing;
   double falseEasting;
+  // What the statement gave, which the set-up does not keep: for writing the
+  // step out again.
+  double a;
+  double f;
+  double k0;
   GaussParams params;
 };
 
 void SetupGauss(bool forward, double a, double f, double k0, GaussParams* params);
-// (ξ, η) += Σ c_j (sin 2jξ cosh 2jη, cos 2jξ sinh 2jη), j = 1..4.
-void SumComplexSineSeries(double* xi, double* eta, const double coefficients[4]);
+
+namespace gauss_detail {
+
+// Near the two points of the equator a quarter turn from the central
+// meridian the projection has no finite image; points within 15° of the
+// equator and between 75° and 105° off the meridian are projected from the
+// parallel 15° north or south instead.
+constexpr double WindowLatitude = 0.26179938779914946;
+constexpr double WindowNearLongitude = 1.3089969389957474;
+constexpr double WindowFarLongitude = 1.8325957145940464;
+
+// 2^−52: below it cos ξ' is taken for the image of a pole.
+constexpr double PoleCosine = 2.220446049250313e-16;
+
+template <class T>
+auto InSingularWindow(T phi, T lam) {
+  const auto nearEquator = (-WindowLatitude < phi) & (phi < WindowLatitude);
+  const auto east = (WindowNearLongitude < lam) & (lam < WindowFarLongitude);
+  const auto west = (-WindowFarLongitude < lam) & (lam < -WindowNearLongitude);
+  return nearEquator & (east | west);
+}
+
+}  // namespace gauss_detail
+
+// (ξ, η) += Σ c_j (sin 2jξ cosh 2jη, cos 2jξ sinh 2jη), j = 1..4, by
+// Clenshaw's recurrence on ζ = ξ + iη.
+template <class T>
+void SumComplexSineSeries(T* xi, T* eta, const double coefficients[4]) {
+  const T s = Sin(2 * *xi);
+  const T c = Cos(2 * *xi);
+  const T ch = Cosh(2 * *eta);
+  const T sh = Sinh(2 * *eta);
+  const T wr = 2 * (ch * c);
+  const T wi = -2 * (sh * s);
+  T br = coefficients[3];
+  T bi = 0;
+  T previousR = 0;
+  T previousI = 0;
+  for (int k = 2; k >= 0; --k) {
+    const T nr = coefficients[k] + br * wr - previousR - bi * wi;
+    const T ni = br * wi + bi * wr - previousI;
+    previousR = br;
+    previousI = bi;
+    br = nr;
+    bi = ni;
+  }
+  const T p = s * ch;
+  const T q = c * sh;
+  *xi += br * p - bi * q;
+  *eta += br * q + bi * p;
+}
+
 // Latitude and reduced longitude to x northing and y easting from the
 // equator and the central meridian.
-void GaussForward(double* point, const GaussParams& params);
-void GaussInverse(double* point, const GaussParams& params);
+template <class T>
+void GaussForward(T* point, const GaussParams& params) {
+  using namespace gauss_detail;
+  T phi = point[0];
+  const T lam = FoldLongitude(point[1]);
+  phi = Select(InSingularWindow(phi, lam), Select(phi > 0, T(WindowLatitude), T(-WindowLatitude)),
+               phi);
+  const T chi = SumSineSeries(phi, params.conformal);
+  T xi = Atan2(Sin(chi), Cos(chi) * Cos(lam));
+  const T e = Cos(chi) * Sin(lam);
+  T eta = 0.5 * Log((1 + e) / (1 - e));
+  SumComplexSineSeries(&xi, &eta, params.kruger);
+  point[0] = params.scaledRadius * xi;
+  point[1] = params.scaledRadius * eta;
+}
+
+template <class T>
+void GaussInverse(T* point, const GaussParams& params) {
+  T xi = point[0] / params.scaledRadius;
+  T eta = point[1] / params.scaledRadius;
+  SumComplexSineSeries(&xi, &eta, params.kruger);
+  const T chi = Asin(Sin(xi) / Cosh(eta));
+  const T cosXi = Cos(xi);
+  point[0] = SumSineSeries(chi, params.conformal);
+  point[1] = Select(Fabs(cosXi) <= gauss_detail::PoleCosine, T(0.0), Atan2(Sinh(eta), cosXi));
+}

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "projections/turns.h"
 
 namespace {
 
@@ -34,18 +33,4 @@ double ThirdFlattening(double f) { return f / (2 - f); }
 void MakeConformalSeries(bool toConformal, double f, ConformalSeries* series) {
   SeriesCoefficients(toConformal ? ToConformalRows : FromConformalRows, ThirdFlattening(f),
                      series->c);
-}
-
-double SumSineSeries(double x, const ConformalSeries& series) {
-  const double* c = series.c;
-  const double w = 2 * std::cos(2 * x);
-  const double b4 = c[3];
-  const double b3 = c[2] + w * b4;
-  const double b2 = c[1] + w * b3 - b4;
-  const double b1 = c[0] + w * b2 - b3;
-  return x + b1 * std::sin(2 * x);
-}
-
-double ConformalT(double phi, const ConformalSeries& series) {
-  return std::tan((QuarterTurn - SumSineSeries(phi, series)) / 2);
 }

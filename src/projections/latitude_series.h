@@ -2,6 +2,9 @@
 // geodetic latitude and the latitude on the conformal sphere.
 #pragma once
 
+#include "engine/lanes.h"
+#include "projections/turns.h"
+
 struct ConformalSeries {
   double c[4];  // of sin 2x ... sin 8x
 };
@@ -20,6 +23,19 @@ double ThirdFlattening(double f);
 // toConformal: geodetic to conformal latitude; otherwise back.
 void MakeConformalSeries(bool toConformal, double f, ConformalSeries* series);
 // x + c1 sin 2x + c2 sin 4x + c3 sin 6x + c4 sin 8x, by Clenshaw's recurrence.
-double SumSineSeries(double x, const ConformalSeries& series);
+template <class T>
+T SumSineSeries(T x, const ConformalSeries& series) {
+  const double* c = series.c;
+  const T w = 2 * Cos(2 * x);
+  const double b4 = c[3];
+  const T b3 = c[2] + w * b4;
+  const T b2 = c[1] + w * b3 - b4;
+  const T b1 = c[0] + w * b2 - b3;
+  return x + b1 * Sin(2 * x);
+}
+
 // tan(π/4 − χ/2) of the geodetic latitude phi; series must be a forward one.
-double ConformalT(double phi, const ConformalSeries& series);
+template <class T>
+T ConformalT(T phi, const ConformalSeries& series) {
+  return Tan((QuarterTurn - SumSineSeries(phi, series)) / 2);
+}

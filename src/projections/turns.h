@@ -1,6 +1,8 @@
 // Turn constants shared by the projections and the executor's longitude wrap.
 #pragma once
 
+#include "engine/lanes.h"
+
 // The doubles nearest to π and 2π.
 constexpr double HalfTurn = 3.141592653589793;
 constexpr double FullTurn = 6.283185307179586;
@@ -9,15 +11,13 @@ constexpr double FullTurn = 6.283185307179586;
 constexpr double QuarterTurn = 1.570796326794897;
 
 // The forward projections' fold: −π becomes +π, +π stays.
-inline double FoldLongitude(double lam) {
-  if (lam > HalfTurn) return lam - FullTurn;
-  if (lam <= -HalfTurn) return lam + FullTurn;
-  return lam;
+template <class T>
+T FoldLongitude(T lam) {
+  return Select(lam > HalfTurn, lam - FullTurn, Select(lam <= -HalfTurn, lam + FullTurn, lam));
 }
 
 // The wrap after some inverse projections: ±π both stay.
-inline double WrapLongitude(double lam) {
-  if (lam < -HalfTurn) return lam + FullTurn;
-  if (lam > HalfTurn) return lam - FullTurn;
-  return lam;
+template <class T>
+T WrapLongitude(T lam) {
+  return Select(lam < -HalfTurn, lam + FullTurn, Select(lam > HalfTurn, lam - FullTurn, lam));
 }

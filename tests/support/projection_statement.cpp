@@ -1,6 +1,7 @@
 #include "support/projection_statement.h"
 
 #include "engine/chain.h"
+#include "engine/vector_lanes.h"
 #include "projections/frame.h"
 
 CompiledProjection::CompiledProjection(const std::string& rest, int32_t type, double a, double f)
@@ -10,4 +11,6 @@ CompiledProjection::CompiledProjection(const std::string& rest, int32_t type, do
 
 CompiledProjection::~CompiledProjection() { ReleaseChain(chain); }
 
-void CompiledProjection::Run(double* point) const { RunChain(chain, 1, point, point); }
+void CompiledProjection::Run(double* point) const {
+  RunChain(chain, 1, point, point, ChooseVectorLanes(true));
+}

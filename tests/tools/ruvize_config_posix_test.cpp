@@ -18,9 +18,9 @@ constexpr const char* GaussDescription =
     "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"
     "SLUT/\n";
 
-using ToolRegistry = ToolTest;
+using RuvizeRegistry = ToolTest;
 
-TEST_F(ToolRegistry, RegisteredPairsAreListedAndUsedByTransform) {
+TEST_F(RuvizeRegistry, RegisteredPairsAreListedAndUsedByTransform) {
   dir.Write("shift.txt", ShiftDescription);
   EXPECT_EQ(Run({"register", "Grid  A 2.5 V", "National B", "shift.txt"}).status, 0);
   EXPECT_EQ(Run({"register", "Bay", "Cape", "other.txt"}).status, 0);
@@ -42,7 +42,7 @@ TEST_F(ToolRegistry, RegisteredPairsAreListedAndUsedByTransform) {
   EXPECT_EQ(Run({"systems"}).out, "source systems:\n  Grid A 2.5 V\ntarget systems:\n  National B\n");
 }
 
-TEST_F(ToolRegistry, UnknownPairsFail) {
+TEST_F(RuvizeRegistry, UnknownPairsFail) {
   ToolRun unregister = Run({"unregister", "Bay", "Cape"});
   EXPECT_EQ(unregister.status, 1);
   EXPECT_EQ(unregister.err, "ruvize: no description is registered from 'Bay' to 'Cape'\n");
@@ -52,7 +52,7 @@ TEST_F(ToolRegistry, UnknownPairsFail) {
   EXPECT_EQ(Run({"pairs"}).out, "");
 }
 
-TEST_F(ToolRegistry, UnwritableConfigurationReportsCodeEleven) {
+TEST_F(RuvizeRegistry, UnwritableConfigurationReportsCodeEleven) {
   std::filesystem::create_directory(dir.File("VUROVARE.INI"));  // cannot be replaced by a file
   ToolRun run = Run({"register", "A", "B", "x.txt"});
   EXPECT_EQ(run.status, 1);
@@ -60,15 +60,15 @@ TEST_F(ToolRegistry, UnwritableConfigurationReportsCodeEleven) {
   EXPECT_NE(run.err.find("meaning: cannot write VUROVARE.INI"), std::string::npos) << run.err;
 }
 
-TEST_F(ToolRegistry, MissingConfigurationDirectoryFails) {
+TEST_F(RuvizeRegistry, MissingConfigurationDirectoryFails) {
   ToolRun run = RunTool(dir.path(), {"--config-dir", dir.File("absent"), "pairs"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
 }
 
-using Ellipsoids = ToolTest;
+using RuvizeEllipsoids = ToolTest;
 
-TEST_F(Ellipsoids, AddListAndRemove) {
+TEST_F(RuvizeEllipsoids, AddListAndRemove) {
   ToolRun added = Run({"ellipsoids", "add", "Local", "MY ELL", "6378000", "300"});
   EXPECT_EQ(added.status, 0) << added.err;
   EXPECT_EQ(added.err, "");
@@ -86,7 +86,7 @@ TEST_F(Ellipsoids, AddListAndRemove) {
             "Global\n  GRS80  6378137  298.257222101\n  WGS84  6378137  298.257223563\n");
 }
 
-TEST_F(Ellipsoids, BadEntriesAreRefusedAndTheFileKept) {
+TEST_F(RuvizeEllipsoids, BadEntriesAreRefusedAndTheFileKept) {
   const std::string before = dir.Read("TFELLIPS.TXT");
   const std::vector<std::string> refused[] = {
       {"ellipsoids", "add", "Local", "X", "6378000x", "300"},
@@ -103,22 +103,22 @@ TEST_F(Ellipsoids, BadEntriesAreRefusedAndTheFileKept) {
   EXPECT_EQ(dir.Read("TFELLIPS.TXT"), before);
 }
 
-TEST_F(Ellipsoids, LowerCaseNameIsAddedWithAWarning) {
+TEST_F(RuvizeEllipsoids, LowerCaseNameIsAddedWithAWarning) {
   ToolRun run = Run({"ellipsoids", "add", "Local", "Mine", "6378000", "0"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.err.find("warning"), std::string::npos);
 }
 
-TEST_F(Ellipsoids, MissingEllipsoidFileReportsCodeFive) {
+TEST_F(RuvizeEllipsoids, MissingEllipsoidFileReportsCodeFive) {
   std::filesystem::remove(dir.File("TFELLIPS.TXT"));
   ToolRun run = Run({"ellipsoids"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("error 5\n"), std::string::npos) << run.err;
 }
 
-using Check = ToolTest;
+using RuvizeCheck = ToolTest;
 
-TEST_F(Check, ShowsSystemsAndSteps) {
+TEST_F(RuvizeCheck, ShowsSystemsAndSteps) {
   dir.Write("gauss.txt", GaussDescription);
   ToolRun run = Run({"check", "gauss.txt"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -133,7 +133,29 @@ TEST_F(Check, ShowsSystemsAndSteps) {
             "6364902.1661 m\n");
 }
 
-TEST_F(Check, ReportsTheCompileError) {
+TEST_F(RuvizeCheck, ShowsEachKindWithItsDirection) {
+  dir.Write("many.txt",
+            "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ LATLONG DEG/ ELLIPSOID GRS80/\n"
+            "STACK H Z/ GEOCART/ CARTGEO/\n"
+            "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ XYSUB 10 20/\n"
+            "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ RETURN H Z/ SLUT/\n");
+  ToolRun run = Run({"check", "many.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string chain = run.out.substr(run.out.find("chain:"));
+  EXPECT_EQ(chain,
+            "chain:        7 steps\n"
+            "   1. STACK           save            Z as H\n"
+            "   2. GEOCART         to geocentric   a = 6378137.0000 m, 1/f = 298.257222101\n"
+            "   3. CARTGEO         to geographic   a = 6378137.0000 m, 1/f = 298.257222101\n"
+            "   4. LAMBERT         forward         central meridian 3.000000000 deg, origin "
+            "northing -6055612.0499 m\n"
+            "   5. LAMBERT         inverse         central meridian 3.000000000 deg, origin "
+            "northing -6055612.0499 m\n"
+            "   6. RETURN          restore         Z from H\n"
+            "   7. XYSUB           add             dx = -10.0000 m, dy = -20.0000 m\n");
+}
+
+TEST_F(RuvizeCheck, ReportsTheCompileError) {
   dir.Write("bad.txt", "FSYSTEM A/ XYSUB 1/ SLUT/");
   ToolRun run = Run({"check", "bad.txt"});
   EXPECT_EQ(run.status, 1);

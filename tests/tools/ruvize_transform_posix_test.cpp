@@ -12,7 +12,7 @@ namespace {
 constexpr const char* ShiftDescription =
     "FSYSTEM Local/ PLAN METER/ XYSUB 100 200/ TSYSTEM Grid/ PLAN METER/ SLUT/\n";
 
-class Transform : public ToolTest {
+class RuvizeTransform : public ToolTest {
  protected:
   void SetUp() override {
     ToolTest::SetUp();
@@ -20,7 +20,7 @@ class Transform : public ToolTest {
   }
 };
 
-TEST_F(Transform, KeepsTheLayoutOfEveryLine) {
+TEST_F(RuvizeTransform, KeepsTheLayoutOfEveryLine) {
   const std::string input =
       "# header stays\n"
       "1 2 3 station A\n"
@@ -41,7 +41,7 @@ TEST_F(Transform, KeepsTheLayoutOfEveryLine) {
   EXPECT_EQ(run.err, "");  // no progress bar when standard error is no terminal
 }
 
-TEST_F(Transform, ReadsFilesInOrderAndStandardInputForDash) {
+TEST_F(RuvizeTransform, ReadsFilesInOrderAndStandardInputForDash) {
   dir.Write("a.txt", "1 1\n");
   dir.Write("b.txt", "2 2");  // no final line end
   ToolRun run = Run({"transform", "--precision", "1", "shift.txt", "a.txt", "-", "b.txt"}, "3 3\n");
@@ -49,7 +49,13 @@ TEST_F(Transform, ReadsFilesInOrderAndStandardInputForDash) {
   EXPECT_EQ(run.out, "101.0 201.0\n103.0 203.0\n102.0 202.0\n");
 }
 
-TEST_F(Transform, ManyBatchesGiveEveryPointInOrder) {
+TEST_F(RuvizeTransform, ByteOrderMarkOfAFileIsKept) {
+  ToolRun run = Run({"transform", "--precision", "1", "shift.txt"}, "\xEF\xBB\xBF" "1,1,a\n2,2\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "\xEF\xBB\xBF" "101.0,201.0,a\n102.0,202.0\n");
+}
+
+TEST_F(RuvizeTransform, ManyBatchesGiveEveryPointInOrder) {
   std::string input, expected;
   for (int i = 0; i < 20000; ++i) {
     input += std::to_string(i) + " 0\n";
@@ -83,7 +89,7 @@ const UnitCase UnitCases[] = {
      "3000000.0000 1000000.0000 5000000.0000"},
 };
 
-TEST_F(Transform, GeographicEndsUseTheChosenAngleUnit) {
+TEST_F(RuvizeTransform, GeographicEndsUseTheChosenAngleUnit) {
   for (const UnitCase& c : UnitCases) {
     dir.Write("units.txt", std::string("FSYSTEM S/ ") + c.source + "/ TSYSTEM T/ " + c.target +
                                "/ SLUT/");
@@ -94,7 +100,7 @@ TEST_F(Transform, GeographicEndsUseTheChosenAngleUnit) {
   }
 }
 
-TEST_F(Transform, MalformedLineNamesFileAndLineAndFails) {
+TEST_F(RuvizeTransform, MalformedLineNamesFileAndLineAndFails) {
   dir.Write("points.txt", "1 2\n3 north\n5 6\n");
   ToolRun run = Run({"transform", "shift.txt", "points.txt"});
   EXPECT_EQ(run.status, 1);
@@ -115,14 +121,14 @@ TEST_F(Transform, MalformedLineNamesFileAndLineAndFails) {
   }
 }
 
-TEST_F(Transform, SkipBadPassesMalformedLinesThrough) {
+TEST_F(RuvizeTransform, SkipBadPassesMalformedLinesThrough) {
   ToolRun run = Run({"transform", "--skip-bad", "shift.txt"}, "1 2\nabc def\n3 4\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "101.0000 202.0000\nabc def\n103.0000 204.0000\n");
   EXPECT_EQ(run.err, "<stdin>:2: x is not a number: 'abc' (passed through)\n");
 }
 
-TEST_F(Transform, CompileErrorShowsCodeTextStatementAndGloss) {
+TEST_F(RuvizeTransform, CompileErrorShowsCodeTextStatementAndGloss) {
   dir.Write("bad.txt", "FSYSTEM A/ PLAN METER/ GAUSS 1/ SLUT/");
   ToolRun run = Run({"transform", "bad.txt"}, "1 2\n");
   EXPECT_EQ(run.status, 1);
@@ -134,7 +140,7 @@ TEST_F(Transform, CompileErrorShowsCodeTextStatementAndGloss) {
             "  meaning: a word that is no keyword, or a keyword the statement does not take\n");
 }
 
-TEST_F(Transform, SwedishTextsReachTheTerminalAsUtf8) {
+TEST_F(RuvizeTransform, SwedishTextsReachTheTerminalAsUtf8) {
   ToolRun run = Run({"transform", "missing.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("error 4\n  Kunde ej finna filen med transformationsbeskrivningen p\xC3\xA5 "
@@ -143,7 +149,7 @@ TEST_F(Transform, SwedishTextsReachTheTerminalAsUtf8) {
       << run.err;
 }
 
-TEST_F(Transform, OutputFileAppearsOnlyWhole) {
+TEST_F(RuvizeTransform, OutputFileAppearsOnlyWhole) {
   dir.Write("old.txt", "previous contents\n");
   ToolRun failed = Run({"transform", "-o", "old.txt", "shift.txt"}, "1 2\nbad\n");
   EXPECT_EQ(failed.status, 1);
@@ -166,13 +172,13 @@ TEST_F(Transform, OutputFileAppearsOnlyWhole) {
   EXPECT_EQ(files, 3);  // TFELLIPS.TXT, shift.txt and old.txt
 }
 
-TEST_F(Transform, OutputIntoAMissingDirectoryFails) {
+TEST_F(RuvizeTransform, OutputIntoAMissingDirectoryFails) {
   ToolRun run = Run({"transform", "-o", "no/such/dir/out.txt", "shift.txt"}, "1 2\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot create no/such/dir/out.txt"), std::string::npos) << run.err;
 }
 
-TEST_F(Transform, UnreadableInputsFail) {
+TEST_F(RuvizeTransform, UnreadableInputsFail) {
   std::filesystem::create_directory(dir.File("folder"));
   const char* const inputs[] = {"absent.txt", "folder"};
   for (const char* input : inputs) {
@@ -182,7 +188,7 @@ TEST_F(Transform, UnreadableInputsFail) {
   }
 }
 
-TEST_F(Transform, UsageErrorsExitWithTwo) {
+TEST_F(RuvizeTransform, UsageErrorsExitWithTwo) {
   const std::vector<std::string> usages[] = {
       {},
       {"transform"},

@@ -1,0 +1,16 @@
+// The FORMEL statement: its family word picks the plane, geocentric or height
+// formula, each of which may be asked for its inverse.
+#pragma once
+#include <cstdint>
+
+#include "engine/step.h"
+
+// Determinants and factors at or below the smallest normal double are taken
+// as zero: their inverse would overflow or lose all precision.
+constexpr double SmallestNormal = 2.2250738585072014e-308;
+
+int CompileFormula(const char* statement, int* cursor, Step** link, int32_t* error);
+
+// The kind word of a family, after an optional INVERS.
+int ReadFormulaKind(const char* statement, int* cursor, int32_t* kind, bool* inverse,
+                    int32_t* error);

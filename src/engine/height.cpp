@@ -1,0 +1,63 @@
+#include "engine/height.h"
+
+#include <cmath>
+
+#include "api/error_codes.h"
+#include "compiler/append_step.h"
+#include "compiler/char_class.h"
+#include "compiler/fields.h"
+#include "engine/formula_statement.h"
+
+namespace {
+
+int AppendSetHeight(double height, Step** link, int32_t* error) {
+  auto* s = AppendStep<SetHeightStep>(link, StepSetHeight, error);
+  if (s == nullptr) return 0;
+  s->height = height;
+  return 1;
+}
+
+}  // namespace
+
+int CompileHeightStatement(const char* st, int* cursor, int32_t* heightKind, Step** link,
+                           int32_t* error) {
+  int32_t kind;
+  if (!NextKeyword(st, cursor, &kind, error)) return 0;
+  if (kind != TokNormal && kind != TokEllipsoid) {
+    *error = ErrBadKeyword;
+    return 0;
+  }
+  *heightKind = kind;
+  // Only a field that begins with a digit is a value: "-5" is a bad keyword.
+  if (IsDigit(st[*cursor])) {
+    double value;
+    return NextNumber(st, cursor, &value, error) && AppendSetHeight(value, link, error);
+  }
+  int32_t word;
+  if (!NextKeyword(st, cursor, &word, error)) return 0;
+  return word == TokOdef ? AppendSetHeight(UndefinedHeight, link, error) : 1;
+}
+
+int CompileHeightFormula(const char* st, int* cursor, Step** link, int32_t* error) {
+  int32_t kind;
+  bool inverse;
+  if (!ReadFormulaKind(st, cursor, &kind, &inverse, error)) return 0;
+  if (kind != Tok2Par) {
+    *error = ErrBadKeyword;
+    return 0;
+  }
+  auto* s = AppendStep<HeightFormulaStep>(link, StepHeightFormula, error);
+  if (s == nullptr) return 0;
+  double b, a;
+  if (!NextNumber(st, cursor, &b, error) || !NextNumber(st, cursor, &a, error)) return 0;
+  s->factor = a;
+  s->addend = b;
+  if (!inverse) return 1;
+  if (std::fabs(a) <= SmallestNormal) {
+    *error = ErrBadHeightFactor;
+    return 0;
+  }
+  s->factor = 1 / a;
+  s->addend = -b / a;
+  return 1;
+}

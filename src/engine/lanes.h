@@ -1,0 +1,23 @@
+// The arithmetic the point formulas are written in. A formula is a template on
+// its number type: double runs one point, and a lane type (several points side
+// by side, with the same operators and functions) runs a few at once. Branches
+// become selections, so every lane takes the path its own values choose.
+#pragma once
+#include <cmath>
+
+inline double Select(bool mask, double a, double b) { return mask ? a : b; }
+inline bool Any(bool mask) { return mask; }
+
+inline double Sin(double x) { return std::sin(x); }
+inline double Cos(double x) { return std::cos(x); }
+inline double Tan(double x) { return std::tan(x); }
+inline double Asin(double x) { return std::asin(x); }
+inline double Atan(double x) { return std::atan(x); }
+inline double Atan2(double y, double x) { return std::atan2(y, x); }
+inline double Sinh(double x) { return std::sinh(x); }
+inline double Cosh(double x) { return std::cosh(x); }
+inline double Exp(double x) { return std::exp(x); }
+inline double Log(double x) { return std::log(x); }
+inline double Pow(double x, double y) { return std::pow(x, y); }
+inline double Sqrt(double x) { return std::sqrt(x); }
+inline double Fabs(double x) { return std::fabs(x); }

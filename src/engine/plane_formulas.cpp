@@ -1,0 +1,162 @@
+#include "engine/plane_formulas.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "api/error_codes.h"
+#include "compiler/append_step.h"
+#include "compiler/fields.h"
+#include "engine/formula_statement.h"
+
+void ApplyAffine(double* p, const AffineStep& s) {
+  const double x = p[0];
+  const double y = p[1];
+  p[0] = s.x0 + s.m11 * x + s.m12 * y;
+  p[1] = s.y0 + s.m21 * x + s.m22 * y;
+}
+
+void EvalComplexPolynomial(double* p, int32_t degree, const double* coef) {
+  const double u = p[0];
+  const double v = p[1];
+  double re = 0.0;
+  double im = 0.0;
+  for (int32_t j = degree; j >= 0; --j) {
+    const double r = coef[2 * static_cast<std::size_t>(j)] + u * re - v * im;
+    im = coef[2 * static_cast<std::size_t>(j) + 1] + v * re + u * im;
+    re = r;
+  }
+  p[0] = re;
+  p[1] = im;
+}
+
+void EvalPolynomialPair(double* p, int32_t degree, const double* coef) {
+  const double u = p[0];
+  const double v = p[1];
+  double x = 0.0;
+  double y = 0.0;
+  for (int32_t d = degree; d >= 0; --d) {
+    const std::size_t first = static_cast<std::size_t>(d) * (static_cast<std::size_t>(d) + 1) / 2;
+    for (int32_t m = d; m >= 0; --m) {
+      const double term = std::pow(u, d - m) * std::pow(v, m);
+      const double* pair = coef + 2 * (first + static_cast<std::size_t>(m));
+      x += pair[0] * term;
+      y += pair[1] * term;
+    }
+  }
+  p[0] = x;
+  p[1] = y;
+}
+
+namespace {
+
+// Replaces the written parameters by those of the inverse mapping.
+int InvertAffine(AffineStep* s, int32_t* error) {
+  const double det = s->m11 * s->m22 - s->m12 * s->m21;
+  if (std::fabs(det) <= SmallestNormal) {
+    *error = ErrNoInverse;
+    return 0;
+  }
+  const AffineStep w = *s;
+  s->x0 = (w.m12 * w.y0 - w.x0 * w.m22) / det;
+  s->y0 = (w.x0 * w.m21 - w.m11 * w.y0) / det;
+  s->m11 = w.m22 / det;
+  s->m22 = w.m11 / det;
+  s->m12 = -w.m12 / det;
+  s->m21 = -w.m21 / det;
+  return 1;
+}
+
+int CompileAffine(const char* st, int* cursor, bool inverse, Step** link, int32_t* error) {
+  int32_t label;
+  if (!NextKeyword(st, cursor, &label, error)) return 0;
+  if (label < TokAffin || label > TokTranslation) {
+    *error = ErrBadKeyword;
+    return 0;
+  }
+  auto* s = AppendStep<AffineStep>(link, StepAffine, error);
+  if (s == nullptr) return 0;
+  double* written[] = {&s->x0, &s->m11, &s->m12, &s->y0, &s->m21, &s->m22};
+  for (double* value : written) {
+    if (!NextNumber(st, cursor, value, error)) return 0;
+  }
+  return inverse ? InvertAffine(s, error) : 1;
+}
+
+// Whether at least `needed` fields follow the cursor.
+bool HasFields(const char* st, int cursor, int64_t needed) {
+  for (; needed > 0; --needed) {
+    if (!SkipField(st, &cursor)) return false;
+  }
+  return true;
+}
+
+int CompilePolynomial(const char* st, int* cursor, int32_t kind, bool inverse, Step** link,
+                      int32_t* error) {
+  if (inverse) {
+    *error = ErrInversNotAllowed;
+    return 0;
+  }
+  int32_t degree;
+  double k;
+  if (!NextInteger(st, cursor, &degree, error) || !NextNumber(st, cursor, &k, error)) return 0;
+  if (k <= 0) {
+    *error = ErrZeroDivisor;
+    return 0;
+  }
+  if (degree < 0) {
+    *error = ErrBadKeyword;
+    return 0;
+  }
+  const int64_t n = degree;
+  const int64_t count = kind == TokKonform ? n + 1 : (n + 1) * (n + 2) / 2;
+  // The step is sized by the degree: a degree the statement cannot fill ends
+  // it early, so no absurd allocation is attempted.
+  if (!HasFields(st, *cursor, 2 + 2 * count)) {
+    *error = ErrBadEnd;
+    return 0;
+  }
+  // A 32-bit size cannot hold every statement's worth of pairs.
+  constexpr uint64_t PairsMax = (SIZE_MAX - sizeof(PolynomialStep)) / (2 * sizeof(double));
+  if (static_cast<uint64_t>(count) > PairsMax) {
+    *error = ErrNoMemory;
+    return 0;
+  }
+  const std::size_t pairs = static_cast<std::size_t>(count);
+  auto* s = AppendStep<PolynomialStep>(link, kind, error, pairs * 2 * sizeof(double));
+  if (s == nullptr) return 0;
+  s->degree = degree;
+  s->invScale = 1 / k;
+  if (!NextNumberPair(st, cursor, &s->centreX, &s->centreY, error)) return 0;
+  double* coef = PolynomialCoefficients(s);
+  if (kind == TokPolynom) {
+    // Written as every x' coefficient, then every y' coefficient.
+    for (std::size_t i = 0; i < 2 * pairs; ++i) {
+      if (!NextNumber(st, cursor, &coef[2 * (i % pairs) + i / pairs], error)) return 0;
+    }
+    return 1;
+  }
+  for (std::size_t i = 0; i < pairs; ++i) {
+    if (!NextNumberPair(st, cursor, &coef[2 * i], &coef[2 * i + 1], error)) return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int CompilePlaneFormula(const char* st, int* cursor, Step** link, int32_t* error) {
+  int32_t kind;
+  bool inverse;
+  if (!ReadFormulaKind(st, cursor, &kind, &inverse, error)) return 0;
+  switch (kind) {
+    case Tok6Par:
+      return CompileAffine(st, cursor, inverse, link, error);
+    case TokKonform:
+    case TokPolynom:
+    case TokApolynom:
+      return CompilePolynomial(st, cursor, kind, inverse, link, error);
+    default:
+      *error = ErrBadKeyword;
+      return 0;
+  }
+}

@@ -1,0 +1,59 @@
+#include "engine/seven_param.h"
+
+#include <cmath>
+
+#include "api/error_codes.h"
+#include "compiler/angles.h"
+#include "compiler/append_step.h"
+#include "compiler/fields.h"
+#include "engine/formula_statement.h"
+
+namespace {
+
+constexpr int32_t SevenParamCount = 7;
+constexpr double PartsPerMillion = 0.000001;
+
+}  // namespace
+
+SevenParams MakeSevenParams(double tx, double ty, double tz, double rx, double ry, double rz,
+                            double s) {
+  const double alpha = AngleToRadians(TokSec, rx);
+  const double beta = AngleToRadians(TokSec, ry);
+  const double gamma = AngleToRadians(TokSec, rz);
+  const double ca = std::cos(alpha), sa = std::sin(alpha);
+  const double cb = std::cos(beta), sb = std::sin(beta);
+  const double cg = std::cos(gamma), sg = std::sin(gamma);
+  // Rz(gamma) Ry(beta) Rx(alpha), exact: a positive angle turns the axes.
+  return SevenParams{
+      {tx, ty, tz},
+      {cb * cg, ca * sg + sa * sb * cg, sa * sg - ca * sb * cg,
+       -cb * sg, ca * cg - sa * sb * sg, sa * cg + ca * sb * sg,
+       sb, -sa * cb, ca * cb},
+      1 + s * PartsPerMillion,
+  };
+}
+
+int CompileSevenParamStatement(const char* st, int* cursor, Step** link, int32_t* error) {
+  int32_t kind;
+  bool inverse;
+  if (!ReadFormulaKind(st, cursor, &kind, &inverse, error)) return 0;
+  if (kind != TokBw) {
+    *error = ErrBadKeyword;
+    return 0;
+  }
+  int32_t count;
+  if (!NextInteger(st, cursor, &count, error)) return 0;
+  if (count != SevenParamCount) {
+    *error = ErrBadKeyword;
+    return 0;
+  }
+  const int32_t type = inverse ? StepSevenParamInverse : StepSevenParamForward;
+  auto* s = AppendStep<SevenParamStep>(link, type, error);
+  if (s == nullptr) return 0;
+  double v[SevenParamCount];
+  for (double& value : v) {
+    if (!NextNumber(st, cursor, &value, error)) return 0;
+  }
+  s->params = MakeSevenParams(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+  return 1;
+}

@@ -1,0 +1,33 @@
+// The seven-parameter similarity transformation between geocentric frames,
+// with rotations in the coordinate-frame convention.
+#pragma once
+#include <cstdint>
+
+#include "engine/step.h"
+
+// Translations in metres, rotations in seconds of arc, scale correction in
+// parts per million.
+SevenParams MakeSevenParams(double tx, double ty, double tz, double rx, double ry, double rz,
+                            double s);
+// P becomes translation + k R P.
+template <class T>
+void SevenParamForward(T* p, const SevenParams& q) {
+  const T x = p[0], y = p[1], z = p[2];
+  const double* r = q.rotation;
+  for (int i = 0; i < 3; ++i) {
+    p[i] = q.translation[i] + q.scale * (r[3 * i] * x + r[3 * i + 1] * y + r[3 * i + 2] * z);
+  }
+}
+
+// The exact inverse: P becomes R^T (P - translation) / k.
+template <class T>
+void SevenParamInverse(T* p, const SevenParams& q) {
+  const T x = p[0] - q.translation[0];
+  const T y = p[1] - q.translation[1];
+  const T z = p[2] - q.translation[2];
+  const double* r = q.rotation;
+  for (int i = 0; i < 3; ++i) p[i] = (r[i] * x + r[3 + i] * y + r[6 + i] * z) / q.scale;
+}
+
+// FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s: after the family word.
+int CompileSevenParamStatement(const char* statement, int* cursor, Step** link, int32_t* error);

@@ -1,0 +1,58 @@
+#include "projections/lambert.h"
+
+#include <cmath>
+
+#include "api/error_codes.h"
+#include "projections/frame.h"
+
+void SetupLambert(bool forward, int count, const double parallels[2], double a, double f,
+                  LambertParams* params) {
+  MakeConformalSeries(true, f, &params->conformal);
+  double m[2];
+  double t[2];
+  double s = 0;
+  for (int i = 0; i < count; ++i) {
+    s = std::sin(parallels[i]);
+    m[i] = std::cos(parallels[i]) / std::sqrt(1 - ((2 - f) * s * s) * f);
+    t[i] = ConformalT(std::fabs(parallels[i]), params->conformal);
+  }
+  const double n = count == 1 ? std::fabs(s)
+                              : (std::log(m[0]) - std::log(m[1])) / (std::log(t[0]) - std::log(t[1]));
+  params->rhoScale = (m[0] * a) / (std::pow(t[0], n) * n);
+  if (s < 0) params->rhoScale = -params->rhoScale;
+  params->coneExponent = n;
+  if (!forward) {
+    params->coneExponent = 1 / n;
+    MakeConformalSeries(false, f, &params->conformal);
+  }
+}
+
+int CompileLambert(ProjectionStatement& ps) {
+  auto* step = AppendProjectionStep<LambertStep>(ps);
+  if (step == nullptr) return 0;
+  step->a = ps.a;
+  step->f = ps.f;
+  double& phi0 = step->originLatitude;
+  double* parallels = step->parallels;
+  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  if (!ReadAngleOperand(ps, &phi0)) return 0;
+  if (!ReadAngleOperand(ps, &parallels[0])) return 0;
+  int count = 1;
+  parallels[1] = parallels[0];
+  if (HasOperand(ps)) {
+    if (!ReadAngleOperand(ps, &parallels[1])) return 0;
+    count = 2;
+  }
+  SetupLambert(true, count, parallels, ps.a, ps.f, &step->params);
+  // A single parallel on the equator gives a cone constant of 0, two equal
+  // (or mirrored) parallels 0/0: either would make every point NaN.
+  if (!std::isfinite(step->params.rhoScale)) {
+    *ps.error = ErrZeroDivisor;
+    return 0;
+  }
+  double origin[3] = {phi0, 0, 0};
+  LambertForward(origin, step->params);
+  step->originNorthing = origin[0];
+  if (!ps.forward) SetupLambert(false, count, parallels, ps.a, ps.f, &step->params);
+  return 1;
+}

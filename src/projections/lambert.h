@@ -1,0 +1,65 @@
+// Lambert conformal conic on one standard parallel (tangent) or two (secant),
+// through the conformal latitude.
+#pragma once
+
+#include "engine/step.h"
+#include "projections/latitude_series.h"
+
+struct LambertParams {
+  double rhoScale;            // a·F; negative for a cone of the southern hemisphere
+  double coneExponent;        // n forward, 1/n inverse
+  ConformalSeries conformal;  // to the conformal latitude forward; back inverse
+};
+
+// Types 9 and 43. The executor subtracts the central meridian before the
+// forward operation and the origin northing after it, and the reverse.
+struct LambertStep : Step {
+  double centralMeridian;
+  double originNorthing;  // the forward x of the latitude of origin
+  // What the statement gave, which the set-up does not keep: for writing the
+  // step out again.
+  double a;
+  double f;
+  double originLatitude;
+  double parallels[2];  // equal when one was given
+  LambertParams params;
+};
+
+// count is 1 or 2; with 1, parallels[1] equals parallels[0]. The hemisphere
+// of the cone is that of the last parallel used.
+void SetupLambert(bool forward, int count, const double parallels[2], double a, double f,
+                  LambertParams* params);
+// Latitude and reduced longitude to x = −ρ cos θ, y = ρ sin θ from the apex.
+template <class T>
+void LambertForward(T* point, const LambertParams& params) {
+  T phi = point[0];
+  T theta = FoldLongitude(point[1]) * params.coneExponent;
+  // A southern cone is the northern cone of the mirrored point.
+  if (params.rhoScale < 0) {
+    phi = -phi;
+    theta = -theta;
+  }
+  const T rho = Pow(ConformalT(phi, params.conformal), params.coneExponent) * params.rhoScale;
+  point[0] = -(rho * Cos(theta));
+  point[1] = rho * Sin(theta);
+}
+
+// The smallest normal double: nearer the apex than this the longitude is 0.
+constexpr double LambertApexRadius = 2.2250738585072014e-308;
+
+template <class T>
+void LambertInverse(T* point, const LambertParams& params) {
+  const T x = point[0];
+  const T y = point[1];
+  const bool south = params.rhoScale < 0;
+  const T r = Sqrt(x * x + y * y);
+  const T lam = Select(r >= LambertApexRadius,
+                       params.coneExponent * (south ? Atan2(y, x) : Atan2(y, -x)), T(0));
+  T q = r / params.rhoScale;
+  if (south) q = -q;
+  const T chi = QuarterTurn - 2 * Atan(Pow(q, params.coneExponent));
+  T phi = SumSineSeries(chi, params.conformal);
+  if (south) phi = -phi;
+  point[0] = phi;
+  point[1] = lam;
+}

@@ -1,0 +1,49 @@
+#include "projections/lambert_azimuthal.h"
+
+#include <cmath>
+
+#include "projections/frame.h"
+
+namespace {
+
+// The double nearest to π/2: an origin given as 90° is polar.
+constexpr double PolarOrigin = 1.5707963267948966;
+
+}  // namespace
+
+void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
+  params->flags = 0;
+  if (phi0 < 0) {
+    phi0 = -phi0;
+    params->flags = EqualAreaSouth;
+  }
+  params->e2 = f * (2 - f);
+  params->e = std::sqrt(params->e2);
+  params->a = a;
+  params->qPole = AuthalicQ(std::asin(1.0), params->e, params->e2);
+  params->qOrigin = AuthalicQ(phi0, params->e, params->e2);
+  params->authalicRadius = std::sqrt(params->qPole * 0.5) * a;
+  if (phi0 < PolarOrigin) {
+    const double beta0 = std::asin(params->qOrigin / params->qPole);
+    params->cosBeta0 = std::cos(beta0);
+    params->sinBeta0 = std::sin(beta0);
+    const double s = std::sin(phi0);
+    const double w = std::sqrt(1 - params->e2 * s * s);
+    params->dFactor = a * std::cos(phi0) / (w * params->cosBeta0 * params->authalicRadius);
+  } else {
+    params->flags += EqualAreaPolar;
+    params->dFactor = 0.0;
+    params->cosBeta0 = 0.0;
+    params->sinBeta0 = 0.0;
+  }
+}
+
+int CompileEqualArea(ProjectionStatement& ps) {
+  auto* step = AppendProjectionStep<EqualAreaStep>(ps);
+  if (step == nullptr) return 0;
+  double phi0;
+  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  if (!ReadAngleOperand(ps, &phi0)) return 0;
+  SetupEqualArea(ps.a, ps.f, phi0, &step->params);
+  return 1;
+}

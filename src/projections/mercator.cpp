@@ -1,0 +1,33 @@
+#include "projections/mercator.h"
+
+#include <cmath>
+
+#include "api/error_codes.h"
+#include "projections/frame.h"
+
+void SetupMercator(bool forward, double a, double f, double phiTs, double k0,
+                   MercatorParams* params) {
+  MakeConformalSeries(forward, f, &params->conformal);
+  const double s = std::sin(phiTs);
+  params->mercatorRadius = (std::cos(phiTs) * a * k0) / std::sqrt(1 - ((2 - f) * s * s) * f);
+}
+
+int CompileMercator(ProjectionStatement& ps) {
+  auto* step = AppendProjectionStep<MercatorStep>(ps);
+  if (step == nullptr) return 0;
+  step->a = ps.a;
+  step->f = ps.f;
+  double phi0;
+  double& k0 = step->k0;
+  double& phiTs = step->trueScaleLatitude;
+  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  if (!ReadAngleOperand(ps, &phi0)) return 0;
+  if (!ReadScaleOperand(ps, &k0)) return 0;
+  if (!ReadAngleOperand(ps, &phiTs)) return 0;
+  SetupMercator(true, ps.a, ps.f, phiTs, k0, &step->params);
+  double origin[3] = {phi0, 0, 0};
+  MercatorForward(origin, step->params);
+  step->originNorthing = origin[0];
+  if (!ps.forward) SetupMercator(false, ps.a, ps.f, phiTs, k0, &step->params);
+  return 1;
+}

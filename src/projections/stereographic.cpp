@@ -1,0 +1,58 @@
+#include "projections/stereographic.h"
+
+#include <cmath>
+
+#include "projections/frame.h"
+
+namespace {
+
+// The double nearest to π/2: an origin given as 90° is polar.
+constexpr double PolarOrigin = 1.5707963267948966;
+
+}  // namespace
+
+void SetupStereo(bool forward, double a, double f, double phi0, double phiS, double k0,
+                 StereoParams* params) {
+  const double e2 = (2 - f) * f;
+  MakeConformalSeries(true, f, &params->conformal);
+  params->originLatitude = phi0;
+  if (phi0 < 0) {
+    phi0 = -phi0;
+    phiS = -phiS;
+  }
+  if (phi0 < PolarOrigin) {
+    const double chi0 = SumSineSeries(phi0, params->conformal);
+    params->cosChi0 = std::cos(chi0);
+    params->sinChi0 = std::sin(chi0);
+    const double s = std::sin(phi0);
+    params->stereoScale = ((std::cos(phi0) * a * k0) * 2) / std::sqrt(1 - (s * s) * e2);
+  } else {
+    // a·k0·m_s/t_s with cos φs/tan(π/4 − φs/2) written as 1 + sin φs, which
+    // stays finite at the pole.
+    const double e = std::sqrt(e2);
+    const double s = std::sin(phiS);
+    const double q = e * s;
+    params->stereoScale = (((s + 1) * a * k0) / std::sqrt(1 - (s * s) * e2)) *
+                          std::pow((1 - q) / (q + 1), e * 0.5);
+    params->cosChi0 = 0.0;
+    params->sinChi0 = 1.0;
+  }
+  if (!forward) MakeConformalSeries(false, f, &params->conformal);
+}
+
+int CompileStereo(ProjectionStatement& ps) {
+  auto* step = AppendProjectionStep<StereoStep>(ps);
+  if (step == nullptr) return 0;
+  step->a = ps.a;
+  step->f = ps.f;
+  double phi0;
+  double& k0 = step->k0;
+  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  if (!ReadAngleOperand(ps, &phi0)) return 0;
+  if (!ReadScaleOperand(ps, &k0)) return 0;
+  double& phiS = step->trueScaleLatitude;
+  phiS = phi0;
+  if (HasOperand(ps) && !ReadAngleOperand(ps, &phiS)) return 0;
+  SetupStereo(ps.forward, ps.a, ps.f, phi0, phiS, k0, &step->params);
+  return 1;
+}

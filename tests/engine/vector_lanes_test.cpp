@@ -1,0 +1,202 @@
+// The vector path against the scalar path, step kind by step kind, and the
+// block execution against running one point at a time.
+#include "engine/vector_lanes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "api/error_codes.h"
+#include "engine/chain.h"
+#include "engine/step.h"
+#include "support/compile.h"
+#include "support/library.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr double Degree = 0.017453292519943295;
+// Two libraries of 1-ulp functions differ by a unit or two in the last place
+// of terms that the formulas scale by the semi-major axis, and one unit of
+// 6378137 is 9.3e-10 m: three of them are allowed.
+constexpr double Metres = 3e-9;
+constexpr double Radians = 1e-14;
+
+// A description from geographic degrees on GRS 80 to whatever body gives.
+std::string Description(const std::string& body) {
+  return "FSYSTEM A/ LATLONG DEG/ ELLIPSOID 6378137 298.257222101/ " + body + " SLUT/";
+}
+
+// Beyond 1.3e7 m (Mercator near its latitude limit) a unit in the last place
+// of the coordinate itself is larger still.
+double Tolerance(double value, double unit) {
+  return std::fmax(unit, 2 * std::fabs(value) * 2.220446049250313e-16);
+}
+
+struct LaneCase {
+  const char* name;
+  std::string body;
+  bool angularResult;  // the first two coordinates come out in radians
+  double latitudes[2];  // degrees: the band of points tried
+  double longitudeSpan;  // degrees each side of the central meridian
+  double centralMeridian;
+};
+
+// A grid over the band, with the points some formulas treat apart (the
+// poles, the equator on the central meridian) where the band holds them.
+std::vector<double> Points(const LaneCase& c, int rows, int columns) {
+  std::vector<double> points;
+  for (int i = 0; i < rows; ++i) {
+    const double lat = c.latitudes[0] + (c.latitudes[1] - c.latitudes[0]) * i / (rows - 1);
+    for (int j = 0; j < columns; ++j) {
+      const double lon = c.centralMeridian - c.longitudeSpan + 2 * c.longitudeSpan * j / (columns - 1);
+      points.insert(points.end(), {lat * Degree, lon * Degree, 100.0 + i - j});
+    }
+  }
+  for (double lat : {90.0, -90.0, 0.0}) {
+    if (lat < c.latitudes[0] || lat > c.latitudes[1]) continue;
+    points.insert(points.end(), {lat * Degree, c.centralMeridian * Degree, 0.0});
+  }
+  points.insert(points.end(), {0.3, 0.2, 1.0});  // 1 point past a multiple of four
+  return points;
+}
+
+class LaneAgreement : public testing::TestWithParam<LaneCase> {};
+
+TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
+  if (!ChooseVectorLanes(true)) GTEST_SKIP() << "no vector path on this build or processor";
+  const LaneCase& c = GetParam();
+  TransformationPtr t = CompileText(Description(c.body));
+  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+  std::vector<double> scalar = Points(c, 29, 31);
+  std::vector<double> vector = scalar;
+  const auto count = static_cast<int32_t>(scalar.size() / 3);
+  RunChain(t->chain, count, scalar.data(), scalar.data(), false);
+  RunChain(t->chain, count, vector.data(), vector.data(), true);
+  for (std::size_t i = 0; i < scalar.size(); ++i) {
+    const bool angle = c.angularResult && i % 3 != 2;
+    const double s = scalar[i];
+    const double v = vector[i];
+    if (std::isnan(s)) {
+      EXPECT_TRUE(std::isnan(v)) << "coordinate " << i;
+    } else {
+      EXPECT_NEAR(v, s, Tolerance(s, angle ? Radians : Metres)) << "coordinate " << i;
+    }
+  }
+}
+
+std::string Twice(const std::string& statement) { return statement + " " + statement; }
+
+const std::string Gauss = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/";
+const std::string Lambert = "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/";
+const std::string LambertSouth = "PROJ LAMBERT G 134 0 0 DEG -32 0 0 DEG -18 0 0 DEG -36 0 0 DEG/";
+const std::string Mercator = "PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/";
+const std::string ObliqueAzimuth =
+    "PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/";
+const std::string ObliqueTwoPoint =
+    "PROJ OBLIQUEMERCATOR 57 0 0 DEG 55 0 0 DEG 10 0 0 DEG 59 0 0 DEG 20 0 0 DEG 0.9999/";
+const std::string Stereo = "PROJ STEREOGR G 5 0 0 DEG 52 0 0 DEG 0.9999079/";
+const std::string StereoPolar = "PROJ STEREOGR G -45 0 0 DEG 90 0 0 DEG 1 70 0 0 DEG/";
+const std::string EqualArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/";
+const std::string EqualAreaSouthPolar = "PROJ LAMBERTAZEQAREA G 0 DEG -90 0 0 DEG/";
+const std::string SevenParams = "FORMEL CART BW 7 -87 -98 -121 0.59 -0.32 1.2 -3.1/";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormulaKind, LaneAgreement,
+    testing::Values(
+        LaneCase{"GaussForward", Gauss, false, {-80, 84}, 30, 15},
+        LaneCase{"GaussInverse", Twice(Gauss), true, {-80, 84}, 30, 15},
+        LaneCase{"LambertForward", Lambert, false, {20, 80}, 40, 3},
+        LaneCase{"LambertInverse", Twice(Lambert), true, {20, 80}, 40, 3},
+        LaneCase{"LambertSouthInverse", Twice(LambertSouth), true, {-70, -5}, 40, 134},
+        LaneCase{"MercatorForward", Mercator, false, {-89, 89}, 180, -9},
+        LaneCase{"MercatorInverse", Twice(Mercator), true, {-85, 85}, 180, -9},
+        LaneCase{"ObliqueAzimuthForward", ObliqueAzimuth, false, {-10, 20}, 15, 115},
+        LaneCase{"ObliqueAzimuthInverse", Twice(ObliqueAzimuth), true, {-10, 20}, 15, 115},
+        LaneCase{"ObliqueTwoPointInverse", Twice(ObliqueTwoPoint), true, {50, 65}, 15, 15},
+        LaneCase{"StereoForward", Stereo, false, {30, 75}, 30, 5},
+        LaneCase{"StereoInverse", Twice(Stereo), true, {30, 75}, 30, 5},
+        LaneCase{"StereoPolarInverse", Twice(StereoPolar), true, {50, 90}, 180, -45},
+        LaneCase{"EqualAreaForward", EqualArea, false, {20, 80}, 40, 10},
+        LaneCase{"EqualAreaInverse", Twice(EqualArea), true, {20, 80}, 40, 10},
+        LaneCase{"EqualAreaPolarInverse", Twice(EqualAreaSouthPolar), true, {-90, -40}, 180, 0},
+        LaneCase{"GeographicToGeocentric", "GEOCART/", false, {-90, 90}, 180, 0},
+        LaneCase{"SevenParamForward", "GEOCART/ " + SevenParams, false, {-90, 90}, 180, 0},
+        LaneCase{"SevenParamInverse", "GEOCART/ FORMEL CART INVERS BW 7 -87 -98 -121 0.59 -0.32 1.2 -3.1/",
+                 false, {-90, 90}, 180, 0},
+        LaneCase{"GeocentricToGeographic", "GEOCART/ " + SevenParams + " CARTGEO/", true,
+                 {-90, 90}, 180, 0}),
+    [](const testing::TestParamInfo<LaneCase>& info) { return info.param.name; });
+
+// Both paths: false is the scalar one.
+class BlockExecution : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && !ChooseVectorLanes(true)) GTEST_SKIP() << "no vector path here";
+  }
+  void Run(const Transformation& t, std::vector<double>& points, std::size_t first,
+           std::size_t count) {
+    RunChain(t.chain, static_cast<int32_t>(count), points.data() + 3 * first,
+             points.data() + 3 * first, GetParam());
+  }
+};
+
+std::vector<double> Spread(int count) {
+  std::vector<double> points;
+  for (int i = 0; i < count; ++i) {
+    points.insert(points.end(), {(40 + 0.037 * i) * Degree, (10 + 0.011 * i) * Degree, 1.5 * i});
+  }
+  return points;
+}
+
+// The last point of a call, a block boundary, a lone point: each comes out
+// the same to the bit, and as if the points had run one at a time, STACK's
+// values after the call included.
+TEST_P(BlockExecution, EachPointComesOutAsIfRunAlone) {
+  TransformationPtr t = CompileText(Description(
+      "STACK H Z/ GEOCART/ " + SevenParams + " CARTGEO/ " + Gauss + " RETURN H Z/"));
+  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+  const auto* stack = static_cast<const StackStep*>(t->chain);
+  ASSERT_EQ(stack->type, StepStack);
+  for (int count : {1, 3, 255, 256, 257, 1001}) {
+    std::vector<double> together = Spread(count);
+    std::vector<double> alone = together;
+    Run(*t, together, 0, count);
+    const double lastSaved = stack->savedZ;
+    for (int i = 0; i < count; ++i) Run(*t, alone, i, 1);
+    EXPECT_EQ(together, alone) << count << " points";
+    EXPECT_EQ(lastSaved, 1.5 * (count - 1)) << count << " points";
+    for (int i = 0; i < count; ++i) EXPECT_EQ(together[3 * i + 2], 1.5 * i) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, BlockExecution, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Vector" : "Scalar";
+                         });
+
+// "Settings" / "VectorMath" = 0 gives a session the scalar results to the bit.
+TEST(VectorMathSetting, ZeroKeepsASessionOnTheScalarPath) {
+  const std::string body = "GEOCART/ " + SevenParams + " CARTGEO/ " + Gauss;
+  TransformationPtr t = CompileText(Description(body));
+  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+  std::vector<double> expected = Spread(1001);
+  RunChain(t->chain, 1001, expected.data(), expected.data(), false);
+
+  TempDir dir;
+  dir.Write("VUROVARE.INI", "[Settings]\nVectorMath=0\n");
+  dir.Write("TFELLIPS.TXT", "GRS80 6378137 298.257222101\n");
+  dir.Write("d.txt", Description(body));
+  LibraryCopy library(dir.path());
+  short session = -1;
+  short code = 0;
+  ASSERT_EQ(library.api().InitSession("d.txt", &session, &code), 1) << code;
+  std::vector<double> points = Spread(1001);
+  EXPECT_EQ(library.api().Compute(session, 1001, points.data(), &code), 1);
+  EXPECT_EQ(points, expected);
+  library.api().EndSession(session, &code);
+}
+
+}  // namespace

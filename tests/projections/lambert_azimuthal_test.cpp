@@ -1,0 +1,63 @@
+#include "projections/lambert_azimuthal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compiler/keywords.h"
+#include "support/projection_statement.h"
+
+namespace {
+
+constexpr double Degree = 0.017453292519943295;
+
+TEST(EqualArea, InverseAuthalicQUndoesQ) {
+  const double e2 = Grs80F * (2 - Grs80F);
+  const double e = std::sqrt(e2);
+  for (const double eccentricity : {e, 0.0}) {
+    const double ee = eccentricity * eccentricity;
+    // Near the poles q is flat in φ: its last bit moves φ by about 1e-11.
+    for (const auto& [lat, tolerance] : {std::pair{-89.999, 1e-11}, {-60.0, 1e-14}, {-1e-7, 1e-14},
+                                         {0.5, 1e-14}, {30.0, 1e-14}, {52.0, 1e-14}, {75.0, 1e-14},
+                                         {89.9, 1e-12}}) {
+      const double q = AuthalicQ(lat * Degree, eccentricity, ee);
+      ASSERT_TRUE(std::isfinite(q)) << lat;
+      EXPECT_NEAR(InverseAuthalicQ(q, eccentricity, ee, 64), lat * Degree, tolerance) << lat;
+    }
+  }
+  EXPECT_EQ(AuthalicQ(0.5, 0, 0), 2 * std::sin(0.5));
+  EXPECT_EQ(InverseAuthalicQ(0, e, e2, 64), 0.0);
+}
+
+TEST(EqualArea, PolarCentreComesBackAsThePole) {
+  // q reaches qPole exactly: no iteration.
+  for (const auto& [operands, pole] : {std::pair{"LAMBERTAZEQAREA G 0 DEG 90 0 0 DEG", 1.0},
+                                       {"LAMBERTAZEQAREA G 0 DEG -90 0 0 DEG", -1.0}}) {
+    CompiledProjection inverse(operands, TokPlan);
+    ASSERT_TRUE(inverse.ok);
+    double p[3] = {0, 0, 0};
+    inverse.Run(p);
+    EXPECT_EQ(p[0], pole * std::asin(1.0)) << operands;
+  }
+}
+
+TEST(EqualArea, FarPointsRoundTrip) {
+  // Up to 170° of arc from the origin the inverse still recovers the point.
+  for (const char* operands : {"LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG",
+                               "LAMBERTAZEQAREA G 10 0 0 DEG -52 0 0 DEG",
+                               "LAMBERTAZEQAREA G 10 0 0 DEG 0 DEG"}) {
+    CompiledProjection forward(operands, TokLatlong);
+    CompiledProjection inverse(operands, TokPlan);
+    ASSERT_TRUE(forward.ok && inverse.ok);
+    for (const auto& [lat, lon] :
+         {std::pair{-35.0, 170.0}, {-60.0, -140.0}, {10.0, 160.0}, {80.0, -170.0}}) {
+      double p[3] = {lat * Degree, lon * Degree, 0};
+      forward.Run(p);
+      inverse.Run(p);
+      EXPECT_NEAR(p[0], lat * Degree, 1e-12) << operands << " " << lat << " " << lon;
+      EXPECT_NEAR(p[1], lon * Degree, 1e-12) << operands << " " << lat << " " << lon;
+    }
+  }
+}
+
+}  // namespace

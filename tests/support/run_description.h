@@ -1,0 +1,7 @@
+// Compiling a description text and running points through it in one call.
+#pragma once
+#include <string>
+#include <vector>
+
+// The points after the compiled chain; the compile must succeed.
+std::vector<double> RunDescription(const std::string& text, std::vector<double> points);
