@@ -1,8 +1,5 @@
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,6 +7,7 @@
 
 #include "api/error_codes.h"
 #include "support/compile.h"
+#include "support/file_size_limit.h"
 #include "support/library.h"
 #include "support/temp_dir.h"
 
@@ -272,21 +270,17 @@ TEST_F(EllipsoidCatalogue, FileThatCannotBeOpenedListsEmptyAndIsNotRewritten) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("TFELLIPS.TXT")));
 }
 
-// Root ignores permissions, so the write is made to fail by a file size limit.
 TEST_F(EllipsoidCatalogue, FailedRewriteKeepsTheOldFileWhole) {
   std::string original = HandWritten;
   for (int i = 0; i < 40; ++i) original += "E" + std::to_string(i) + " 6378137 298.257222101\r\n";
   dir.Write("TFELLIPS.TXT", original);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 512;
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   short code = -1;
-  short result = Set(1, "Local", "NEW", "6378137", "298.257222101", &code);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  short result;
+  {
+    FileSizeLimit limit(512);
+    ASSERT_TRUE(limit.active());
+    result = Set(1, "Local", "NEW", "6378137", "298.257222101", &code);
+  }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(code, ErrEllipsoidFileUnreadable);
   EXPECT_EQ(File(), original);

@@ -1,16 +1,13 @@
-// A registration whose rewrite of VUROVARE.INI fails part-way, as on a full
-// disk: the file size limit stops the temporary file's write (root ignores
-// permissions, so an unwritable file would not do).
+// A registration whose rewrite of VUROVARE.INI fails part-way.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "api/error_codes.h"
 #include "ruvize32.h"
 #include "support/configured_library.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -23,16 +20,13 @@ TEST(RegistryFileFault, AWriteFailingPartWayGives11AndKeepsTheOldFile) {
   }
   library.dir().Write("VUROVARE.INI", original);
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   short code = -1;
-  short result = VurOvareSetFileName("Grid A", "National B", "A_TO_B.TXT", &code);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  short result;
+  {
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    result = VurOvareSetFileName("Grid A", "National B", "A_TO_B.TXT", &code);
+  }
 
   EXPECT_EQ(result, 0);
   EXPECT_EQ(code, ErrConfigNotWritable);

@@ -1,16 +1,15 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <filesystem>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -243,15 +242,12 @@ TEST(WriteProfileText, AWriteFailingHalfWayLeavesTheOldFileWhole) {
   std::string file = dir.Write("VUROVARE.INI", original);
   std::string big(64 * 1024, 'x');
 
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit limited = previous;
-  limited.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  int written = WriteProfileText("S", "Key", big.c_str(), file.c_str());
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  int written;
+  {
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    written = WriteProfileText("S", "Key", big.c_str(), file.c_str());
+  }
 
   EXPECT_EQ(written, 0);
   EXPECT_EQ(dir.Read("VUROVARE.INI"), original);
