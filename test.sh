@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, then the whole suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (with allocation
-# faults injected), the concurrency tests under ThreadSanitizer, and the fuzzers.
+# faults injected), the concurrency tests under ThreadSanitizer, the Windows
+# build of RUVIZE32.dll with the suite under Wine, then the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -25,6 +26,8 @@ cmake --build build-tsan -j "$jobs" --target ruvize32_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
   -R '^(Concurrency\.|Sessions\.ThreadsNeverShareASlot$)'
+
+./scripts/windows.sh
 
 # Fuzzing: every libFuzzer target for a bounded time (a minute each in CI).
 if [ "${CI:-}" = true ]; then default_seconds=60; else default_seconds=15; fi

@@ -7,9 +7,11 @@
 
 #include "api/error_codes.h"
 #include "support/compile.h"
-#include "support/file_size_limit.h"
 #include "support/library.h"
 #include "support/temp_dir.h"
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
 
 namespace {
 
@@ -270,6 +272,7 @@ TEST_F(EllipsoidCatalogue, FileThatCannotBeOpenedListsEmptyAndIsNotRewritten) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("TFELLIPS.TXT")));
 }
 
+#ifndef _WIN32  // Windows has no file size limit to make a write fail part-way
 TEST_F(EllipsoidCatalogue, FailedRewriteKeepsTheOldFileWhole) {
   std::string original = HandWritten;
   for (int i = 0; i < 40; ++i) original += "E" + std::to_string(i) + " 6378137 298.257222101\r\n";
@@ -290,6 +293,7 @@ TEST_F(EllipsoidCatalogue, FailedRewriteKeepsTheOldFileWhole) {
   }
   EXPECT_EQ(files, 1) << "a temporary file was left behind";
 }
+#endif
 
 // The shipped file: in the writer's own format, and every name in it found by
 // the statement with its own values (no name shadowed by a longer one).
