@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, then the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
+# build of RUVIZE32.dll with the suite under Wine, then the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -16,6 +17,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUVIZE32_SANITI
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+./scripts/windows.sh
 
 # Fuzzing: every libFuzzer target for a bounded time (a minute each in CI).
 if [ "${CI:-}" = true ]; then default_seconds=60; else default_seconds=15; fi

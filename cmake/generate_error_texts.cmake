@@ -1,8 +1,10 @@
-# Writes the error-text table for the Linux build from the one source of the
-# texts. Run as: cmake -DINPUT=error_texts.txt -DOUTPUT=error_texts.cpp -P this
-# Each input line is "id<TAB>text" in UTF-8; the table holds the text in
+# Writes the error texts from their one source: the table of the Linux build
+# (OUTPUT ending in .cpp) or the string table resource of the Windows build
+# (OUTPUT ending in .rc). Run as: cmake -DINPUT=error_texts.txt -DOUTPUT=... -P this
+# Each input line is "id<TAB>text" in UTF-8; the output holds the text in
 # Windows-1252, every byte outside printable ASCII as an octal escape, so the
-# generated file is plain ASCII whatever the compiler's source encoding.
+# generated file is plain ASCII whatever the compiler's source encoding. The
+# resource compiler reads such escapes through the declared code page.
 cmake_minimum_required(VERSION 3.25)
 
 function(fail line message)
@@ -32,7 +34,8 @@ file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hexLength)
 math(EXPR byteCount "${hexLength} / 2")
 
-set(entries "")
+set(entries "")          # the C++ table
+set(resourceEntries "")  # the STRINGTABLE
 set(line 1)
 set(field id)      # id, then text
 set(id "")
@@ -56,6 +59,7 @@ while(position LESS byteCount)
       fail(${line} "incomplete UTF-8 sequence")
     endif()
     string(APPEND entries "    {${id}, \"${literal}\"},\n")
+    string(APPEND resourceEntries "  ${id}, \"${literal}\"\n")
     list(APPEND ids ${id})
     set(field id)
     set(id "")
@@ -103,8 +107,14 @@ if(NOT idCount EQUAL distinctCount)
 endif()
 
 set(content "// Generated from src/resources/error_texts.txt at build time; do not edit.\n")
-string(APPEND content "#include \"resources/error_text_table.h\"\n\n")
-string(APPEND content "const ErrorTextEntry ErrorTextTable[] = {\n${entries}};\n\n")
-string(APPEND content "const int ErrorTextCount = sizeof ErrorTextTable / sizeof ErrorTextTable[0];\n")
+if(OUTPUT MATCHES "\\.rc$")
+  string(APPEND content "#include <windows.h>\n#pragma code_page(1252)\n\n")
+  string(APPEND content "LANGUAGE LANG_SWEDISH, SUBLANG_SWEDISH\n")
+  string(APPEND content "STRINGTABLE\nBEGIN\n${resourceEntries}END\n")
+else()
+  string(APPEND content "#include \"resources/error_text_table.h\"\n\n")
+  string(APPEND content "const ErrorTextEntry ErrorTextTable[] = {\n${entries}};\n\n")
+  string(APPEND content "const int ErrorTextCount = sizeof ErrorTextTable / sizeof ErrorTextTable[0];\n")
+endif()
 
 file(WRITE "${OUTPUT}" "${content}")

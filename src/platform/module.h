@@ -5,6 +5,12 @@
 // Called by the loader hook at every notification.
 void RecordModuleHandle(void* handle);
 
+#ifdef _WIN32
+// The handle recorded last, which also finds the library's resources; null
+// before the first notification (and so the program's own module).
+void* RecordedModuleHandle();
+#endif
+
 // The full path of the loaded library file (of the executable when the library
 // is linked statically) into buffer: at most size - 1 characters, terminated.
 // Returns the length copied, size when the path was cut, 0 when it is unknown.

@@ -16,6 +16,7 @@
 #include "compiler/char_class.h"
 #include "platform/files.h"
 #include "platform/heap.h"
+#include "platform/profile_rules.h"
 #include "platform/rewrite_file.h"
 
 namespace {
@@ -215,30 +216,10 @@ bool FindValue(const Buffer& contents, const char* section, const char* key, Tex
   return found;
 }
 
-bool HasLineBreak(const char* text) { return std::strpbrk(text, "\r\n") != nullptr; }
-
-bool HasBlankEnds(const char* text) {
-  std::size_t length = std::strlen(text);
-  return length > 0 && (IsBlank(text[0]) || IsBlank(text[length - 1]));
-}
-
-// Names and values that would not read back as written are refused.
-bool Writable(const char* section, const char* key, const char* value) {
-  if (section[0] == '\0' || HasLineBreak(section) || std::strchr(section, ']') != nullptr ||
-      HasBlankEnds(section)) {
-    return false;
-  }
-  if (key[0] == '\0' || HasLineBreak(key) || std::strchr(key, '=') != nullptr || key[0] == '[' ||
-      key[0] == ';' || HasBlankEnds(key)) {
-    return false;
-  }
-  return value == nullptr || !HasLineBreak(value);
-}
-
 void AppendKeyLine(Buffer* out, const char* key, const char* value) {
   Append(out, key);
   Append(out, "=");
-  bool quote = HasBlankEnds(value) || Quoted({value, std::strlen(value)});
+  bool quote = ProfileValueNeedsQuotes(value);
   if (quote) Append(out, "\"");
   Append(out, value);
   if (quote) Append(out, "\"");
@@ -339,7 +320,7 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
 
 int WriteProfileText(const char* section, const char* key, const char* value, const char* file) {
   if (file == nullptr || file[0] == '\0' || section == nullptr || key == nullptr ||
-      !Writable(section, key, value)) {
+      !ProfileWritable(section, key, value)) {
     return 0;
   }
   Buffer old;

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -7,6 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "api/error_codes.h"
 #include "support/compile.h"
@@ -254,6 +256,7 @@ TEST_F(EllipsoidCatalogue, FileThatCannotBeOpenedListsEmptyAndIsNotRewritten) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("TFELLIPS.TXT")));
 }
 
+#ifndef _WIN32  // Windows has no file size limit to make a write fail part-way
 // Root ignores permissions, so the write is made to fail by a file size limit.
 TEST_F(EllipsoidCatalogue, FailedRewriteKeepsTheOldFileWhole) {
   std::string original = HandWritten;
@@ -278,6 +281,7 @@ TEST_F(EllipsoidCatalogue, FailedRewriteKeepsTheOldFileWhole) {
   }
   EXPECT_EQ(files, 1) << "a temporary file was left behind";
 }
+#endif
 
 // The shipped file: in the writer's own format, and every name in it found by
 // the statement with its own values (no name shadowed by a longer one).

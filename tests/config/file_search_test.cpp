@@ -57,7 +57,7 @@ TEST_F(FileSearch, SearchKeysAreTakenInSortedOrderWithoutRegardToCase) {
 
 TEST_F(FileSearch, DirectoriesThatDoNotExistAreSkippedAndTrailingSeparatorsAreOptional) {
   Place({"b/FILE.TXT"});
-  Configure("SystemPath1=" + At("missing") + "\r\nSystemPath2=" + At("b") + "/\r\n");
+  Configure("SystemPath1=" + At("missing") + "\r\nSystemPath2=" + At("b") + PathSeparator + "\r\n");
   EXPECT_EQ(Find("FILE.TXT"), At("b/FILE.TXT"));
   Configure("SystemPath1=" + At("b") + "\r\n");
   EXPECT_EQ(Find("FILE.TXT"), At("b/FILE.TXT"));
@@ -72,12 +72,12 @@ TEST_F(FileSearch, ExistingAbsoluteNameIsTakenAsItIs) {
 
 TEST_F(FileSearch, RelativeNameWithSeparatorIsTriedFromTheRootFirst) {
   Place({"a/sub/FILE.TXT", "lib/sub/FILE.TXT"});
-  std::string fromRoot = At("a/sub/FILE.TXT").substr(1);
+  std::string fromRoot = std::filesystem::path(At("a/sub/FILE.TXT")).relative_path().string();
   EXPECT_EQ(Find(fromRoot), At("a/sub/FILE.TXT"));
   Configure("SystemPath1=" + At("a") + "\r\n");
-  EXPECT_EQ(Find("sub/FILE.TXT"), At("a/sub/FILE.TXT"));
+  EXPECT_EQ(Find(NativePath("sub/FILE.TXT")), At("a/sub/FILE.TXT"));
   Configure("");
-  EXPECT_EQ(Find("sub/FILE.TXT"), At("lib/sub/FILE.TXT"));
+  EXPECT_EQ(Find(NativePath("sub/FILE.TXT")), At("lib/sub/FILE.TXT"));
 }
 
 TEST_F(FileSearch, ResultIsCutAndTerminated) {
@@ -111,7 +111,7 @@ TEST(BuildConfigPath, RefusesBuffersTooSmallForThePath) {
   char buffer[ConfigPathSize] = "untouched";
   if (!BuildConfigPath(ConfigPathSize, buffer)) GTEST_SKIP() << "the test's directory is too long";
   std::string path = buffer;
-  EXPECT_EQ(path.substr(path.size() - 13), "/VUROVARE.INI");
+  EXPECT_EQ(path.substr(path.size() - 13), PathSeparator + std::string("VUROVARE.INI"));
   EXPECT_EQ(BuildConfigPath(static_cast<int>(path.size()), buffer), 0);
   EXPECT_STREQ(buffer, "");
   EXPECT_EQ(BuildConfigPath(static_cast<int>(path.size()) + 1, buffer), 1);

@@ -61,6 +61,14 @@ class Registry : public ::testing::Test {
     return list == nullptr ? Texts{"<null>"} : Items(list);
   }
   std::string Ini() const { return dir_.Read("VUROVARE.INI"); }
+  // The file as the platform's profile functions write it: those of Windows
+  // put no blank line before a section that they add.
+  static std::string AsWritten(std::string text) {
+#ifdef _WIN32
+    for (std::size_t at; (at = text.find("\r\n\r\n")) != std::string::npos;) text.erase(at, 2);
+#endif
+    return text;
+  }
 
   TempDir dir_;
   LibraryCopy library_{dir_.path()};
@@ -69,18 +77,16 @@ class Registry : public ::testing::Test {
 TEST_F(Registry, RegisteringWritesTheKeyAndBothNameForms) {
   dir_.Write("VUROVARE.INI", "; site settings\r\n[Settings]\r\nSystemPath1=/data\r\n");
   EXPECT_EQ(Set("Grid  A 2.5 V", "National B", "A_TO_B.TXT"), ErrNone);
-  EXPECT_EQ(Ini(),
-            "; site settings\r\n[Settings]\r\nSystemPath1=/data\r\n"
+  EXPECT_EQ(Ini(), AsWritten("; site settings\r\n[Settings]\r\nSystemPath1=/data\r\n"
             "\r\n[CoordSystemFrom]\r\nGrid A 2.5 V=GridA2.5V\r\n"
             "\r\n[CoordSystemTo]\r\nNational B=NationalB\r\n"
-            "\r\n[TransformationDescriptions]\r\nGridA2.5V->NationalB=A_TO_B.TXT\r\n");
+            "\r\n[TransformationDescriptions]\r\nGridA2.5V->NationalB=A_TO_B.TXT\r\n"));
   // Registering again changes only the value.
   EXPECT_EQ(Set("GridA2.5V", "NationalB", "NEW.TXT"), ErrNone);
-  EXPECT_EQ(Ini(),
-            "; site settings\r\n[Settings]\r\nSystemPath1=/data\r\n"
+  EXPECT_EQ(Ini(), AsWritten("; site settings\r\n[Settings]\r\nSystemPath1=/data\r\n"
             "\r\n[CoordSystemFrom]\r\nGrid A 2.5 V=GridA2.5V\r\nGridA2.5V=GridA2.5V\r\n"
             "\r\n[CoordSystemTo]\r\nNational B=NationalB\r\nNationalB=NationalB\r\n"
-            "\r\n[TransformationDescriptions]\r\nGridA2.5V->NationalB=NEW.TXT\r\n");
+            "\r\n[TransformationDescriptions]\r\nGridA2.5V->NationalB=NEW.TXT\r\n"));
 }
 
 TEST_F(Registry, LookUpGoesByCompactNamesWithoutRegardToCase) {
@@ -101,7 +107,7 @@ TEST_F(Registry, RemovingAPairForgetsNamesNoLongerInUse) {
   EXPECT_EQ(Set("a", "c", nullptr), ErrNone);
   EXPECT_EQ(UsedSystems(1), Texts{});
   EXPECT_EQ(UsedSystems(2), Texts{});
-  EXPECT_EQ(Ini(), "[CoordSystemFrom]\r\n\r\n[CoordSystemTo]\r\n\r\n[TransformationDescriptions]\r\n");
+  EXPECT_EQ(Ini(), AsWritten("[CoordSystemFrom]\r\n\r\n[CoordSystemTo]\r\n\r\n[TransformationDescriptions]\r\n"));
 }
 
 TEST_F(Registry, RemovingAPairNeverRegisteredRecordsThenForgetsItsNames) {

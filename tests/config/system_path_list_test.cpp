@@ -55,11 +55,11 @@ TEST(SystemPathKeyList, ArgumentErrorsLeaveTheReferenceAlone) {
 
 TEST(SystemPathKeyList, DirectoryOf86CharactersIsTheLongestWithAConfiguration) {
   TempDir root;
-  std::string directory = root.path() + "/";
+  std::string directory = root.path() + PathSeparator;
   directory += std::string(86 - directory.size(), 'd');
   std::filesystem::create_directories(directory);
   LibraryCopy library(directory);
-  EXPECT_EQ(KeyList(library.api()), Texts{directory + "/VUROVARE.INI"});
+  EXPECT_EQ(KeyList(library.api()), Texts{directory + PathSeparator + "VUROVARE.INI"});
   std::filesystem::create_directories(directory + "e");
   LibraryCopy longer(directory + "e");
   EXPECT_EQ(KeyList(longer.api()), Texts{""});

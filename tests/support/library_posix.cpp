@@ -1,40 +1,19 @@
 #include <dlfcn.h>
 
-#include <cstdlib>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 
-#include "support/library.h"
+#include "support/library_loader.h"
 
-LibraryCopy::LibraryCopy(const std::string& directory) {
-  std::filesystem::path source(RUVIZE32_SHARED_LIBRARY);
-  path_ = (std::filesystem::path(directory) / source.filename()).string();
-  std::filesystem::copy_file(source, path_, std::filesystem::copy_options::overwrite_existing);
-  handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) {
-    std::fprintf(stderr, "cannot load %s: %s\n", path_.c_str(), dlerror());
+void* LoadLibraryFile(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    std::fprintf(stderr, "cannot load %s: %s\n", path.c_str(), dlerror());
     std::abort();
   }
-  auto resolve = [this](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(Symbol(name));
-  };
-  resolve(api_.InitSession, "VurOvareInitSession");
-  resolve(api_.Compute, "VurOvareCompute");
-  resolve(api_.EndSession, "VurOvareEndSession");
-  resolve(api_.GetErrorText, "VurOvareGetErrorText");
-  resolve(api_.GetSystemPathKeyList, "VurOvareGetSystemPathKeyList");
-  resolve(api_.SetFileName, "VurOvareSetFileName");
-  resolve(api_.GetFileName, "VurOvareGetFileName");
-  resolve(api_.GetUsedSystems, "VurOvareGetUsedSystems");
-  resolve(api_.GetRegisteredTransList, "VurOvareGetRegisteredTransList");
-  resolve(api_.GetListItem, "VurOvareGetListItem");
-  resolve(api_.FreeList, "VurOvareFreeList");
-  resolve(api_.GetEllipsoidList, "VurOvareGetEllipsoidList");
-  resolve(api_.SetEllipsoid, "VurOvareSetEllipsoid");
+  return handle;
 }
 
-LibraryCopy::~LibraryCopy() {
-  if (handle_ != nullptr) dlclose(handle_);
-}
+void UnloadLibraryFile(void* handle) { dlclose(handle); }
 
-void* LibraryCopy::Symbol(const char* name) const { return dlsym(handle_, name); }
+void* LibrarySymbol(void* handle, const char* name) { return dlsym(handle, name); }

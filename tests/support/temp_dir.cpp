@@ -1,15 +1,40 @@
 #include "support/temp_dir.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
+// A fresh name under the system's temporary directory; create_directory
+// reports whether this call made it, so parallel tests never share one.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ruvize32-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  if (made == nullptr) std::abort();
-  path_ = made;
+  static std::random_device seed;
+  std::mt19937_64 random(seed());
+  std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, "ruvize32-%016llx",
+                  static_cast<unsigned long long>(random()));
+    std::error_code failed;
+    if (std::filesystem::create_directory(base / name, failed)) {
+      path_ = (base / name).make_preferred().string();
+      return;
+    }
+  }
+  std::abort();
+}
+
+std::string NativePath(std::string name) {
+  for (char& c : name) {
+    if (c == '/') c = PathSeparator;
+  }
+  return name;
+}
+
+std::string TempDir::File(const std::string& name) const {
+  return path_ + PathSeparator + NativePath(name);
 }
 
 TempDir::~TempDir() {

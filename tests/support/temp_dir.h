@@ -2,6 +2,11 @@
 #pragma once
 #include <string>
 
+#include "platform/paths.h"
+
+// name with each '/' replaced by the platform's separator.
+std::string NativePath(std::string name);
+
 class TempDir {
  public:
   TempDir();
@@ -10,7 +15,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // name may use '/' between its parts, whatever the platform's separator.
+  std::string File(const std::string& name) const;
   // Writes contents byte for byte; returns the file's path.
   std::string Write(const std::string& name, const std::string& contents) const;
   std::string Read(const std::string& name) const;

@@ -1,0 +1,29 @@
+# The installed library: bin/ (the DLL and, beside it, the default ellipsoid
+# file on Windows), lib/ (the shared library or the import library and .def,
+# the CMake package), include/. Callers write find_package(ruvize32) and link
+# ruvize32::ruvize32.
+include(CMakePackageConfigHelpers)
+
+set(RUVIZE32_PACKAGE_DIR lib/cmake/ruvize32)
+install(TARGETS ruvize32 EXPORT ruvize32Targets
+  RUNTIME DESTINATION bin
+  LIBRARY DESTINATION lib
+  ARCHIVE DESTINATION lib
+  INCLUDES DESTINATION include)
+install(FILES ${CMAKE_SOURCE_DIR}/include/ruvize32.h DESTINATION include)
+# The search for the ellipsoid file ends in the library's own directory.
+if(WIN32)
+  install(FILES ${RUVIZE32_ELLIPSOID_FILE} DESTINATION bin)
+  install(FILES ${CMAKE_SOURCE_DIR}/src/api/ruvize32.def DESTINATION lib)
+else()
+  install(FILES ${RUVIZE32_ELLIPSOID_FILE} DESTINATION lib)
+endif()
+
+install(EXPORT ruvize32Targets NAMESPACE ruvize32:: DESTINATION ${RUVIZE32_PACKAGE_DIR})
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/ruvize32Config.cmake.in
+  ${CMAKE_BINARY_DIR}/ruvize32Config.cmake INSTALL_DESTINATION ${RUVIZE32_PACKAGE_DIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/ruvize32ConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/ruvize32Config.cmake
+              ${CMAKE_BINARY_DIR}/ruvize32ConfigVersion.cmake
+        DESTINATION ${RUVIZE32_PACKAGE_DIR})

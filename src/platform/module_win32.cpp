@@ -1,0 +1,33 @@
+// Windows finds the library file from the module handle that the loader hands
+// to the entry point. Without one (the library linked into a program) the
+// handle is null, which names the program's own file.
+#include "platform/module.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<HMODULE> moduleHandle{nullptr};
+
+}  // namespace
+
+void RecordModuleHandle(void* handle) { moduleHandle.store(static_cast<HMODULE>(handle)); }
+
+void* RecordedModuleHandle() { return moduleHandle.load(); }
+
+uint32_t GetModulePath(char* buffer, uint32_t size) {
+  if (size == 0) return 0;
+  DWORD length = GetModuleFileNameA(moduleHandle.load(), buffer, size);
+  if (length == 0) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  // A cut path fills the buffer, terminated or not depending on the version.
+  if (length >= size) {
+    buffer[size - 1] = '\0';
+    return size;
+  }
+  return length;
+}

@@ -1,0 +1,31 @@
+# Installs the built library into a fresh prefix, then configures, builds and
+# runs a caller's project (C and C++) that finds it with find_package(ruvize32).
+# Run as: cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=... -P this
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  if(failed)
+    message(FATAL_ERROR "${ARGN}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+foreach(file include/ruvize32.h lib/libruvize32.so lib/TFELLIPS.TXT
+             lib/cmake/ruvize32/ruvize32Config.cmake)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "the install lacks ${file}")
+  endif()
+endforeach()
+
+run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consumer -B ${WORK_DIR}/build -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+foreach(program consumer_c consumer_cpp)
+  run(${WORK_DIR}/build/${program})
+  if(NOT output STREQUAL "Felaktig signal.\n")
+    message(FATAL_ERROR "${program} printed: ${output}")
+  endif()
+endforeach()
