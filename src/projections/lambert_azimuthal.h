@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/lanes.h"
-#include "engine/lanes.h"
 #include "engine/step.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
@@ -30,35 +29,53 @@ struct EqualAreaStep : Step {
   EqualAreaParams params;
 };
 
-// q of the latitude phi; on a sphere (e = 0) its limit 2 sin φ.
+// q of the latitude whose sine is s; on a sphere (e = 0) its limit 2 sin φ.
 template <class T>
-T AuthalicQ(T phi, double e, double e2) {
-  const T s = Sin(phi);
+T AuthalicQOfSine(T s, double e, double e2) {
   if (e == 0) return 2 * s;
   return (1 - e2) * (s / (1 - e2 * s * s) - Log((1 - e * s) / (1 + e * s)) / (2 * e));
 }
 
-// The latitude of q by Newton's iteration, at most maxUpdates steps; each
-// lane stops where its own value stops changing.
+// q of the latitude phi.
 template <class T>
-T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
-  const T start = Asin(q / 2);
-  T phi = start;
-  T next = phi;
-  auto moving = phi != 0;
-  for (int i = 0; i < maxUpdates && Any(moving); ++i) {
-    const T s = Sin(phi);
-    const T w = 1 - e2 * s * s;
-    const T update = phi + (q - AuthalicQ(phi, e, e2)) * (w * w) / (2 * (1 - e2) * Cos(phi));
-    next = Select(moving, update, next);
-    moving = moving & (update != phi);
-    phi = Select(moving, update, phi);
-  }
-  return Select(start == 0, T(0), next);
+T AuthalicQ(T phi, double e, double e2) {
+  return AuthalicQOfSine(Sin(phi), e, e2);
 }
 
 // Successive values often alternate in the last bit; this ends the loop.
 constexpr int EqualAreaNewtonUpdates = 64;
+// Near the root the updates often cycle through a few neighbouring doubles.
+// Once a value comes back its cycle is known, and with it the value that the
+// last update would give: cycles up to this length end a lane early.
+constexpr int AuthalicCycleMemory = 16;
+
+// The latitude of q by Newton's iteration, the value after maxUpdates updates
+// or the one where it stands still; each lane on its own.
+template <class T>
+T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
+  const T start = Asin(q / 2);
+  T phi = start;
+  T result = phi;
+  auto moving = phi != 0;
+  T seen[AuthalicCycleMemory];  // the value after k updates at k % AuthalicCycleMemory
+  seen[0] = phi;
+  for (int k = 0; k < maxUpdates && Any(moving); ++k) {
+    const T s = Sin(phi);
+    const T w = 1 - e2 * s * s;
+    const T next = phi + (q - AuthalicQOfSine(s, e, e2)) * (w * w) / (2 * (1 - e2) * Cos(phi));
+    for (int d = 1; d <= AuthalicCycleMemory && d <= k + 1; ++d) {
+      const int from = k + 1 - d;
+      const T earlier = seen[from % AuthalicCycleMemory];
+      const T last = seen[(from + (maxUpdates - from) % d) % AuthalicCycleMemory];
+      result = Select(moving & (next == earlier), last, result);
+      moving = moving & (next != earlier);
+    }
+    seen[(k + 1) % AuthalicCycleMemory] = next;
+    result = Select(moving, next, result);
+    phi = Select(moving, next, phi);
+  }
+  return Select(start == 0, T(0), result);
+}
 
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params);
 

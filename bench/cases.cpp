@@ -1,0 +1,154 @@
+#include "cases.h"
+
+namespace {
+
+constexpr double PerRadius = 1 / 6378137.0;
+
+constexpr Area Sweden = {55, 69, 5, 25, -50, 2000};
+constexpr Area France = {42, 51, -5, 8, 0, 1000};
+constexpr Area World = {-70, 70, -170, 170, -100, 5000};
+constexpr Area Borneo = {0, 8, 109, 120, 0, 2000};
+constexpr Area Netherlands = {50, 54, 3, 8, -10, 300};
+constexpr Area Europe = {35, 70, -10, 30, 0, 3000};
+
+// A description from a source system of the given type through the statements
+// to a target system of the other type.
+std::string Description(const std::string& from, const std::string& ellipsoid,
+                        const std::string& statements, const std::string& to) {
+  std::string text = "FSYSTEM A/ " + from + "/ ";
+  if (!ellipsoid.empty()) text += "ELLIPSOID " + ellipsoid + "/ ";
+  return text + statements + "/ TSYSTEM B/ " + to + "/ SLUT/";
+}
+
+const std::string Geographic = "LATLONG DEG";
+const std::string Plane = "PLAN METER";
+const std::string Geocentric = "CART METER";
+
+// The national grid of the examples and a local zone beside it.
+const std::string NationalGrid = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996";
+const std::string NationalGridProj =
+    "+proj=tmerc +algo=poder_engsager +ellps=GRS80 +lon_0=15 +k_0=0.9996 +x_0=500000 +y_0=0";
+const std::string LocalZoneProj =
+    "+proj=tmerc +algo=poder_engsager +ellps=GRS80 +lon_0=18 +k_0=1 +x_0=150000 +y_0=0";
+
+const std::string Lambert = "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG";
+const std::string LambertProj = "+proj=lcc +ellps=GRS80 +lat_0=46.5 +lon_0=3 +lat_1=49 +lat_2=44";
+const std::string Mercator = "PROJ MERCATOR G 0 DEG 0 DEG 0.9996 0 DEG";
+const std::string MercatorProj = "+proj=merc +ellps=GRS80 +lon_0=0 +k_0=0.9996";
+const std::string ObliqueMercator =
+    "PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984";
+const std::string ObliqueMercatorProj =
+    "+proj=omerc +ellps=GRS80 +lat_0=4 +lonc=115 +alpha=53.5 +gamma=53.5 +k_0=0.99984 +no_uoff";
+const std::string Stereo = "PROJ STEREOGR G 5 0 0 DEG 52 0 0 DEG 0.9999079";
+const std::string StereoProj = "+proj=stere +ellps=GRS80 +lat_0=52 +lon_0=5 +k_0=0.9999079";
+const std::string EqualArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG";
+const std::string EqualAreaProj = "+proj=laea +ellps=GRS80 +lat_0=52 +lon_0=10";
+
+// A seven-parameter shift from Bessel 1841 to GRS 80 of the size of national
+// datum changes: translations of hundreds of metres, rotations of arc seconds.
+const std::string Shift =
+    "414.1055246174 41.3265500042 603.0582474221 -0.8551163377 2.1413174055 -7.0227298286 0";
+const std::string ShiftProj =
+    "+proj=helmert +convention=coordinate_frame +exact +x=414.1055246174 +y=41.3265500042 "
+    "+z=603.0582474221 +rx=-0.8551163377 +ry=2.1413174055 +rz=-7.0227298286 +s=0";
+
+const std::string GaussForwardText = Description(Geographic, "GRS80", NationalGrid, Plane);
+const std::string LocalZoneOperands = "G 18 0 0 DEG 0 150000 1";
+const std::string LocalZone = "PROJ GAUSS " + LocalZoneOperands;
+const std::string LambertForwardText = Description(Geographic, "GRS80", Lambert, Plane);
+const std::string MercatorForwardText = Description(Geographic, "GRS80", Mercator, Plane);
+const std::string ObliqueMercatorForwardText =
+    Description(Geographic, "GRS80", ObliqueMercator, Plane);
+const std::string StereoForwardText = Description(Geographic, "GRS80", Stereo, Plane);
+const std::string EqualAreaForwardText = Description(Geographic, "GRS80", EqualArea, Plane);
+const std::string GeocentricText = Description(Geographic, "GRS80", "GEOCART", Geocentric);
+const std::string BesselGeocentricText =
+    Description(Geographic, "BESSEL1841", "GEOCART", Geocentric);
+
+// A plane step on national-grid coordinates.
+std::string PlaneStep(const std::string& statement) {
+  return Description(Plane, "", statement, Plane);
+}
+
+const BenchCase Cases[] = {
+    {"GaussForward", Description(Geographic, "GRS80", LocalZone, Plane), "", Sweden,
+     LocalZoneProj, false, true, true, false, GaussForwardFloor, 1},
+    {"GaussInverse", Description(Plane, "GRS80", NationalGrid, Geographic), GaussForwardText,
+     Sweden, NationalGridProj, true, true, true, true, GaussInverseFloor, PerRadius},
+    {"LambertForward", LambertForwardText, "", France, LambertProj, false, true, true, false,
+     LambertForwardFloor, 1},
+    {"LambertInverse", Description(Plane, "GRS80", Lambert, Geographic), LambertForwardText,
+     France, LambertProj, true, true, true, true, LambertInverseFloor, PerRadius},
+    {"MercatorForward", MercatorForwardText, "", World, MercatorProj, false, true, true, false,
+     MercatorForwardFloor, 1},
+    {"MercatorInverse", Description(Plane, "GRS80", Mercator, Geographic), MercatorForwardText,
+     World, MercatorProj, true, true, true, true, MercatorInverseFloor, PerRadius},
+    {"ObliqueMercatorForward", ObliqueMercatorForwardText, "", Borneo, ObliqueMercatorProj, false,
+     true, true, false, ObliqueMercatorForwardFloor, 1},
+    {"ObliqueMercatorInverse", Description(Plane, "GRS80", ObliqueMercator, Geographic),
+     ObliqueMercatorForwardText, Borneo, ObliqueMercatorProj, true, true, true, true,
+     ObliqueMercatorInverseFloor, PerRadius},
+    {"StereoForward", StereoForwardText, "", Netherlands, StereoProj, false, true, true, false,
+     StereoForwardFloor, 1},
+    {"StereoInverse", Description(Plane, "GRS80", Stereo, Geographic), StereoForwardText,
+     Netherlands, StereoProj, true, true, true, true, StereoInverseFloor, PerRadius},
+    {"EqualAreaForward", EqualAreaForwardText, "", Europe, EqualAreaProj, false, true, true,
+     false, EqualAreaForwardFloor, 1},
+    {"EqualAreaInverse", Description(Plane, "GRS80", EqualArea, Geographic), EqualAreaForwardText,
+     Europe, EqualAreaProj, true, true, true, true, EqualAreaInverseFloor, PerRadius},
+    {"GeographicToGeocentric", GeocentricText, "", World, "+proj=cart +ellps=GRS80", false, true,
+     false, false, GeographicToGeocentricFloor, 1},
+    {"GeocentricToGeographic", Description(Geocentric, "GRS80", "CARTGEO", Geographic),
+     GeocentricText, World, "+proj=cart +ellps=GRS80", true, false, true, true,
+     GeocentricToGeographicFloor, PerRadius},
+    {"SevenParamForward", Description(Geocentric, "", "FORMEL CART BW 7 " + Shift, Geocentric),
+     BesselGeocentricText, Europe, ShiftProj, false, false, false, false, nullptr, 1},
+    {"SevenParamInverse",
+     Description(Geocentric, "", "FORMEL CART INVERS BW 7 " + Shift, Geocentric),
+     BesselGeocentricText, Europe, ShiftProj, true, false, false, false, nullptr, 1},
+    {"Affine",
+     PlaneStep("FORMEL PLAN 6-PAR HELMERT 12.5 1.0000021 0.0000153 -8.25 -0.0000153 1.0000021"),
+     GaussForwardText, Sweden,
+     "+proj=affine +xoff=12.5 +s11=1.0000021 +s12=0.0000153 +yoff=-8.25 +s21=-0.0000153 "
+     "+s22=1.0000021",
+     false, false, false, false, nullptr, 1},
+    {"ComplexPolynomial",
+     PlaneStep("FORMEL PLAN KONFORM 3 100000 6500000 500000 6500012.5 499991.75 100000.21 1.53 "
+               "0.000021 -0.000013 0.0000004 0.0000002"),
+     GaussForwardText, Sweden, "", false, false, false, false, nullptr, 1},
+    {"Polynomial",
+     PlaneStep("FORMEL PLAN POLYNOM 2 100000 6500000 500000 6500012.5 100000.21 1.53 0.000021 "
+               "-0.000013 0.0000004 499991.75 -1.53 100000.21 0.0000002 0.000017 -0.000008"),
+     GaussForwardText, Sweden, "", false, false, false, false, nullptr, 1},
+    {"PairedPolynomial",
+     PlaneStep("FORMEL PLAN APOLYNOM 2 100000 6500000 500000 6500012.5 499991.75 100000.21 "
+               "-1.53 1.53 100000.21 0.000021 0.0000002 -0.000013 0.000017 0.0000004 -0.000008"),
+     GaussForwardText, Sweden, "", false, false, false, false, nullptr, 1},
+    {"HeightFormula", PlaneStep("FORMEL HTRANS 2-PAR 0.125 1.0000004"), GaussForwardText, Sweden,
+     "+proj=affine +zoff=0.125 +s33=1.0000004", false, false, false, false, nullptr, 1},
+    {"SetHeight", PlaneStep("HTRANS NORMAL 0"), GaussForwardText, Sweden, "+proj=set +v_3=0",
+     false, false, false, false, nullptr, 1},
+    // Geographic coordinates to the national grid, as most callers use it.
+    {"ChainGeographicToGrid", GaussForwardText, "", Sweden, NationalGridProj, false, true, true,
+     false, nullptr, 1},
+    // From the national grid into a local zone: the inverse and forward series.
+    {"ChainZoneToZone", Description(Plane, "GRS80", NationalGrid + " " + LocalZoneOperands, Plane),
+     GaussForwardText, Sweden,
+     "+proj=pipeline +step +inv " + NationalGridProj + " +step " + LocalZoneProj, false, true,
+     true, false, nullptr, 1},
+    // A full datum change from geographic coordinates on Bessel 1841 to the
+    // national grid on GRS 80, the height carried past the shift.
+    {"ChainDatumChangeToGrid",
+     Description(Geographic, "BESSEL1841",
+                 "STACK H Z/ GEOCART/ FORMEL CART BW 7 " + Shift +
+                     "/ ELLIPSOID GRS80/ CARTGEO/ RETURN H Z/ " + NationalGrid,
+                 Plane),
+     "", Sweden,
+     "+proj=pipeline +step +proj=push +v_3 +step +proj=cart +ellps=bessel +step " + ShiftProj +
+         " +step +inv +proj=cart +ellps=GRS80 +step +proj=pop +v_3 +step " + NationalGridProj,
+     false, true, true, false, nullptr, 1},
+};
+
+}  // namespace
+
+std::span<const BenchCase> BenchCases() { return Cases; }

@@ -1,0 +1,128 @@
+// Each loop makes the calls of the formula's usual path in the same number and
+// kind (a sine and a cosine of one argument, as the formulas have them, so
+// that the compiler may pair them alike); the arithmetic between them is left
+// out. Arguments stay inside each function's domain.
+#include "floors.h"
+
+#include <cmath>
+
+namespace {
+
+template <class Calls>
+double Loop(const double* points, int count, double scale, Calls calls) {
+  double sum = 0;
+  for (int i = 0; i < count; ++i) sum += calls(points[3 * i] * scale, points[3 * i + 1] * scale);
+  return sum;
+}
+
+// A conformal latitude series: one sine and one cosine of twice the angle.
+double Series(double x) { return std::sin(2 * x) + std::cos(2 * x); }
+
+// The complex Krüger series.
+double ComplexSeries(double u, double v) {
+  return std::sin(2 * u) + std::cos(2 * u) + std::cosh(2 * v) + std::sinh(2 * v);
+}
+
+// Newton updates of the inverse authalic latitude until a value repeats, on
+// average over the benchmark's area (6.3, counted on GRS 80).
+constexpr int AuthalicUpdates = 6;
+
+}  // namespace
+
+double GaussForwardFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return Series(u) + std::sin(u) + std::cos(u) + std::sin(v) + std::cos(v) +
+           std::atan2(u, v) + std::log(2 + u) + ComplexSeries(u, v);
+  });
+}
+
+double GaussInverseFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return ComplexSeries(u, v) + std::sin(u) + std::cosh(v) + std::asin(0.5 * u) + std::cos(u) +
+           Series(u) + std::sinh(v) + std::atan2(v, u);
+  });
+}
+
+double LambertForwardFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return Series(u) + std::tan(0.5 * u) + std::pow(1 + u, 0.75) + std::sin(v) + std::cos(v);
+  });
+}
+
+double LambertInverseFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return std::sqrt(u * u + v * v) + std::atan2(v, u) + std::pow(1 + u * u, 0.75) +
+           std::atan(u) + Series(u);
+  });
+}
+
+double MercatorForwardFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double) {
+    return Series(u) + std::log(std::tan(0.5 * u + 0.7853981633974483));
+  });
+}
+
+double MercatorInverseFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale,
+              [](double u, double) { return std::atan(std::sinh(u)) + Series(u); });
+}
+
+double ObliqueMercatorForwardFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return Series(u) + std::tan(0.5 * u) + std::pow(1 + u, 1.0005) + std::sin(v) +
+           std::log(2 + u) + std::cos(v) + std::atan(v);
+  });
+}
+
+double ObliqueMercatorInverseFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return std::exp(v) + std::sin(u) + std::sqrt(2 + u) + std::pow(1 + u * u, 0.9995) +
+           std::atan(u) + Series(u) + std::atan(v) + std::cos(u);
+  });
+}
+
+double StereoForwardFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return Series(u) + std::sin(u) + std::cos(u) + std::sin(v) + std::cos(v);
+  });
+}
+
+double StereoInverseFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return std::sqrt(u * u + v * v) + std::atan2(u, 1.0) + std::sin(u) + std::cos(u) +
+           std::asin(0.5 * u) + std::atan2(v, u) + Series(v);
+  });
+}
+
+double EqualAreaForwardFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return std::sin(u) + std::log(2 + u) + std::asin(0.5 * u) + std::sin(v) + std::cos(v) +
+           std::cos(u) + std::sqrt(2 + v) + std::sin(2 * v);
+  });
+}
+
+double EqualAreaInverseFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    double sum = std::sqrt(u * u + v * v) + std::asin(0.5 * u) + std::sin(u) + std::cos(u) +
+                 std::atan2(v, u) + std::asin(0.25 * u);
+    double phi = u;
+    for (int k = 0; k < AuthalicUpdates; ++k) {
+      sum += std::sin(phi) + std::cos(phi) + std::log(2 + phi);
+      phi += 1e-9;
+    }
+    return sum;
+  });
+}
+
+double GeographicToGeocentricFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return std::sin(u) + std::cos(u) + std::sqrt(2 + u) + std::sin(v) + std::cos(v);
+  });
+}
+
+double GeocentricToGeographicFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return std::sqrt(u * u + v * v) + std::atan2(v, u) + std::atan2(u, v) + std::sin(u) +
+           std::cos(u) + std::atan2(u + v, 1.0) + std::sin(v) + std::cos(v) + std::sqrt(2 + v);
+  });
+}

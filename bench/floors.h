@@ -1,0 +1,23 @@
+// The transcendental calls alone that each step kind makes per point, on
+// arguments taken from the same points: the floor under any formula of ours.
+#pragma once
+
+// Sums the calls' results over count points, so that none can be left out.
+// Plane coordinates are multiplied by scale first, to arguments of the size of
+// angles.
+using FloorLoop = double (*)(const double* points, int count, double scale);
+
+double GaussForwardFloor(const double* points, int count, double scale);
+double GaussInverseFloor(const double* points, int count, double scale);
+double LambertForwardFloor(const double* points, int count, double scale);
+double LambertInverseFloor(const double* points, int count, double scale);
+double MercatorForwardFloor(const double* points, int count, double scale);
+double MercatorInverseFloor(const double* points, int count, double scale);
+double ObliqueMercatorForwardFloor(const double* points, int count, double scale);
+double ObliqueMercatorInverseFloor(const double* points, int count, double scale);
+double StereoForwardFloor(const double* points, int count, double scale);
+double StereoInverseFloor(const double* points, int count, double scale);
+double EqualAreaForwardFloor(const double* points, int count, double scale);
+double EqualAreaInverseFloor(const double* points, int count, double scale);
+double GeographicToGeocentricFloor(const double* points, int count, double scale);
+double GeocentricToGeographicFloor(const double* points, int count, double scale);

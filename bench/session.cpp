@@ -1,0 +1,62 @@
+#include "session.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ruvize32.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One directory for the run's description files, removed when the run ends.
+struct DescriptionDirectory {
+  fs::path path;
+  int files = 0;
+  DescriptionDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "ruvize32-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~DescriptionDirectory() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
+  }
+  std::string Write(const std::string& text) {
+    fs::path file = path / ("description" + std::to_string(++files) + ".txt");
+    std::ofstream(file) << text;
+    return file.string();
+  }
+};
+
+DescriptionDirectory& Directory() {
+  static DescriptionDirectory directory;
+  return directory;
+}
+
+}  // namespace
+
+void UseVectorMath(bool on) {
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  std::ofstream(program.parent_path() / "VUROVARE.INI")
+      << "[Settings]\nVectorMath=" << (on ? 1 : 0) << "\n";
+}
+
+BenchSession::BenchSession(const std::string& descriptionText) {
+  const std::string file = Directory().Write(descriptionText);
+  short code = 0;
+  if (VurOvareInitSession(file.c_str(), &number_, &code)) return;
+  char text[512];
+  VurOvareGetErrorText(number_, code, sizeof text, text);
+  error_ = "code " + std::to_string(code) + ": " + text;
+}
+
+BenchSession::~BenchSession() {
+  short code = 0;
+  if (number_ >= 0) VurOvareEndSession(number_, &code);
+}
+
+void BenchSession::Compute(double* points, int count) {
+  short code = 0;
+  VurOvareCompute(number_, static_cast<short>(count), points, &code);
+}

@@ -1,0 +1,26 @@
+// A session on a description text, as a caller opens one: the text is written
+// to a file of its own and opened by path.
+#pragma once
+#include <string>
+
+// Sessions opened from now on run the vector path or the scalar one: the
+// setting is written into the VUROVARE.INI beside the program, which the
+// statically linked library takes for its own.
+void UseVectorMath(bool on);
+
+class BenchSession {
+ public:
+  explicit BenchSession(const std::string& descriptionText);
+  ~BenchSession();
+  BenchSession(const BenchSession&) = delete;
+  BenchSession& operator=(const BenchSession&) = delete;
+
+  bool ok() const { return number_ >= 0 && error_.empty(); }
+  // The failure's code and text, or empty.
+  const std::string& error() const { return error_; }
+  void Compute(double* points, int count);
+
+ private:
+  short number_ = -1;
+  std::string error_;
+};

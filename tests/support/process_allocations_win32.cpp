@@ -1,0 +1,3 @@
+#include "support/process_allocations.h"
+
+long ProcessAllocationCount() { return -1; }
