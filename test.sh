@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, then the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (with allocation
+# faults injected), the concurrency tests under ThreadSanitizer, the Windows
 # build of RUVIZE32.dll with the suite under Wine, then the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,6 +18,14 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUVIZE32_SANITI
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# Threads: the tests of concurrent sessions under ThreadSanitizer, which fails
+# on any data race.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVIZE32_THREAD_SANITIZE=ON
+cmake --build build-tsan -j "$jobs" --target ruvize32_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+  -R '^(Concurrency\.|Sessions\.ThreadsNeverShareASlot$)'
 
 ./scripts/windows.sh
 

@@ -20,7 +20,7 @@ def main(path):
     print("| case | ours ns/pt | PROJ ns/pt | PROJ / ours | floor ns/pt | ours / floor | largest difference to PROJ |")
     print("|---|---:|---:|---:|---:|---:|---:|")
     for run in runs:
-        name = run["run_name"].split("/")[0]
+        name = run["run_name"].replace("/manual_time", "")
         print("| %s | %s | %s | %s | %s | %s | %s |" % (
             name, cell(run, "ours_ns", "%.1f"), cell(run, "proj_ns", "%.1f"),
             cell(run, "vs_proj", "%.2f"), cell(run, "floor_ns", "%.1f"),

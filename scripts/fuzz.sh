@@ -23,7 +23,9 @@ for fuzzer in "$build"/tests/fuzz/*_fuzzer; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus" "$build/artifacts/$name"
   cp -f tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
-  "$fuzzer" "$corpus" -dict="$build/tests/fuzz/description.dict" -max_total_time="$seconds" \
+  dictionary=tests/fuzz/$name.dict
+  [ -f "$dictionary" ] || dictionary=$build/tests/fuzz/description.dict
+  "$fuzzer" "$corpus" -dict="$dictionary" -max_total_time="$seconds" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$name/" >"$build/$name.log" 2>&1 &
   pids+=("$!:$name")

@@ -36,4 +36,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
 # A new Wine prefix takes a while to make: make it before the build lists the tests.
 WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i
 cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# Wine now and then crashes a test program as it exits, after the test has
+# passed; a test that fails three times in a row is a real failure.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3

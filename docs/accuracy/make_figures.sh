@@ -22,7 +22,7 @@ paste -d ' ' "$work/ours.txt" "$work/exact.txt" |
         if (NR > 1 && $1 != lat) print ""
         lat = $1
         printf "%s %s %.6f\n", $2 - 15, $1, 1000 * sqrt(dn * dn + de * de)}' > "$work/gauss.dat"
-awk '$3 > max {max = $3} END {printf "largest difference %.3f mm\n", max}' "$work/gauss.dat"
+awk '$3 > max {max = $3} END {printf "largest difference %.3g mm\n", max}' "$work/gauss.dat"
 
 gnuplot <<GNUPLOT
 set terminal pngcairo size 900,700 font ",11"

@@ -38,12 +38,15 @@ short ClaimSlot() {
   return -1;
 }
 
-// Without a configuration path the profile read gives the default name.
-void ReadEllipsoidFileName(char* name) {
+// Without a configuration path the profile read gives the default name; false
+// when memory ran out, where the default would stand in for the real name.
+bool ReadEllipsoidFileName(char* name) {
   char configPath[ShortConfigPathSize];
   BuildConfigPath(ShortConfigPathSize, configPath);
+  bool noMemory = false;
   GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, FoundFileSize,
-                 configPath);
+                 configPath, &noMemory);
+  return !noMemory;
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareInitSession(const char* desc
 
   char ellipsoidName[FoundFileSize];
   char ellipsoidPath[FoundFileSize];
-  ReadEllipsoidFileName(ellipsoidName);
+  if (!ReadEllipsoidFileName(ellipsoidName)) return Fail(code, ErrNoMemory);
   if (!FindSystemFile(ellipsoidName, FoundFileSize, ellipsoidPath)) {
     return Fail(code, ErrEllipsoidFileNotFound);
   }

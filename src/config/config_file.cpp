@@ -110,7 +110,14 @@ int FindSystemFileFrom(const char* configPath, const char* name, int size, char*
   }
   for (int i = 0; i < keys.keys.count; ++i) {
     char directory[SearchValueSize];
-    GetProfileText(SettingsSection, keys.keys.rows[i], "", directory, SearchValueSize, configPath);
+    bool noMemory = false;
+    GetProfileText(SettingsSection, keys.keys.rows[i], "", directory, SearchValueSize, configPath,
+                   &noMemory);
+    if (noMemory) {
+      ReleaseSearchKeys(&keys);
+      if (size > 0) result[0] = '\0';
+      return 0;
+    }
     Candidate inDirectory;
     inDirectory.Add(IsAbsolutePath(directory) ? "" : drive)
         .Add(directory)

@@ -30,9 +30,11 @@ bool FindEllipsoidFile(char* path) {
   char config[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, config);  // without it, the default name is searched for
   char name[ConfigPathSize];
+  // Without memory to read the name, the default would stand in for it.
+  bool noMemory = false;
   GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, sizeof name,
-                 config);
-  return FindSystemFile(name, FoundFileSize, path) != 0;
+                 config, &noMemory);
+  return !noMemory && FindSystemFile(name, FoundFileSize, path) != 0;
 }
 
 }  // namespace

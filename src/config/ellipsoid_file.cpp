@@ -37,16 +37,30 @@ const char* NextField(char** at, std::size_t* length) {
   return field;
 }
 
-void ReadGroupLine(char* line, char* group) {
-  TrimEnd(line + 2);
+void ReadGroupLine(const char* line, char* group) {
   const char* start = line + 2;
   while (IsSpace(*start)) ++start;
-  if (*start == '\0') start = " ";
   CopyCut(group, start, std::strlen(start), EllipsoidGroupSize);
+  // Trimmed after the cut, which may end in white space that the group line
+  // of a rewrite would lose.
+  TrimEnd(group);
+  if (group[0] == '\0') std::strcpy(group, " ");
+}
+
+// Whether the entry's line, as the writer lays it out, would read as cut by
+// a comment: its first '/' opens "/*". Cutting a field can remove the '/'
+// that kept a later "/*" from counting.
+bool WrittenLineOpensComment(const EllipsoidEntry& entry) {
+  for (const char* field : {entry.name, entry.axis, entry.inverseFlattening}) {
+    const char* slash = std::strchr(field, '/');
+    if (slash != nullptr) return slash[1] == '*';
+  }
+  return false;
 }
 
 // An entry line: name, axis and inverse flattening; false when it has fewer
-// than three fields.
+// than three fields, or when its rewrite would not read back as the same
+// entry (see below).
 bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
   char* slash = std::strchr(line, '/');
   if (slash != nullptr && slash[1] == '*') *slash = '\0';
@@ -61,7 +75,9 @@ bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
   CopyCut(entry->name, field[0], length[0], EllipsoidNameSize);
   CopyCut(entry->axis, field[1], length[1], EllipsoidNumberSize);
   CopyCut(entry->inverseFlattening, field[2], length[2], EllipsoidNumberSize);
-  return true;
+  // It ends the line when written back, where white space would be lost.
+  TrimEnd(entry->inverseFlattening);
+  return entry->inverseFlattening[0] != '\0' && !WrittenLineOpensComment(*entry);
 }
 
 // Counts what is laid out, and writes it where there is a text to write to.

@@ -45,21 +45,31 @@ void CopyShown(char* shown, const char* text, std::size_t length) {
   shown[length] = '\0';
 }
 
-void ReadShown(const char* section, const char* key, const char* configPath, char* shown) {
+// A read that runs out of memory would give the empty text, as if the key
+// were missing; false then.
+bool ReadShown(const char* section, const char* key, const char* configPath, char* shown) {
   char value[ShownTextSize + 1];
-  uint32_t length = GetProfileText(section, key, "", value, sizeof value, configPath);
+  bool noMemory = false;
+  uint32_t length = GetProfileText(section, key, "", value, sizeof value, configPath, &noMemory);
   CopyShown(shown, value, length);
+  return !noMemory;
+}
+
+bool ReadKeys(const char* section, const char* configPath, char* keys) {
+  bool noMemory = false;
+  GetProfileText(section, nullptr, "", keys, RegistryKeyListSize, configPath, &noMemory);
+  return !noMemory;
 }
 
 // The readable names of both name sections, "CoordSystemFrom" first.
 bool ReadSystemNames(char* keys, const char* configPath, GrowingTable<SystemName>* names) {
   for (const char* section : {SourceNamesSection, TargetNamesSection}) {
-    GetProfileText(section, nullptr, "", keys, RegistryKeyListSize, configPath);
+    if (!ReadKeys(section, configPath, keys)) return false;
     for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
       SystemName* name = AddRow(names);
       if (name == nullptr) return false;
       CopyShown(name->readable, key, std::strlen(key));
-      ReadShown(section, key, configPath, name->compact);
+      if (!ReadShown(section, key, configPath, name->compact)) return false;
     }
   }
   return true;
@@ -83,7 +93,7 @@ bool ReadPairs(const char* keys, const char* configPath, const GrowingTable<Syst
     const char* arrow = std::strstr(key, TransKeyArrow);
     if (arrow == nullptr || arrow == key || arrow[sizeof TransKeyArrow - 1] == '\0') continue;
     char file[ShownTextSize];
-    ReadShown(DescriptionsSection, key, configPath, file);
+    if (!ReadShown(DescriptionsSection, key, configPath, file)) return false;
     if (file[0] == '\0') continue;
     PairRecord* pair = AddRow(pairs);
     if (pair == nullptr) return false;
@@ -134,8 +144,8 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetRegisteredTransList(char*
   GrowingTable<PairRecord> pairs;
   bool complete = ReadSystemNames(keys, configPath, &names);
   if (complete) {
-    GetProfileText(DescriptionsSection, nullptr, "", keys, RegistryKeyListSize, configPath);
-    complete = ReadPairs(keys, configPath, names, &pairs);
+    complete = ReadKeys(DescriptionsSection, configPath, keys) &&
+               ReadPairs(keys, configPath, names, &pairs);
   }
   HeapRelease(keys);
   ReleaseTable(&names);

@@ -33,11 +33,17 @@ int MakePairNames(const char* source, const char* target, PairNames* names) {
 }
 
 // Deletes the readable names that no registered pair uses any more. Without
-// memory for the key list nothing is forgotten.
+// memory for the key list, or to read it, nothing is forgotten.
 void ForgetUnusedNames(const PairNames& names, const char* configPath) {
   auto* keys = static_cast<char*>(HeapAllocate(RegistryKeyListSize));
   if (keys == nullptr) return;
-  GetProfileText(DescriptionsSection, nullptr, "", keys, RegistryKeyListSize, configPath);
+  bool noMemory = false;
+  GetProfileText(DescriptionsSection, nullptr, "", keys, RegistryKeyListSize, configPath,
+                 &noMemory);
+  if (noMemory) {
+    HeapRelease(keys);
+    return;
+  }
   bool sourceUsed = false;
   bool targetUsed = false;
   for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
@@ -93,7 +99,11 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetFileName(const char* sour
     return 1;
   }
   BuildConfigPath(ConfigPathSize, configPath);
-  GetProfileText(DescriptionsSection, key, "", file, static_cast<uint32_t>(size), configPath);
+  bool noMemory = false;
+  GetProfileText(DescriptionsSection, key, "", file, static_cast<uint32_t>(size), configPath,
+                 &noMemory);
+  // Not the empty text: that would say the pair is not registered.
+  if (noMemory) return Fail(code, ErrNoMemory);
   return 1;
 }
 
@@ -107,8 +117,13 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetUsedSystems(short type, c
   if (block == nullptr) return Fail(code, ErrNoMemory);
   char configPath[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, configPath);
+  bool noMemory = false;
   GetProfileText(type == 1 ? SourceNamesSection : TargetNamesSection, nullptr, "", block,
-                 RegistryKeyListSize, configPath);
+                 RegistryKeyListSize, configPath, &noMemory);
+  if (noMemory) {
+    FreeListBlock(block);
+    return Fail(code, ErrNoMemory);
+  }
   *list = block;
   return 1;
 }

@@ -27,7 +27,13 @@ int CollectSearchKeys(const char* configPath, SearchKeys* keys) {
   *keys = SearchKeys{};
   keys->names = static_cast<char*>(HeapAllocate(SettingsKeyListSize));
   if (keys->names == nullptr) return 0;
-  GetProfileText(SettingsSection, nullptr, "", keys->names, SettingsKeyListSize, configPath);
+  bool noMemory = false;
+  GetProfileText(SettingsSection, nullptr, "", keys->names, SettingsKeyListSize, configPath,
+                 &noMemory);
+  if (noMemory) {
+    ReleaseSearchKeys(keys);
+    return 0;
+  }
   for (const char* name = keys->names; *name != '\0'; name += std::strlen(name) + 1) {
     if (!IsSearchKey(name)) continue;
     const char** row = AddRow(&keys->keys);

@@ -11,8 +11,12 @@
 // off; an empty or missing section gives an empty list.
 // Returns the number of bytes written before the final NUL. An empty file
 // name (no configuration path) reads as a file that does not exist.
+// A file that cannot be read for lack of memory reads as a missing one too,
+// and sets *outOfMemory where it is given (cleared otherwise), so that a
+// caller can fail rather than take the default for the file's contents.
 uint32_t GetProfileText(const char* section, const char* key, const char* defaultText,
-                        char* buffer, uint32_t size, const char* file);
+                        char* buffer, uint32_t size, const char* file,
+                        bool* outOfMemory = nullptr);
 
 // Sets the key to value, creating the file, the section and the key as
 // needed; a null value deletes the key (a missing key is no error). Every

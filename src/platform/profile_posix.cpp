@@ -73,7 +73,7 @@ void Release(Buffer* b) {
   *b = Buffer{};
 }
 
-enum class Load { Read, Missing, Failed };
+enum class Load { Read, Missing, Failed, NoMemory };
 
 // The file's bytes; a file that does not exist is no failure, one that
 // exists but cannot be read (a directory, no permission) is.
@@ -87,10 +87,12 @@ Load LoadFile(const char* path, Buffer* contents) {
     contents->size += got;
     if (got < 4096) break;
   }
-  bool bad = std::ferror(file) != 0 || contents->failed;
+  bool unreadable = std::ferror(file) != 0;
+  bool noMemory = contents->failed;
   std::fclose(file);
-  if (bad) Release(contents);
-  return bad ? Load::Failed : Load::Read;
+  if (!unreadable && !noMemory) return Load::Read;
+  Release(contents);
+  return noMemory ? Load::NoMemory : Load::Failed;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -238,6 +240,16 @@ const char* FileLineEnd(const Buffer& contents) {
   return NewFileLineEnd;
 }
 
+// What must follow the line before another line can: nothing after a line
+// feed, only the feed after a carriage return that ends the file (else the
+// next line would run on in the same line), the file's line end otherwise.
+const char* MissingLineEnd(const Line& line, const char* lineEnd) {
+  if (line.whole.length > line.text.length) {
+    return line.whole.start[line.whole.length - 1] == '\n' ? "" : "\n";
+  }
+  return lineEnd;
+}
+
 // The file with the key set (value) or removed (null value).
 void Rebuild(const Buffer& old, const char* section, const char* key, const char* value,
              Buffer* out) {
@@ -245,13 +257,13 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
   bool sectionSeen = false;
   bool done = false;
   std::size_t insertAt = 0;       // after the section's last line that is not blank
-  bool insertNeedsEnd = false;    // that line is the file's last and has no line end
+  const char* insertEnd = "";     // what that line lacks of a line end (the file's last)
   bool lastLineBlank = true;
-  bool lastLineEnded = true;
+  const char* lastMissingEnd = "";
   auto insertPending = [&]() {
     if (!sectionSeen || done || value == nullptr) return;
     Buffer piece;
-    if (insertNeedsEnd) Append(&piece, lineEnd);
+    Append(&piece, insertEnd);
     AppendKeyLine(&piece, key, value);
     Append(&piece, lineEnd);
     InsertAt(out, insertAt, piece);
@@ -262,7 +274,7 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
     if (parsed.kind == LineKind::Section) insertPending();
     bool header = parsed.kind == LineKind::Section && !sectionSeen && SameName(parsed.name, section);
     lastLineBlank = Trim(line.text).length == 0;
-    lastLineEnded = line.whole.length > line.text.length;
+    lastMissingEnd = MissingLineEnd(line, lineEnd);
     if (inSection && parsed.kind == LineKind::Key && SameName(parsed.name, key)) {
       if (value == nullptr) return;  // deleted
       if (!done) {
@@ -270,7 +282,7 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
         Append(out, LineEndOf(line));
         done = true;
         insertAt = out->size;
-        insertNeedsEnd = !lastLineEnded;
+        insertEnd = lastMissingEnd;
         return;
       }
     }
@@ -278,13 +290,13 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
     if (header || (inSection && !lastLineBlank)) {
       sectionSeen = true;
       insertAt = out->size;
-      insertNeedsEnd = !lastLineEnded;
+      insertEnd = lastMissingEnd;
     }
   });
   insertPending();
   if (done || value == nullptr) return;
   if (old.size > 0) {
-    if (!lastLineEnded) Append(out, lineEnd);
+    Append(out, lastMissingEnd);
     if (!lastLineBlank) Append(out, lineEnd);
   }
   Append(out, "[");
@@ -298,11 +310,14 @@ void Rebuild(const Buffer& old, const char* section, const char* key, const char
 }  // namespace
 
 uint32_t GetProfileText(const char* section, const char* key, const char* defaultText,
-                        char* buffer, uint32_t size, const char* file) {
+                        char* buffer, uint32_t size, const char* file, bool* outOfMemory) {
+  if (outOfMemory != nullptr) *outOfMemory = false;
   if (buffer == nullptr || size == 0) return 0;
   Buffer contents;
-  bool read = file != nullptr && file[0] != '\0' && section != nullptr &&
-              LoadFile(file, &contents) == Load::Read;
+  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, &contents)
+                                                                        : Load::Missing;
+  if (outOfMemory != nullptr) *outOfMemory = load == Load::NoMemory;
+  bool read = load == Load::Read;
   uint32_t copied;
   Text value;
   if (key == nullptr) {
@@ -325,7 +340,7 @@ int WriteProfileText(const char* section, const char* key, const char* value, co
   }
   Buffer old;
   Load load = LoadFile(file, &old);
-  if (load == Load::Failed) return 0;
+  if (load == Load::Failed || load == Load::NoMemory) return 0;
   if (load == Load::Missing && value == nullptr) return 1;
   Buffer rebuilt;
   Rebuild(old, section, key, value, &rebuilt);

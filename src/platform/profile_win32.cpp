@@ -21,11 +21,15 @@ bool NoFile(const char* file) { return file == nullptr || file[0] == '\0'; }
 // that a name whose terminator lies in the part that the platform filled is
 // known to be whole. Names that do not fit whole are left off, and so are
 // empty ones (a line "=value"), which would end the list for the caller.
-uint32_t ListKeys(const char* section, char* buffer, uint32_t size, const char* file) {
+uint32_t ListKeys(const char* section, char* buffer, uint32_t size, const char* file,
+                  bool* outOfMemory) {
   buffer[0] = '\0';
   size = size < ListLimit ? size : ListLimit;
   auto* all = static_cast<char*>(HeapAllocate(size + 1));
-  if (all == nullptr) return 0;
+  if (all == nullptr) {
+    if (outOfMemory != nullptr) *outOfMemory = true;
+    return 0;
+  }
   uint32_t length = GetPrivateProfileStringA(section, nullptr, "", all, size + 1, file);
   uint32_t used = 0;
   for (uint32_t at = 0; at < length;) {
@@ -56,7 +60,8 @@ uint32_t CopyDefault(const char* defaultText, char* buffer, uint32_t size) {
 }  // namespace
 
 uint32_t GetProfileText(const char* section, const char* key, const char* defaultText,
-                        char* buffer, uint32_t size, const char* file) {
+                        char* buffer, uint32_t size, const char* file, bool* outOfMemory) {
+  if (outOfMemory != nullptr) *outOfMemory = false;
   if (buffer == nullptr || size == 0) return 0;
   if (NoFile(file) || section == nullptr) {
     if (key != nullptr) return CopyDefault(defaultText, buffer, size);
@@ -67,7 +72,7 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
     return GetPrivateProfileStringA(section, key, defaultText == nullptr ? "" : defaultText,
                                     buffer, size, file);
   }
-  return ListKeys(section, buffer, size, file);
+  return ListKeys(section, buffer, size, file, outOfMemory);
 }
 
 int WriteProfileText(const char* section, const char* key, const char* value, const char* file) {

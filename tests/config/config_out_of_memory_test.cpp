@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "api/error_codes.h"
@@ -10,26 +9,10 @@
 #include "platform/heap_faults.h"
 #include "platform/profile.h"
 #include "ruvize32.h"
+#include "support/allocation_faults.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-// Runs call with the n-th allocation failing, for every n until it needs no
-// more; check(failed) judges each run. Returns the number of failing runs.
-int ForEveryFailingAllocation(const std::function<void()>& call,
-                              const std::function<void(bool failed)>& check) {
-  int failures = 0;
-  for (long n = 1;; ++n) {
-    long before = HeapAllocationCount();
-    FailAllocationAfter(n);
-    call();
-    FailAllocationAfter(-1);
-    bool failed = n <= HeapAllocationCount() - before;
-    check(failed);
-    if (!failed) return failures;
-    ++failures;
-  }
-}
 
 TEST(ConfigOutOfMemory, AFailedRewriteLeavesTheFileAsItWas) {
   if (!kHeapFaultInjection) GTEST_SKIP() << "built without fault injection";

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
 #include "api/error_codes.h"
 #include "support/compile.h"
 #include "support/library.h"
 #include "support/temp_dir.h"
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
 
 namespace {
 
@@ -78,6 +76,24 @@ TEST_F(EllipsoidCatalogue, ReaderCutsFieldsAndTakesOnlyBlanksAsSeparators) {
   EXPECT_EQ(List(&code), (std::vector<std::string>{std::string(79, 'G'), std::string(49, 'N'),
                                                    "1234567890123456789", "298", " ", "LAST",
                                                    "6378160", "298.25"}));
+}
+
+// Entries that a rewrite would not read back the same are taken as it would
+// take them: a cut group or flattening kept trailing white space, a
+// flattening of only white space vanished, and a cut that removed a '/' let a
+// later "/*" start a comment.
+TEST_F(EllipsoidCatalogue, EntriesAreReadAsTheirRewriteWouldReadThem) {
+  const std::string group = std::string(78, 'G') + " tail";
+  const std::string flattening = std::string(18, '2') + "\t9";
+  dir.Write("TFELLIPS.TXT", "/* " + group + "\nE 6378137 " + flattening +
+                                "\nTAB 6378137 \t x\nCUT " + std::string(19, '1') +
+                                "/ 298/*\n");
+  const std::vector<std::string> expected{std::string(78, 'G'), "E", "6378137",
+                                          std::string(18, '2')};
+  short code = -1;
+  EXPECT_EQ(List(&code), expected);
+  ASSERT_EQ(Set(216, "", "NOSUCH", "", "", &code), 1);
+  EXPECT_EQ(List(&code), expected);
 }
 
 // HandWritten with every entry kept, as the writer lays it out.
@@ -257,21 +273,17 @@ TEST_F(EllipsoidCatalogue, FileThatCannotBeOpenedListsEmptyAndIsNotRewritten) {
 }
 
 #ifndef _WIN32  // Windows has no file size limit to make a write fail part-way
-// Root ignores permissions, so the write is made to fail by a file size limit.
 TEST_F(EllipsoidCatalogue, FailedRewriteKeepsTheOldFileWhole) {
   std::string original = HandWritten;
   for (int i = 0; i < 40; ++i) original += "E" + std::to_string(i) + " 6378137 298.257222101\r\n";
   dir.Write("TFELLIPS.TXT", original);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 512;
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   short code = -1;
-  short result = Set(1, "Local", "NEW", "6378137", "298.257222101", &code);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  short result;
+  {
+    FileSizeLimit limit(512);
+    ASSERT_TRUE(limit.active());
+    result = Set(1, "Local", "NEW", "6378137", "298.257222101", &code);
+  }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(code, ErrEllipsoidFileUnreadable);
   EXPECT_EQ(File(), original);

@@ -1,5 +1,6 @@
-// Running points allocates nothing: every step kind, through Compute and
-// through the exported VurOvareCompute of a loaded copy of the library.
+// Running points allocates nothing: every step kind, on both paths, through
+// Compute and through the exported VurOvareCompute of a loaded copy of the
+// library.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "api/error_codes.h"
 #include "engine/step.h"
+#include "engine/vector_lanes.h"
 #include "platform/heap_faults.h"
 #include "support/compile.h"
 #include "support/process_allocations.h"
@@ -81,12 +83,16 @@ TEST(PerPointAllocation, ComputeAllocatesNothingOnAnyStepKind) {
     TransformationPtr t = CompileText(WithEllipsoid(description));
     ASSERT_EQ(t->errorCode, ErrNone) << description;
     for (const Step* step = t->chain; step != nullptr; step = step->next) covered.insert(step->type);
-    std::vector<double> points = Points(description);
-    const long library = HeapAllocationCount();
-    const long process = ProcessAllocationCount();
-    t->ops->Compute(t.get(), PointCount, points.data(), points.data());
-    EXPECT_EQ(HeapAllocationCount(), library) << description;
-    EXPECT_EQ(ProcessAllocationCount(), process) << description;
+    // The scalar path, and the vector path where the processor has it.
+    for (const bool lanes : {false, ChooseVectorLanes(true)}) {
+      t->vectorLanes = lanes;
+      std::vector<double> points = Points(description);
+      const long library = HeapAllocationCount();
+      const long process = ProcessAllocationCount();
+      t->ops->Compute(t.get(), PointCount, points.data(), points.data());
+      EXPECT_EQ(HeapAllocationCount(), library) << description << (lanes ? " (lanes)" : "");
+      EXPECT_EQ(ProcessAllocationCount(), process) << description << (lanes ? " (lanes)" : "");
+    }
   }
   EXPECT_EQ(covered, ExecutedTypes);
 }

@@ -3,10 +3,8 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "platform/profile_reads.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -90,6 +89,17 @@ TEST(WriteProfileText, CreatesFileAndSectionsWithTheFileLineEnd) {
   EXPECT_EQ(dir.Read("unix.ini"), "[S]\nA=1\nB=2\n\n[T]\nC=3\n");
 }
 
+// A file cut between CR and LF: a key added after its last line once ran on
+// in that line and was lost, though the write reported success.
+TEST(WriteProfileText, AddsAfterALastLineEndingInALoneCarriageReturn) {
+  TempDir dir;
+  std::string file = dir.Write("cut.ini", "[S]\r\nA=1\r");
+  EXPECT_NE(WriteProfileText("S", "B", "2", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("T", "C", "3", file.c_str()), 0);
+  EXPECT_EQ(dir.Read("cut.ini"), "[S]\r\nA=1\r\nB=2\r\n\r\n[T]\r\nC=3\r\n");
+  EXPECT_EQ(Read(file, "S", "A"), "1");
+}
+
 TEST(WriteProfileText, KeepsTheFileModeAndWritesThroughSymbolicLinks) {
   TempDir dir;
   std::string file = dir.Write("real.ini", "[S]\nKey=1\n");
@@ -101,23 +111,18 @@ TEST(WriteProfileText, KeepsTheFileModeAndWritesThroughSymbolicLinks) {
   EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
 }
 
-// The file size limit makes the write of the temporary file fail part-way,
-// as a full disk would.
 TEST(WriteProfileText, AWriteFailingHalfWayLeavesTheOldFileWhole) {
   TempDir dir;
   const std::string original = "; kept\r\n[S]\r\nKey=1\r\n";
   std::string file = dir.Write("VUROVARE.INI", original);
   std::string big(64 * 1024, 'x');
 
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit limited = previous;
-  limited.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  int written = WriteProfileText("S", "Key", big.c_str(), file.c_str());
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  int written;
+  {
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    written = WriteProfileText("S", "Key", big.c_str(), file.c_str());
+  }
 
   EXPECT_EQ(written, 0);
   EXPECT_EQ(dir.Read("VUROVARE.INI"), original);
