@@ -16,22 +16,12 @@ if [ ! -x "$ruvize" ]; then
 fi
 command -v cct > /dev/null || { echo "cct not found (Debian package proj-bin)" >&2; exit 1; }
 
+# shellcheck source=grid_inputs.sh
+. "$root/bench/grid_inputs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Latitude, longitude (degrees) and height: the order of our geographic points;
-# cct reads the longitude from the second column.
-awk -v n="$points" 'BEGIN {
-  srand(1);
-  for (i = 0; i < n; i++)
-    printf "%.9f %.9f %.3f\n", 55 + 14 * rand(), 5 + 20 * rand(), 2000 * rand();
-}' > "$work/points.txt"
-
-cat > "$work/grid.txt" <<'DESCRIPTION'
-FSYSTEM WGS/ LATLONG DEG/ ELLIPSOID GRS80/
-PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/
-TSYSTEM GRID/ PLAN METER/ SLUT/
-DESCRIPTION
+grid_inputs "$work" "$points"
 
 # Seconds of wall-clock time of the command, its output thrown away.
 seconds() {

@@ -15,20 +15,13 @@ runs=${RUNS:-3}
 cpus="0-$((jobs - 1))"
 
 [ -x "$ruvize" ] || { echo "no $ruvize: build the command-line tool first" >&2; exit 1; }
+# shellcheck source=grid_inputs.sh
+. "$root/bench/grid_inputs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-awk -v n="$points" 'BEGIN {
-  srand(1);
-  for (i = 0; i < n; i++)
-    printf "%.9f %.9f %.3f\n", 55 + 14 * rand(), 5 + 20 * rand(), 2000 * rand();
-}' > "$work/points.txt"
+grid_inputs "$work" "$points"
 split -n "l/$jobs" -d "$work/points.txt" "$work/part."
-cat > "$work/grid.txt" <<'DESCRIPTION'
-FSYSTEM WGS/ LATLONG DEG/ ELLIPSOID GRS80/
-PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/
-TSYSTEM GRID/ PLAN METER/ SLUT/
-DESCRIPTION
 
 now() { date +%s.%N; }
 # The best wall-clock seconds of runs of the command, output thrown away.
