@@ -163,7 +163,6 @@ class ChunkWriter {
     if (chunk.input != input_) {
       input_ = chunk.input;
       linesBefore_ = 0;
-      progress_.reset();
       progress_.emplace(input_->showProgress, input_->name, input_->size);
     }
     if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size()) {
