@@ -13,10 +13,10 @@ install(TARGETS ruvize32 EXPORT ruvize32Targets
 install(FILES ${CMAKE_SOURCE_DIR}/include/ruvize32.h DESTINATION include)
 # The search for the ellipsoid file ends in the library's own directory.
 if(WIN32)
-  install(FILES ${RUVIZE32_ELLIPSOID_FILE} DESTINATION bin)
+  install(FILES ${CMAKE_SOURCE_DIR}/src/resources/TFELLIPS.TXT DESTINATION bin)
   install(FILES ${CMAKE_SOURCE_DIR}/src/api/ruvize32.def DESTINATION lib)
 else()
-  install(FILES ${RUVIZE32_ELLIPSOID_FILE} DESTINATION lib)
+  install(FILES ${CMAKE_SOURCE_DIR}/src/resources/TFELLIPS.TXT DESTINATION lib)
 endif()
 
 install(EXPORT ruvize32Targets NAMESPACE ruvize32:: DESTINATION ${RUVIZE32_PACKAGE_DIR})
