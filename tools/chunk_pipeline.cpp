@@ -8,7 +8,9 @@
 
 namespace {
 
-struct Slot {
+// A worker writes its chunk's counts and output line by line: a slot's cache
+// lines are its own.
+struct alignas(64) Slot {
   Chunk chunk;
   bool done = false;
 };

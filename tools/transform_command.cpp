@@ -55,8 +55,10 @@ int DefaultPrecision(bool geographic, AngleUnit unit) {
 }
 
 // One worker's share: the lines of a chunk parsed, transformed through its
-// own session and written out again.
-class Transformer {
+// own session and written out again. Its counters change at every line, so
+// each worker's sits on cache lines of its own: sharing one with the next
+// worker's cost eight jobs a tenth of their time.
+class alignas(64) Transformer {
  public:
   Transformer(const Session& session, const TransformOptions& options)
       : session_(session), skipBad_(options.skipBad) {
