@@ -7,6 +7,7 @@
 #include "engine/lanes.h"
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/turns.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
 
@@ -17,6 +18,9 @@ struct EqualAreaParams {
   double qPole;           // q at the pole
   double qOrigin;         // q at |φ0|
   double authalicRadius;  // Rq = a·sqrt(qPole/2)
+  // AuthalicGapOfColatitude of π/2 less the double nearest it: about 1e-33,
+  // and what makes the gap exactly 0 there.
+  double gapOfNearestHalfPi;
   double dFactor;         // D; 0.0 in the polar aspect
   double cosBeta0;        // of the origin's authalic latitude; 0.0 in the polar aspect
   double sinBeta0;
@@ -64,18 +68,17 @@ constexpr int EqualAreaNewtonUpdates = 64;
 // last update would give: cycles up to this length end a lane early.
 constexpr int AuthalicCycleMemory = 16;
 
-// The latitude of q by Newton's iteration, the value after maxUpdates updates
-// or the one where it stands still; each lane on its own.
-template <class T>
-T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
-  const T start = Asin(q / 2);
+// Newton's iteration from start for the lanes where moving holds: the value
+// after maxUpdates updates or the one where it stands still; each lane on its
+// own. Lanes not moving keep start.
+template <class T, class Mask, class Update>
+T NewtonUntilStill(T start, Mask moving, int maxUpdates, Update update) {
   T phi = start;
   T result = phi;
-  auto moving = phi != 0;
   T seen[AuthalicCycleMemory];  // the value after k updates at k % AuthalicCycleMemory
   seen[0] = phi;
   for (int k = 0; k < maxUpdates && Any(moving); ++k) {
-    const T next = AuthalicNewtonUpdate(q, phi, e, e2);
+    const T next = update(phi);
     for (int d = 1; d <= AuthalicCycleMemory && d <= k + 1; ++d) {
       const int from = k + 1 - d;
       const T earlier = seen[from % AuthalicCycleMemory];
@@ -87,7 +90,60 @@ T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
     result = Select(moving, next, result);
     phi = Select(moving, next, phi);
   }
-  return Select(start == 0, T(0), result);
+  return result;
+}
+
+// The latitude of q by Newton's iteration from the spherical start.
+template <class T>
+T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
+  const T start = Asin(q / 2);
+  const T phi = NewtonUntilStill(start, start != 0, maxUpdates,
+                                 [&](T x) { return AuthalicNewtonUpdate(q, x, e, e2); });
+  return Select(start == 0, T(0), phi);
+}
+
+// ln(1 + x) from the logarithm alone, to a few units in the last place: the
+// rounding of 1 + x is divided out again.
+template <class T>
+T LogOnePlus(T x) {
+  const T u = 1 + x;
+  return Select(u == 1, x, Log(u) * (x / (u - 1)));
+}
+
+// q at the pole less q at the colatitude x (π/2 − φ), as a sum of terms that
+// keep their relative accuracy as x goes to 0, where the difference of the
+// two values of q would keep only their last bits.
+template <class T>
+T AuthalicGapOfColatitude(T x, double e, double e2) {
+  const T h = Sin(x * 0.5);
+  const T u = 2 * (h * h);  // 1 − sin φ
+  if (e == 0) return 2 * u;
+  const T s = 1 - u;
+  return u * (1 + e2 * s) / (1 - e2 * s * s) +
+         (1 - e2) / (2 * e) * LogOnePlus(2 * e * u / ((1 + e * s) * (1 - e)));
+}
+
+// qPole − q(φ), qPole being q at the double nearest π/2 as everywhere.
+template <class T>
+T AuthalicGap(T phi, const EqualAreaParams& params) {
+  const T colatitude = (NearestHalfPi - phi) + HalfPiResidue;
+  return AuthalicGapOfColatitude(colatitude, params.e, params.e2) - params.gapOfNearestHalfPi;
+}
+
+// One Newton update for the latitude phi whose gap is gap.
+template <class T>
+T AuthalicGapNewtonUpdate(T gap, T phi, const EqualAreaParams& params) {
+  T s, c;
+  SinCos(phi, &s, &c);
+  const T w = 1 - params.e2 * s * s;
+  return phi + (AuthalicGap(phi, params) - gap) * (w * w) / (2 * (1 - params.e2) * c);
+}
+
+// The authalic latitude of a gap: on the authalic sphere the gap is
+// 2·qPole·sin²(χ/2) at the colatitude χ.
+template <class T>
+T AuthalicLatitudeOfGap(T gap, double qPole) {
+  return NearestHalfPi - 2 * Asin(Sqrt(gap / (2 * qPole)));
 }
 
 // Up to this e² (a flattening of about 1/143) the lanes start from the series.
@@ -122,6 +178,23 @@ T LatitudeOfQ(T q, const EqualAreaParams& params) {
   }
 }
 
+// The latitude of a gap (qPole − q), as LatitudeOfQ does for q: one point
+// iterates from the authalic latitude, lanes from its series, and Newton's
+// updates on the gap stay on the pole's side of zero colatitude.
+template <class T>
+T LatitudeOfGap(T gap, const EqualAreaParams& params) {
+  const T authalic = AuthalicLatitudeOfGap(gap, params.qPole);
+  const auto update = [&](T phi) { return AuthalicGapNewtonUpdate(gap, phi, params); };
+  if (std::is_same_v<T, double> || params.e2 > LaneSeriesStartLimit) {
+    return NewtonUntilStill(authalic, gap != 0, EqualAreaNewtonUpdates, update);
+  }
+  T sin2Beta, cos2Beta;
+  SinCos(2 * authalic, &sin2Beta, &cos2Beta);
+  T phi = SumSineSeries(authalic, sin2Beta, cos2Beta, params.fromAuthalic);
+  for (int k = 0; k < LaneSeriesStartUpdates; ++k) phi = update(phi);
+  return Select(gap == 0, authalic, phi);
+}
+
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params);
 
 template <class T>
@@ -130,15 +203,15 @@ void EqualAreaForward(T* point, const EqualAreaParams& params) {
   const double mirror = params.flags & EqualAreaSouth ? -1.0 : 1.0;
   const T phi = mirror * point[0];
   const T lam = mirror * point[1];
-  const T q = AuthalicQ(phi, params.e, params.e2);
   if (params.flags & EqualAreaPolar) {
-    const T rho = mirror * (params.a * Sqrt(params.qPole - q));
+    const T rho = mirror * (params.a * Sqrt(AuthalicGap(phi, params)));
     T sinLam, cosLam;
     SinCos(lam, &sinLam, &cosLam);
     point[0] = -rho * cosLam;
     point[1] = rho * sinLam;
     return;
   }
+  const T q = AuthalicQ(phi, params.e, params.e2);
   const T beta = Asin(q / params.qPole);
   T sinBeta, cosBeta, sinLam, cosLam;
   SinCos(beta, &sinBeta, &cosBeta);
@@ -155,24 +228,22 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
   const double mirror = params.flags & EqualAreaSouth ? -1.0 : 1.0;
   const T X = mirror * point[0];
   const T Y = mirror * point[1];
-  T q;
-  T lam;
   if (params.flags & EqualAreaPolar) {
     const T rho = Sqrt(Y * Y + X * X);
-    q = params.qPole - (rho / params.a) * (rho / params.a);
-    lam = Atan2(Y, -X);
-  } else {
-    const double D = params.dFactor;
-    const T rho = Sqrt((Y / D) * (Y / D) + (D * X) * (D * X));
-    T sinCe, cosCe;  // of the angular distance from the centre
-    SinCosOfTwiceAsin(rho / (2 * params.authalicRadius), &sinCe, &cosCe);
-    const auto atOrigin = rho == 0;
-    q = Select(atOrigin, T(params.sinBeta0 * params.qPole),
-               params.qPole * (cosCe * params.sinBeta0 + D * X * sinCe * params.cosBeta0 / rho));
-    lam = Select(atOrigin, T(0.0),
-                 Atan2(Y * sinCe,
-                       D * (rho * params.cosBeta0 * cosCe - D * X * params.sinBeta0 * sinCe)));
+    point[0] = mirror * LatitudeOfGap((rho / params.a) * (rho / params.a), params);
+    point[1] = mirror * Atan2(Y, -X);
+    return;
   }
+  const double D = params.dFactor;
+  const T rho = Sqrt((Y / D) * (Y / D) + (D * X) * (D * X));
+  T sinCe, cosCe;  // of the angular distance from the centre
+  SinCosOfTwiceAsin(rho / (2 * params.authalicRadius), &sinCe, &cosCe);
+  const auto atOrigin = rho == 0;
+  const T q = Select(atOrigin, T(params.sinBeta0 * params.qPole),
+                     params.qPole * (cosCe * params.sinBeta0 + D * X * sinCe * params.cosBeta0 / rho));
+  const T lam = Select(atOrigin, T(0.0),
+                       Atan2(Y * sinCe,
+                             D * (rho * params.cosBeta0 * cosCe - D * X * params.sinBeta0 * sinCe)));
   const T phi = Select(q == std::fabs(params.qPole), T(std::asin(1.0)),
                        LatitudeOfQ(q, params));
   point[0] = mirror * phi;

@@ -59,6 +59,14 @@ std::vector<double> Points(const LaneCase& c, int rows, int columns) {
     if (lat < c.latitudes[0] || lat > c.latitudes[1]) continue;
     points.insert(points.end(), {lat * Degree, c.centralMeridian * Degree, 0.0});
   }
+  // From a kilometre to a millimetre of a pole in the band.
+  for (double pole : {90.0, -90.0}) {
+    if (pole < c.latitudes[0] || pole > c.latitudes[1]) continue;
+    for (double colatitude : {1e-2, 1e-4, 1e-6, 1e-8}) {
+      const double lat = pole > 0 ? pole - colatitude : pole + colatitude;
+      points.insert(points.end(), {lat * Degree, (c.centralMeridian + 17) * Degree, 0.0});
+    }
+  }
   points.insert(points.end(), {0.3, 0.2, 1.0});  // 1 point past a multiple of four
   return points;
 }
@@ -121,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaneCase{"StereoPolarInverse", Twice(StereoPolar), true, {50, 90}, 180, -45},
         LaneCase{"EqualAreaForward", EqualArea, false, {20, 80}, 40, 10},
         LaneCase{"EqualAreaInverse", Twice(EqualArea), true, {20, 80}, 40, 10},
+        LaneCase{"EqualAreaPolarForward", EqualAreaSouthPolar, false, {-90, -40}, 180, 0},
         LaneCase{"EqualAreaPolarInverse", Twice(EqualAreaSouthPolar), true, {-90, -40}, 180, 0},
         LaneCase{"GeographicToGeocentric", "GEOCART/", false, {-90, 90}, 180, 0},
         LaneCase{"SevenParamForward", "GEOCART/ " + SevenParams, false, {-90, 90}, 180, 0},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "compiler/keywords.h"
 #include "support/projection_statement.h"
@@ -38,6 +40,32 @@ TEST(EqualArea, PolarCentreComesBackAsThePole) {
     double p[3] = {0, 0, 0};
     inverse.Run(p);
     EXPECT_EQ(p[0], pole * std::asin(1.0)) << operands;
+  }
+}
+
+// Next to the pole qPole − q keeps only the last bits of q: taken as a
+// difference it put a point 0.76 m from the pole 9 mm off, and one 0.7 mm
+// from it twice as far out. Radii from the exact q (50 digits), the pole at
+// the double nearest π/2; colatitudes 2^-k.
+TEST(EqualArea, PolarAspectKeepsItsAccuracyToThePole) {
+  const double nearestHalfPi = std::asin(1.0);
+  for (const auto& [k, radius] : {std::pair{40, 5.8207883451253193e-6}, {33, 0.00074501114337855036},
+                                  {23, 0.76289100994481999}, {13, 781.20039325836167},
+                                  {4, 399904.24596358542}}) {
+    for (const double pole : {1.0, -1.0}) {
+      const std::string operands = pole > 0 ? "LAMBERTAZEQAREA G 0 DEG 90 0 0 DEG"
+                                            : "LAMBERTAZEQAREA G 0 DEG -90 0 0 DEG";
+      CompiledProjection forward(operands, TokLatlong);
+      CompiledProjection inverse(operands, TokPlan);
+      ASSERT_TRUE(forward.ok && inverse.ok);
+      const double lat = pole * (nearestHalfPi - std::ldexp(1.0, -k));
+      double p[3] = {lat, 0.3, 0};
+      forward.Run(p);
+      EXPECT_NEAR(std::hypot(p[0], p[1]), radius, 1e-11 + 1e-15 * radius) << k << " " << pole;
+      inverse.Run(p);
+      EXPECT_NEAR(p[0], lat, 2.3e-16) << k << " " << pole;
+      EXPECT_NEAR(p[1], 0.3, 1e-15) << k << " " << pole;
+    }
   }
 }
 
