@@ -10,6 +10,7 @@ constexpr Area World = {-70, 70, -170, 170, -100, 5000};
 constexpr Area Borneo = {0, 8, 109, 120, 0, 2000};
 constexpr Area Netherlands = {50, 54, 3, 8, -10, 300};
 constexpr Area Europe = {35, 70, -10, 30, 0, 3000};
+constexpr Area Arctic = {60, 90, -180, 180, 0, 3000};
 
 // A description from a source system of the given type through the statements
 // to a target system of the other type.
@@ -43,6 +44,8 @@ const std::string Stereo = "PROJ STEREOGR G 5 0 0 DEG 52 0 0 DEG 0.9999079";
 const std::string StereoProj = "+proj=stere +ellps=GRS80 +lat_0=52 +lon_0=5 +k_0=0.9999079";
 const std::string EqualArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG";
 const std::string EqualAreaProj = "+proj=laea +ellps=GRS80 +lat_0=52 +lon_0=10";
+const std::string EqualAreaPolar = "PROJ LAMBERTAZEQAREA G 0 DEG 90 0 0 DEG";
+const std::string EqualAreaPolarProj = "+proj=laea +ellps=GRS80 +lat_0=90 +lon_0=0";
 
 // A seven-parameter shift from Bessel 1841 to GRS 80 of the size of national
 // datum changes: translations of hundreds of metres, rotations of arc seconds.
@@ -61,6 +64,8 @@ const std::string ObliqueMercatorForwardText =
     Description(Geographic, "GRS80", ObliqueMercator, Plane);
 const std::string StereoForwardText = Description(Geographic, "GRS80", Stereo, Plane);
 const std::string EqualAreaForwardText = Description(Geographic, "GRS80", EqualArea, Plane);
+const std::string EqualAreaPolarForwardText =
+    Description(Geographic, "GRS80", EqualAreaPolar, Plane);
 const std::string GeocentricText = Description(Geographic, "GRS80", "GEOCART", Geocentric);
 const std::string BesselGeocentricText =
     Description(Geographic, "BESSEL1841", "GEOCART", Geocentric);
@@ -96,6 +101,11 @@ const BenchCase Cases[] = {
      false, EqualAreaForwardFloor, 1},
     {"EqualAreaInverse", Description(Plane, "GRS80", EqualArea, Geographic), EqualAreaForwardText,
      Europe, EqualAreaProj, true, true, true, true, EqualAreaInverseFloor, PerRadius},
+    {"EqualAreaPolarForward", EqualAreaPolarForwardText, "", Arctic, EqualAreaPolarProj, false,
+     true, true, false, EqualAreaPolarForwardFloor, 1},
+    {"EqualAreaPolarInverse", Description(Plane, "GRS80", EqualAreaPolar, Geographic),
+     EqualAreaPolarForwardText, Arctic, EqualAreaPolarProj, true, true, true, true,
+     EqualAreaPolarInverseFloor, PerRadius},
     {"GeographicToGeocentric", GeocentricText, "", World, "+proj=cart +ellps=GRS80", false, true,
      false, false, GeographicToGeocentricFloor, 1},
     {"GeocentricToGeographic", Description(Geocentric, "GRS80", "CARTGEO", Geographic),

@@ -114,6 +114,30 @@ double EqualAreaInverseFloor(const double* points, int count, double scale) {
   });
 }
 
+double EqualAreaPolarForwardFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    return std::sin(u) + std::cos(u) + std::log(2 + u) + std::sin(v) + std::cos(v) +
+           std::sqrt(2 + v);
+  });
+}
+
+// Newton updates on qPole - q until a value repeats, on average over the
+// Arctic benchmark area (4.0, counted on GRS 80).
+constexpr int AuthalicGapUpdates = 4;
+
+double EqualAreaPolarInverseFloor(const double* points, int count, double scale) {
+  return Loop(points, count, scale, [](double u, double v) {
+    double sum = std::sqrt(u * u + v * v) + std::atan2(v, u) + std::asin(0.25 * u) +
+                 std::sqrt(2 + u);
+    double phi = u;
+    for (int k = 0; k < AuthalicGapUpdates; ++k) {
+      sum += std::sin(phi) + std::cos(phi) + std::log(2 + phi);
+      phi += 1e-9;
+    }
+    return sum;
+  });
+}
+
 double GeographicToGeocentricFloor(const double* points, int count, double scale) {
   return Loop(points, count, scale, [](double u, double v) {
     return std::sin(u) + std::cos(u) + std::sqrt(2 + u) + std::sin(v) + std::cos(v);

@@ -19,5 +19,7 @@ double StereoForwardFloor(const double* points, int count, double scale);
 double StereoInverseFloor(const double* points, int count, double scale);
 double EqualAreaForwardFloor(const double* points, int count, double scale);
 double EqualAreaInverseFloor(const double* points, int count, double scale);
+double EqualAreaPolarForwardFloor(const double* points, int count, double scale);
+double EqualAreaPolarInverseFloor(const double* points, int count, double scale);
 double GeographicToGeocentricFloor(const double* points, int count, double scale);
 double GeocentricToGeographicFloor(const double* points, int count, double scale);

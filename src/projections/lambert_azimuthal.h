@@ -18,9 +18,7 @@ struct EqualAreaParams {
   double qPole;           // q at the pole
   double qOrigin;         // q at |φ0|
   double authalicRadius;  // Rq = a·sqrt(qPole/2)
-  // AuthalicGapOfColatitude of π/2 less the double nearest it: about 1e-33,
-  // and what makes the gap exactly 0 there.
-  double gapOfNearestHalfPi;
+  double gapOfNearestHalfPi;  // see AuthalicGap
   double dFactor;         // D; 0.0 in the polar aspect
   double cosBeta0;        // of the origin's authalic latitude; 0.0 in the polar aspect
   double sinBeta0;
@@ -110,24 +108,20 @@ T LogOnePlus(T x) {
   return Select(u == 1, x, Log(u) * (x / (u - 1)));
 }
 
-// q at the pole less q at the colatitude x (π/2 − φ), as a sum of terms that
-// keep their relative accuracy as x goes to 0, where the difference of the
-// two values of q would keep only their last bits.
+// qPole − q of the latitude whose sine is s and cosine c, as a sum of terms
+// that keep their relative accuracy next to the pole, where the difference of
+// the two values of q would keep only their last bits. qPole is q at the
+// double nearest π/2, whose cosine is not 0: that latitude's own gap, about
+// 1e-33, is taken off.
 template <class T>
-T AuthalicGapOfColatitude(T x, double e, double e2) {
-  const T h = Sin(x * 0.5);
-  const T u = 2 * (h * h);  // 1 − sin φ
-  if (e == 0) return 2 * u;
-  const T s = 1 - u;
+T AuthalicGap(T s, T c, const EqualAreaParams& params) {
+  const T u = Select(s > 0, c * c / (1 + s), 1 - s);  // 1 − s
+  if (params.e == 0) return 2 * u - params.gapOfNearestHalfPi;
+  const double e = params.e;
+  const double e2 = params.e2;
   return u * (1 + e2 * s) / (1 - e2 * s * s) +
-         (1 - e2) / (2 * e) * LogOnePlus(2 * e * u / ((1 + e * s) * (1 - e)));
-}
-
-// qPole − q(φ), qPole being q at the double nearest π/2 as everywhere.
-template <class T>
-T AuthalicGap(T phi, const EqualAreaParams& params) {
-  const T colatitude = (NearestHalfPi - phi) + HalfPiResidue;
-  return AuthalicGapOfColatitude(colatitude, params.e, params.e2) - params.gapOfNearestHalfPi;
+         (1 - e2) / (2 * e) * LogOnePlus(2 * e * u / ((1 + e * s) * (1 - e))) -
+         params.gapOfNearestHalfPi;
 }
 
 // One Newton update for the latitude phi whose gap is gap.
@@ -136,14 +130,7 @@ T AuthalicGapNewtonUpdate(T gap, T phi, const EqualAreaParams& params) {
   T s, c;
   SinCos(phi, &s, &c);
   const T w = 1 - params.e2 * s * s;
-  return phi + (AuthalicGap(phi, params) - gap) * (w * w) / (2 * (1 - params.e2) * c);
-}
-
-// The authalic latitude of a gap: on the authalic sphere the gap is
-// 2·qPole·sin²(χ/2) at the colatitude χ.
-template <class T>
-T AuthalicLatitudeOfGap(T gap, double qPole) {
-  return NearestHalfPi - 2 * Asin(Sqrt(gap / (2 * qPole)));
+  return phi + (AuthalicGap(s, c, params) - gap) * (w * w) / (2 * (1 - params.e2) * c);
 }
 
 // Up to this e² (a flattening of about 1/143) the lanes start from the series.
@@ -178,20 +165,29 @@ T LatitudeOfQ(T q, const EqualAreaParams& params) {
   }
 }
 
-// The latitude of a gap (qPole − q), as LatitudeOfQ does for q: one point
-// iterates from the authalic latitude, lanes from its series, and Newton's
-// updates on the gap stay on the pole's side of zero colatitude.
+// From the series start one update on the gap reaches one point's result:
+// the start is off by a few parts in 1e10 of the colatitude, and Newton's
+// update squares that.
+constexpr int LaneGapUpdates = 1;
+
+// The latitude of a gap (qPole − q), as LatitudeOfQ does for q. On the
+// authalic sphere the gap is 2·qPole·sin²(χ/2) at the colatitude χ: one point
+// iterates from that authalic latitude, lanes from its series. Newton's
+// updates on the gap never cross the pole, so neither needs a shifted start.
 template <class T>
 T LatitudeOfGap(T gap, const EqualAreaParams& params) {
-  const T authalic = AuthalicLatitudeOfGap(gap, params.qPole);
+  const T halfChordOfChi = Sqrt(gap / (2 * params.qPole));  // sin(χ/2)
+  const T authalic = NearestHalfPi - 2 * Asin(halfChordOfChi);
   const auto update = [&](T phi) { return AuthalicGapNewtonUpdate(gap, phi, params); };
   if (std::is_same_v<T, double> || params.e2 > LaneSeriesStartLimit) {
     return NewtonUntilStill(authalic, gap != 0, EqualAreaNewtonUpdates, update);
   }
-  T sin2Beta, cos2Beta;
-  SinCos(2 * authalic, &sin2Beta, &cos2Beta);
-  T phi = SumSineSeries(authalic, sin2Beta, cos2Beta, params.fromAuthalic);
-  for (int k = 0; k < LaneSeriesStartUpdates; ++k) phi = update(phi);
+  T sinChi, cosChi;
+  SinCosOfTwiceAsin(halfChordOfChi, &sinChi, &cosChi);
+  // 2β is π − 2χ.
+  T phi = SumSineSeries(authalic, 2 * (sinChi * cosChi), 2 * (sinChi * sinChi) - 1,
+                        params.fromAuthalic);
+  for (int k = 0; k < LaneGapUpdates; ++k) phi = update(phi);
   return Select(gap == 0, authalic, phi);
 }
 
@@ -204,7 +200,9 @@ void EqualAreaForward(T* point, const EqualAreaParams& params) {
   const T phi = mirror * point[0];
   const T lam = mirror * point[1];
   if (params.flags & EqualAreaPolar) {
-    const T rho = mirror * (params.a * Sqrt(AuthalicGap(phi, params)));
+    T sinPhi, cosPhi;
+    SinCos(phi, &sinPhi, &cosPhi);
+    const T rho = mirror * (params.a * Sqrt(AuthalicGap(sinPhi, cosPhi, params)));
     T sinLam, cosLam;
     SinCos(lam, &sinLam, &cosLam);
     point[0] = -rho * cosLam;

@@ -5,8 +5,6 @@
 
 // The doubles nearest to π/2, π and 2π.
 constexpr double NearestHalfPi = 1.5707963267948966;
-// π/2 less NearestHalfPi.
-constexpr double HalfPiResidue = 6.123233995736766e-17;
 constexpr double HalfTurn = 3.141592653589793;
 constexpr double FullTurn = 6.283185307179586;
 // 90 times the degree factor of the angle units: two units in the last place
