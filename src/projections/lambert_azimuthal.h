@@ -18,7 +18,6 @@ struct EqualAreaParams {
   double qPole;           // q at the pole
   double qOrigin;         // q at |φ0|
   double authalicRadius;  // Rq = a·sqrt(qPole/2)
-  double gapOfNearestHalfPi;  // see AuthalicGap
   double dFactor;         // D; 0.0 in the polar aspect
   double cosBeta0;        // of the origin's authalic latitude; 0.0 in the polar aspect
   double sinBeta0;
@@ -26,7 +25,8 @@ struct EqualAreaParams {
   // lanes' start is moved from it towards the equator (see LatitudeOfQ).
   ConformalSeries fromAuthalic;
   double startBelow;
-  int32_t flags;  // EqualAreaFlag values
+  double gapOfNearestHalfPi;  // see AuthalicGap
+  int32_t flags;              // EqualAreaFlag values
 };
 
 // Types 13 and 47; one record serves both. The executor subtracts the
