@@ -112,16 +112,18 @@ T LogOnePlus(T x) {
 // that keep their relative accuracy next to the pole, where the difference of
 // the two values of q would keep only their last bits. qPole is q at the
 // double nearest π/2, whose cosine is not 0: that latitude's own gap, about
-// 1e-33, is taken off.
+// 1e-33, is taken off. A library whose cosine there differs from the one the
+// set-up got would leave a gap below 0 at that latitude: it is taken as 0.
 template <class T>
 T AuthalicGap(T s, T c, const EqualAreaParams& params) {
   const T u = Select(s > 0, c * c / (1 + s), 1 - s);  // 1 − s
-  if (params.e == 0) return 2 * u - params.gapOfNearestHalfPi;
   const double e = params.e;
   const double e2 = params.e2;
-  return u * (1 + e2 * s) / (1 - e2 * s * s) +
-         (1 - e2) / (2 * e) * LogOnePlus(2 * e * u / ((1 + e * s) * (1 - e))) -
-         params.gapOfNearestHalfPi;
+  const T gap = e == 0 ? 2 * u
+                       : u * (1 + e2 * s) / (1 - e2 * s * s) +
+                             (1 - e2) / (2 * e) * LogOnePlus(2 * e * u / ((1 + e * s) * (1 - e)));
+  const T net = gap - params.gapOfNearestHalfPi;
+  return Select(net < 0, T(0), net);
 }
 
 // One Newton update for the latitude phi whose gap is gap.
