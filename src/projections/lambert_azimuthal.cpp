@@ -5,13 +5,6 @@
 
 #include "projections/frame.h"
 
-namespace {
-
-// The double nearest to π/2: an origin given as 90° is polar.
-constexpr double PolarOrigin = 1.5707963267948966;
-
-}  // namespace
-
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
   params->flags = 0;
   if (phi0 < 0) {
@@ -33,7 +26,7 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
                            23 * e4 / 360 + 251 * e6 / 3780, 761 * e6 / 45360, 0}};
   // Twice the size of the first term left out, and never under a nanoradian.
   params->startBelow = std::max(1e-9, 2 * e4 * e4);
-  if (phi0 < PolarOrigin) {
+  if (phi0 < NearestHalfPi) {  // an origin given as 90° is polar
     const double beta0 = std::asin(params->qOrigin / params->qPole);
     params->cosBeta0 = std::cos(beta0);
     params->sinBeta0 = std::sin(beta0);

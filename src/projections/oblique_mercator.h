@@ -40,7 +40,7 @@ namespace oblique_detail {
 // The double nearest to −π/2, the south pole as descriptions give it: the
 // quarter-turn bound lies beyond it, and its t would be the tangent of an
 // angle just past a quarter turn, negative, with a NaN power.
-constexpr double SouthPole = -1.5707963267948966;
+constexpr double SouthPole = -NearestHalfPi;
 // 2^−52: |U'| this close to 1 is the image of a pole.
 constexpr double PoleTolerance = 2.220446049250313e-16;
 

@@ -4,13 +4,6 @@
 
 #include "projections/frame.h"
 
-namespace {
-
-// The double nearest to π/2: an origin given as 90° is polar.
-constexpr double PolarOrigin = 1.5707963267948966;
-
-}  // namespace
-
 void SetupStereo(bool forward, double a, double f, double phi0, double phiS, double k0,
                  StereoParams* params) {
   const double e2 = (2 - f) * f;
@@ -20,7 +13,7 @@ void SetupStereo(bool forward, double a, double f, double phi0, double phiS, dou
     phi0 = -phi0;
     phiS = -phiS;
   }
-  if (phi0 < PolarOrigin) {
+  if (phi0 < NearestHalfPi) {  // an origin given as 90° is polar
     const double chi0 = SumSineSeries(phi0, params->conformal);
     params->cosChi0 = std::cos(chi0);
     params->sinChi0 = std::sin(chi0);
