@@ -17,9 +17,8 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
   params->qPole = AuthalicQ(std::asin(1.0), params->e, params->e2);
   params->qOrigin = AuthalicQ(phi0, params->e, params->e2);
   params->authalicRadius = std::sqrt(params->qPole * 0.5) * a;
-  params->gapOfNearestHalfPi = 0;
-  params->gapOfNearestHalfPi =
-      AuthalicGap(std::sin(NearestHalfPi), std::cos(NearestHalfPi), *params);
+  params->gapOfNearestHalfPi = AuthalicGapOfSinCos(std::sin(NearestHalfPi), std::cos(NearestHalfPi),
+                                                    params->e, params->e2);
   const double e4 = params->e2 * params->e2;
   const double e6 = e4 * params->e2;
   params->fromAuthalic = {{params->e2 / 3 + 31 * e4 / 180 + 517 * e6 / 5040,

@@ -50,13 +50,20 @@ T AuthalicQ(T phi, double e, double e2) {
   return AuthalicQOfSine(Sin(phi), e, e2);
 }
 
+// Newton's update of the latitude phi, of sine s and cosine c, for residual,
+// the q still to gain there: (1 − e² s²)²/(2(1 − e²) c) is 1/(dq/dφ).
+template <class T>
+T AuthalicNewtonStep(T phi, T s, T c, T residual, double e2) {
+  const T w = 1 - e2 * s * s;
+  return phi + residual * (w * w) / (2 * (1 - e2) * c);
+}
+
 // One update of Newton's iteration for the latitude phi of q.
 template <class T>
 T AuthalicNewtonUpdate(T q, T phi, double e, double e2) {
   T s, c;
   SinCos(phi, &s, &c);
-  const T w = 1 - e2 * s * s;
-  return phi + (q - AuthalicQOfSine(s, e, e2)) * (w * w) / (2 * (1 - e2) * c);
+  return AuthalicNewtonStep(phi, s, c, q - AuthalicQOfSine(s, e, e2), e2);
 }
 
 // Successive values often alternate in the last bit; this ends the loop.
@@ -108,31 +115,33 @@ T LogOnePlus(T x) {
   return Select(u == 1, x, Log(u) * (x / (u - 1)));
 }
 
-// qPole − q of the latitude whose sine is s and cosine c, as a sum of terms
-// that keep their relative accuracy next to the pole, where the difference of
-// the two values of q would keep only their last bits. qPole is q at the
+// q at π/2 less q of the latitude whose sine is s and cosine c, as a sum of
+// terms that keep their relative accuracy next to the pole, where the
+// difference of the two values of q would keep only their last bits.
+template <class T>
+T AuthalicGapOfSinCos(T s, T c, double e, double e2) {
+  const T u = Select(s > 0, c * c / (1 + s), 1 - s);  // 1 − s
+  if (e == 0) return 2 * u;
+  return u * (1 + e2 * s) / (1 - e2 * s * s) +
+         (1 - e2) / (2 * e) * LogOnePlus(2 * e * u / ((1 + e * s) * (1 - e)));
+}
+
+// qPole − q of the latitude whose sine is s and cosine c. qPole is q at the
 // double nearest π/2, whose cosine is not 0: that latitude's own gap, about
 // 1e-33, is taken off. A library whose cosine there differs from the one the
 // set-up got would leave a gap below 0 at that latitude: it is taken as 0.
 template <class T>
 T AuthalicGap(T s, T c, const EqualAreaParams& params) {
-  const T u = Select(s > 0, c * c / (1 + s), 1 - s);  // 1 − s
-  const double e = params.e;
-  const double e2 = params.e2;
-  const T gap = e == 0 ? 2 * u
-                       : u * (1 + e2 * s) / (1 - e2 * s * s) +
-                             (1 - e2) / (2 * e) * LogOnePlus(2 * e * u / ((1 + e * s) * (1 - e)));
-  const T net = gap - params.gapOfNearestHalfPi;
-  return Select(net < 0, T(0), net);
+  const T gap = AuthalicGapOfSinCos(s, c, params.e, params.e2) - params.gapOfNearestHalfPi;
+  return Select(gap < 0, T(0), gap);
 }
 
-// One Newton update for the latitude phi whose gap is gap.
+// One update of Newton's iteration for the latitude phi whose gap is gap.
 template <class T>
 T AuthalicGapNewtonUpdate(T gap, T phi, const EqualAreaParams& params) {
   T s, c;
   SinCos(phi, &s, &c);
-  const T w = 1 - params.e2 * s * s;
-  return phi + (AuthalicGap(s, c, params) - gap) * (w * w) / (2 * (1 - params.e2) * c);
+  return AuthalicNewtonStep(phi, s, c, AuthalicGap(s, c, params) - gap, params.e2);
 }
 
 // Up to this e² (a flattening of about 1/143) the lanes start from the series.
@@ -167,11 +176,6 @@ T LatitudeOfQ(T q, const EqualAreaParams& params) {
   }
 }
 
-// From the series start one update on the gap reaches one point's result:
-// the start is off by a few parts in 1e10 of the colatitude, and Newton's
-// update squares that.
-constexpr int LaneGapUpdates = 1;
-
 // The latitude of a gap (qPole − q), as LatitudeOfQ does for q. On the
 // authalic sphere the gap is 2·qPole·sin²(χ/2) at the colatitude χ: one point
 // iterates from that authalic latitude, lanes from its series. Newton's
@@ -187,10 +191,11 @@ T LatitudeOfGap(T gap, const EqualAreaParams& params) {
   T sinChi, cosChi;
   SinCosOfTwiceAsin(halfChordOfChi, &sinChi, &cosChi);
   // 2β is π − 2χ.
-  T phi = SumSineSeries(authalic, 2 * (sinChi * cosChi), 2 * (sinChi * sinChi) - 1,
-                        params.fromAuthalic);
-  for (int k = 0; k < LaneGapUpdates; ++k) phi = update(phi);
-  return Select(gap == 0, authalic, phi);
+  const T series = SumSineSeries(authalic, 2 * (sinChi * cosChi), 2 * (sinChi * sinChi) - 1,
+                                 params.fromAuthalic);
+  // The series is off by a few parts in 1e10 of the colatitude, and Newton's
+  // update squares that: one reaches one point's result.
+  return Select(gap == 0, authalic, update(series));
 }
 
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params);
