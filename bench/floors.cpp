@@ -26,6 +26,19 @@ double ComplexSeries(double u, double v) {
 // Newton updates of the inverse authalic latitude until a value repeats, on
 // average over the benchmark's area (6.3, counted on GRS 80).
 constexpr int AuthalicUpdates = 6;
+// The same on qPole - q, over the Arctic benchmark area (4.0).
+constexpr int AuthalicGapUpdates = 4;
+
+// The calls of that many Newton updates from phi: the latitude's sine and
+// cosine and the logarithm of q (or of qPole - q).
+double AuthalicUpdateCalls(double phi, int updates) {
+  double sum = 0;
+  for (int k = 0; k < updates; ++k) {
+    sum += std::sin(phi) + std::cos(phi) + std::log(2 + phi);
+    phi += 1e-9;
+  }
+  return sum;
+}
 
 }  // namespace
 
@@ -103,14 +116,8 @@ double EqualAreaForwardFloor(const double* points, int count, double scale) {
 
 double EqualAreaInverseFloor(const double* points, int count, double scale) {
   return Loop(points, count, scale, [](double u, double v) {
-    double sum = std::sqrt(u * u + v * v) + std::asin(0.5 * u) + std::sin(u) + std::cos(u) +
-                 std::atan2(v, u) + std::asin(0.25 * u);
-    double phi = u;
-    for (int k = 0; k < AuthalicUpdates; ++k) {
-      sum += std::sin(phi) + std::cos(phi) + std::log(2 + phi);
-      phi += 1e-9;
-    }
-    return sum;
+    return std::sqrt(u * u + v * v) + std::asin(0.5 * u) + std::sin(u) + std::cos(u) +
+           std::atan2(v, u) + std::asin(0.25 * u) + AuthalicUpdateCalls(u, AuthalicUpdates);
   });
 }
 
@@ -121,20 +128,10 @@ double EqualAreaPolarForwardFloor(const double* points, int count, double scale)
   });
 }
 
-// Newton updates on qPole - q until a value repeats, on average over the
-// Arctic benchmark area (4.0, counted on GRS 80).
-constexpr int AuthalicGapUpdates = 4;
-
 double EqualAreaPolarInverseFloor(const double* points, int count, double scale) {
   return Loop(points, count, scale, [](double u, double v) {
-    double sum = std::sqrt(u * u + v * v) + std::atan2(v, u) + std::asin(0.25 * u) +
-                 std::sqrt(2 + u);
-    double phi = u;
-    for (int k = 0; k < AuthalicGapUpdates; ++k) {
-      sum += std::sin(phi) + std::cos(phi) + std::log(2 + phi);
-      phi += 1e-9;
-    }
-    return sum;
+    return std::sqrt(u * u + v * v) + std::atan2(v, u) + std::asin(0.25 * u) + std::sqrt(2 + u) +
+           AuthalicUpdateCalls(u, AuthalicGapUpdates);
   });
 }
 
