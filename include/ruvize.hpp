@@ -1,0 +1,111 @@
+// RUVIZE32's engine for C++ callers: compile a transformation description once,
+// then transform any number of points from any number of threads. The thirteen
+// C exports of ruvize32.h are a layer over this API (sessions, 16-bit codes,
+// caller buffers); the command-line tool and the Python package use it directly.
+// Nothing here throws: failures are values.
+#ifndef RUVIZE_HPP
+#define RUVIZE_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ruvize {
+
+// Where a compile finds what a description names: the configuration file
+// (VUROVARE.INI: the search directories, the ellipsoid file's name, the
+// settings) and the ellipsoid catalogue.
+struct Configuration {
+  // The directory of VUROVARE.INI; empty for the library's own (beside the
+  // shared library, as the C exports use).
+  std::string directory;
+  // The ellipsoid file to read; empty for the one the configuration names,
+  // found through its search directories.
+  std::string ellipsoidFile;
+};
+
+// Why a compile failed: the library's numeric code and its Swedish text (as
+// VurOvareGetErrorText gives them), an English explanation, and the failing
+// statement with its line (empty and 0 when no statement is to blame).
+struct Error {
+  int32_t code = 0;
+  std::string text;
+  std::string explanation;
+  std::string statement;
+  int32_t line = 0;
+};
+
+// One operand of a step as its published definition states it.
+struct Operand {
+  std::string name;  // a stable identifier: "central_meridian", "k0", "rx" ...
+  double value = 0.0;
+  std::string unit;  // "deg", "m", "arcsec", "ppm", "" for a pure number
+};
+
+enum class Direction { Forward, Inverse };
+
+// One step of a compiled chain, stated in the terms of the method it computes.
+struct StepDescription {
+  std::string keyword;  // the statement that made it: "GAUSS", "BW", "STACK" ...
+  std::string method;   // in words: "transverse Mercator (Gauss-Krueger series)" ...
+  Direction direction = Direction::Forward;
+  std::vector<Operand> operands;
+  // Polynomial coefficients (x and y of each term in the statement's order);
+  // empty for the other kinds.
+  std::vector<double> coefficients;
+  // STACK and RETURN: the coordinates (1 first, 2 second, 4 third) and the name.
+  int32_t components = 0;
+  std::string label;
+};
+
+// What a description says of its ends.
+enum class SystemKind { Unknown, Plane, Geographic, Geocentric };
+enum class AngleUnit { None, Radian, Degree, Gon };
+
+struct SystemDescription {
+  std::string name;
+  SystemKind kind = SystemKind::Unknown;
+  AngleUnit angles = AngleUnit::None;  // geographic ends: the declared unit
+};
+
+class Transformation;
+
+// Either a transformation or the reason there is none.
+struct Compiled {
+  std::shared_ptr<const Transformation> transformation;
+  Error error;
+  explicit operator bool() const { return transformation != nullptr; }
+};
+
+// Compiles a description file (a bare name is searched for through the
+// configuration's directories, as the C exports do) or a description held in
+// memory. Compiling never touches process-wide state.
+Compiled CompileFile(const std::string& path, const Configuration& configuration = {});
+Compiled CompileText(const std::string& text, const Configuration& configuration = {});
+
+// A compiled chain: read-only once made, so any number of threads may call
+// Transform on one object at once, with the results of one thread.
+class Transformation {
+ public:
+  virtual ~Transformation() = default;
+
+  // Transforms count points of three doubles each (the points' third value is
+  // carried or changed as the chain says), from in to out; in == out is in
+  // place, other overlaps are not allowed. Points in the units of the chain:
+  // geographic ends in radians, latitude first; plane ends northing first.
+  virtual void Transform(const double* in, double* out, std::size_t count) const = 0;
+  void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
+
+  virtual const SystemDescription& Source() const = 0;
+  virtual const SystemDescription& Target() const = 0;
+  virtual const std::vector<StepDescription>& Steps() const = 0;
+  // The description text this was compiled from, and its configuration.
+  virtual const std::string& Text() const = 0;
+  virtual const Configuration& UsedConfiguration() const = 0;
+};
+
+}  // namespace ruvize
+
+#endif
