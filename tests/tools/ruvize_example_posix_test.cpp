@@ -2,6 +2,7 @@
 // with the configuration beside the built library (no --config-dir).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "support/temp_dir.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-const std::string Examples = std::string(RUVIZE32_TEST_DIR) + "/../examples";
+const std::string Root = std::string(RUVIZE32_TEST_DIR) + "/..";
+const std::string Examples = Root + "/examples";
 
 // cct -d 4 +proj=tmerc +ellps=GRS80 +lon_0=15 +k_0=0.9996 +x_0=500000 +y_0=0
 // (PROJ 9.1) on examples/points.txt, easting and northing swapped.
@@ -42,6 +44,19 @@ TEST(RuvizeExample, ShippedPointsGoToTheGridAndBack) {
     EXPECT_NEAR(lon, point[1], 1e-8);
     std::getline(lines, line);
   }
+}
+
+// examples/VUROVARE.INI's directories are relative to the repository root
+// and its ellipsoid file is the copy in build/.
+TEST(RuvizeExample, ExampleConfigurationServesItsRegisteredPair) {
+  std::ifstream catalogue(Root + "/build/TFELLIPS.TXT");
+  if (!catalogue) GTEST_SKIP() << "no build/ in the repository root";
+  ToolRun run = RunTool(Root, {"--config-dir", "examples", "transform", "--from",
+                               "WGS 84 Geographic", "--to", "UTM 33N", "examples/points.txt"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // cct -d 4 +proj=utm +zone=33 +ellps=WGS84 (PROJ 9.1)
+  EXPECT_NE(run.out.find("\n6580759.0616 674571.7531 28.0000 Stockholm\n"), std::string::npos)
+      << run.out;
 }
 
 }  // namespace
