@@ -66,6 +66,8 @@ const Grid Grids[] = {
      {{-80.0, -179.9}, {84.0, 179.9}, {0.0, 0.0}, {45.0, 100.0}}},
 };
 
+void PrintTo(const Grid& grid, std::ostream* out) { *out << grid.file; }
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
