@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string CasesDir = RUVIZE32_TEST_DIR "/cases/";
+constexpr const char* CasesDir = RUVIZE32_TEST_DIR "/cases/";
 constexpr double Degree = 0.017453292519943295;
 
 struct Line {
@@ -211,7 +211,7 @@ class Reader {
       return;
     }
     if (d == "include") {
-      if (!ReadText(CasesDir + l.rest, &text)) return Fail(l.number, "cannot read " + l.rest);
+      if (!ReadText(std::string(CasesDir) + l.rest, &text)) return Fail(l.number, "cannot read " + l.rest);
       Reader included(l.rest, definitions_);
       included.Read(text);
       if (!included.blocks.empty()) Fail(l.number, l.rest + " is included for its definitions only");
@@ -222,7 +222,7 @@ class Reader {
       return;
     }
     if (d == "fixture") {
-      if (!ReadText(CasesDir + l.rest, &text)) return Fail(l.number, "cannot read " + l.rest);
+      if (!ReadText(std::string(CasesDir) + l.rest, &text)) return Fail(l.number, "cannot read " + l.rest);
       return Open(l, text);
     }
     if (!inBlock_) return Fail(l.number, d + " before the first operation");
@@ -230,7 +230,7 @@ class Reader {
     if (d == "inverse") {
       if (Text(l.rest, l.number, &text)) b.inverse = text;
     } else if (d == "ellipsoids") {
-      b.ellipsoidFile = CasesDir + l.rest;
+      b.ellipsoidFile = std::string(CasesDir) + l.rest;
     } else if (d == "direction") {
       if (l.rest != "forward" && l.rest != "inverse") return Fail(l.number, "direction forward or inverse");
       inverse_ = l.rest == "inverse";
@@ -322,10 +322,10 @@ std::vector<CaseBlock> ReadCaseFile(const std::string& name) {
   std::map<std::string, std::string> definitions;
   Reader reader(name, &definitions);
   std::string text;
-  if (ReadText(CasesDir + name, &text)) {
+  if (ReadText(std::string(CasesDir) + name, &text)) {
     reader.Read(text);
   } else {
-    reader.blocks.push_back({name, 0, "", "", "", {}, "cannot read " + CasesDir + name, 0});
+    reader.blocks.push_back({name, 0, "", "", "", {}, "cannot read " + std::string(CasesDir) + name, 0});
   }
   return reader.blocks;
 }
@@ -333,7 +333,7 @@ std::vector<CaseBlock> ReadCaseFile(const std::string& name) {
 std::string CaseDefinition(const std::string& name) {
   std::map<std::string, std::string> definitions;
   std::string text;
-  ReadText(CasesDir + "definitions.cases", &text);
+  ReadText(std::string(CasesDir) + "definitions.cases", &text);
   Reader(std::string("definitions.cases"), &definitions).Read(text);
   const auto found = definitions.find(name);
   if (found == definitions.end()) {
