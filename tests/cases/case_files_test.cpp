@@ -43,7 +43,8 @@ class Checker {
           Failure(path_, c.line) << "error " << there.code << ", expected " << c.code;
         }
         if (c.checkContext && there.context != c.context) {
-          Failure(path_, c.line) << "context \"" << there.context << "\", expected \"" << c.context << "\"";
+          Failure(path_, c.line) << "context \"" << there.context << "\", expected \"" << c.context
+                                 << "\"";
         }
         continue;
       }
@@ -93,8 +94,8 @@ class Checker {
 
   void Near(int line, const char* what, double got, double want, double tolerance) {
     if (std::fabs(got - want) <= tolerance) return;
-    Failure(path_, line) << std::setprecision(17) << what << " is " << got << ", expected "
-                         << want << " within " << tolerance;
+    Failure(path_, line) << std::setprecision(17) << what << " is " << got << ", expected " << want
+                         << " within " << tolerance;
   }
 
   // got in the chain's units; want as written (degrees on a geographic end).
@@ -114,9 +115,9 @@ class Checker {
           a * std::hypot(got[0] - want[0], (got[1] - want[1]) * std::cos(want[0]));
       if (!(a > 0 && ground <= t.pair)) {
         Failure(path_, c.line) << std::setprecision(17) << "(" << got[0] / Degree << ", "
-                               << got[1] / Degree << ") is " << ground << " m from ("
-                               << written[0] << ", " << written[1] << ") on a = " << a
-                               << ", expected within " << t.pair;
+                               << got[1] / Degree << ") is " << ground << " m from (" << written[0]
+                               << ", " << written[1] << ") on a = " << a << ", expected within "
+                               << t.pair;
       }
     } else {
       Near(c.line, "first coordinate", got[0], want[0], t.pair);

@@ -72,8 +72,12 @@ bool Number(const std::string& word, double* value) {
 // The size of one unit in metres or radians.
 bool Unit(const std::string& name, double* size, bool* angle) {
   static const std::map<std::string, std::pair<double, bool>> units = {
-      {"m", {1, false}},     {"mm", {1e-3, false}},   {"um", {1e-6, false}},
-      {"nm", {1e-9, false}}, {"rad", {1, true}},      {"deg", {Degree, true}},
+      {"m", {1, false}},
+      {"mm", {1e-3, false}},
+      {"um", {1e-6, false}},
+      {"nm", {1e-9, false}},
+      {"rad", {1, true}},
+      {"deg", {Degree, true}},
       {"arcsec", {Degree / 3600, true}}};
   const auto found = units.find(name);
   if (found == units.end()) return false;
@@ -118,8 +122,9 @@ class Reader {
           *out += '\n';
         } else if (c == '\\') {
           *out += '\\';
-        } else if (c == 'x' && i + 2 < raw.size() && std::isxdigit(raw[i + 1]) &&
-                   std::isxdigit(raw[i + 2])) {
+        } else if (c == 'x' && i + 2 < raw.size() &&
+                   std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(raw[i + 2]))) {
           *out += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
           i += 2;
         } else {
@@ -176,7 +181,8 @@ class Reader {
 
   void EndBlock() {
     if (inBlock_ && acceptPending_) Fail(acceptLine_, "an accepted point is never checked");
-    if (inBlock_ && blocks.back().checks.empty()) Fail(blocks.back().line, "a block checks nothing");
+    if (inBlock_ && blocks.back().checks.empty())
+      Fail(blocks.back().line, "a block checks nothing");
     acceptPending_ = false;
     haveAccept_ = false;
   }
@@ -211,10 +217,12 @@ class Reader {
       return;
     }
     if (d == "include") {
-      if (!ReadText(std::string(CasesDir) + l.rest, &text)) return Fail(l.number, "cannot read " + l.rest);
+      if (!ReadText(std::string(CasesDir) + l.rest, &text))
+        return Fail(l.number, "cannot read " + l.rest);
       Reader included(l.rest, definitions_);
       included.Read(text);
-      if (!included.blocks.empty()) Fail(l.number, l.rest + " is included for its definitions only");
+      if (!included.blocks.empty())
+        Fail(l.number, l.rest + " is included for its definitions only");
       return;
     }
     if (d == "operation") {
@@ -222,7 +230,8 @@ class Reader {
       return;
     }
     if (d == "fixture") {
-      if (!ReadText(std::string(CasesDir) + l.rest, &text)) return Fail(l.number, "cannot read " + l.rest);
+      if (!ReadText(std::string(CasesDir) + l.rest, &text))
+        return Fail(l.number, "cannot read " + l.rest);
       return Open(l, text);
     }
     if (!inBlock_) return Fail(l.number, d + " before the first operation");
@@ -232,7 +241,8 @@ class Reader {
     } else if (d == "ellipsoids") {
       b.ellipsoidFile = std::string(CasesDir) + l.rest;
     } else if (d == "direction") {
-      if (l.rest != "forward" && l.rest != "inverse") return Fail(l.number, "direction forward or inverse");
+      if (l.rest != "forward" && l.rest != "inverse")
+        return Fail(l.number, "direction forward or inverse");
       inverse_ = l.rest == "inverse";
       if (inverse_ && b.inverse.empty()) Fail(l.number, "no inverse is given");
     } else if (d == "tolerance") {
@@ -246,7 +256,8 @@ class Reader {
     } else if (d == "roundtrip") {
       RoundTrip(l);
     } else if (d == "context") {
-      if (b.checks.empty() || b.checks.back().kind != CaseCheck::Error || b.checks.back().checkContext) {
+      if (b.checks.empty() || b.checks.back().kind != CaseCheck::Error ||
+          b.checks.back().checkContext) {
         return Fail(l.number, "context follows an expected error");
       }
       if (Text(l.rest, l.number, &text)) {
@@ -286,7 +297,8 @@ class Reader {
     std::size_t first = 0;
     double count;
     if (words.size() % 2 == 1) {
-      if (!Number(words[0], &count) || count < 1) return Fail(l.number, "roundtrip [COUNT] [TOLERANCE]");
+      if (!Number(words[0], &count) || count < 1)
+        return Fail(l.number, "roundtrip [COUNT] [TOLERANCE]");
       check.count = static_cast<int>(count);
       first = 1;
     }
@@ -325,7 +337,8 @@ std::vector<CaseBlock> ReadCaseFile(const std::string& name) {
   if (ReadText(std::string(CasesDir) + name, &text)) {
     reader.Read(text);
   } else {
-    reader.blocks.push_back({name, 0, "", "", "", {}, "cannot read " + std::string(CasesDir) + name, 0});
+    reader.blocks.push_back(
+        {name, 0, "", "", "", {}, "cannot read " + std::string(CasesDir) + name, 0});
   }
   return reader.blocks;
 }

@@ -24,7 +24,7 @@ struct CaseCheck {
   double expected[3] = {};  // Point
   int count = 1;            // RoundTrip: forward and inverse this many times
   CaseTolerance tolerance;
-  int32_t code = 0;         // Error
+  int32_t code = 0;  // Error
   bool checkContext = false;
   std::string context;
 };

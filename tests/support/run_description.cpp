@@ -20,9 +20,12 @@ CompiledCase CompileCase(const std::string& text, const std::string& ellipsoidFi
   std::shared_ptr<Transformation> t = CompileText(text, ellipsoidFile);
   if (t == nullptr) return {ErrNoMemory, "", false, false, -1, nullptr};
   char context[ErrorContextMax + 1];
-  return {t->ops->ErrorCode(t.get()), t->ops->ErrorContext(t.get(), context),
-          t->systemType[BlockSource] == TokLatlong, t->systemType[BlockTarget] == TokLatlong,
-          t->ellipsoidA, [t](std::vector<double>& points) {
+  return {t->ops->ErrorCode(t.get()),
+          t->ops->ErrorContext(t.get(), context),
+          t->systemType[BlockSource] == TokLatlong,
+          t->systemType[BlockTarget] == TokLatlong,
+          t->ellipsoidA,
+          [t](std::vector<double>& points) {
             t->ops->Compute(t.get(), static_cast<int32_t>(points.size() / 3), points.data(),
                             points.data());
           }};
