@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double Degree = 0.017453292519943295;
-
 std::vector<CaseBlock> AllBlocks() {
   std::vector<CaseBlock> all;
   std::istringstream names(RUVIZE32_CASE_FILES);
@@ -54,8 +52,8 @@ class Checker {
       }
       std::vector<double> p(c.in, c.in + 3);
       if (there.sourceGeographic) {
-        p[0] *= Degree;
-        p[1] *= Degree;
+        p[0] *= RadiansPerDegree;
+        p[1] *= RadiansPerDegree;
       }
       if (c.kind == CaseCheck::Point) {
         there.run(p);
@@ -102,8 +100,8 @@ class Checker {
   void Compare(const CaseCheck& c, const std::vector<double>& got, const double* written,
                bool geographic, double a) {
     const CaseTolerance& t = c.tolerance;
-    const double want[3] = {written[0] * (geographic ? Degree : 1),
-                            written[1] * (geographic ? Degree : 1), written[2]};
+    const double want[3] = {written[0] * (geographic ? RadiansPerDegree : 1),
+                            written[1] * (geographic ? RadiansPerDegree : 1), written[2]};
     if (t.pairIsAngle && !geographic) {
       Failure(path_, c.line) << "an angle tolerance for a point that is not geographic";
     } else if (t.pairIsAngle) {
@@ -114,10 +112,10 @@ class Checker {
       const double ground =
           a * std::hypot(got[0] - want[0], (got[1] - want[1]) * std::cos(want[0]));
       if (!(a > 0 && ground <= t.pair)) {
-        Failure(path_, c.line) << std::setprecision(17) << "(" << got[0] / Degree << ", "
-                               << got[1] / Degree << ") is " << ground << " m from (" << written[0]
-                               << ", " << written[1] << ") on a = " << a << ", expected within "
-                               << t.pair;
+        Failure(path_, c.line) << std::setprecision(17) << "(" << got[0] / RadiansPerDegree << ", "
+                               << got[1] / RadiansPerDegree << ") is " << ground << " m from ("
+                               << written[0] << ", " << written[1] << ") on a = " << a
+                               << ", expected within " << t.pair;
       }
     } else {
       Near(c.line, "first coordinate", got[0], want[0], t.pair);

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* CasesDir = RUVIZE32_TEST_DIR "/cases/";
-constexpr double Degree = 0.017453292519943295;
 
 struct Line {
   int number;
@@ -77,8 +76,8 @@ bool Unit(const std::string& name, double* size, bool* angle) {
       {"um", {1e-6, false}},
       {"nm", {1e-9, false}},
       {"rad", {1, true}},
-      {"deg", {Degree, true}},
-      {"arcsec", {Degree / 3600, true}}};
+      {"deg", {RadiansPerDegree, true}},
+      {"arcsec", {RadiansPerDegree / 3600, true}}};
   const auto found = units.find(name);
   if (found == units.end()) return false;
   *size = found->second.first;
@@ -221,8 +220,12 @@ class Reader {
         return Fail(l.number, "cannot read " + l.rest);
       Reader included(l.rest, definitions_);
       included.Read(text);
-      if (!included.blocks.empty())
-        Fail(l.number, l.rest + " is included for its definitions only");
+      if (!included.blocks.empty()) {
+        const CaseBlock& first = included.blocks.front();
+        Fail(l.number, first.problem.empty() ? l.rest + " is included for its definitions only"
+                                             : l.rest + ":" + std::to_string(first.problemLine) +
+                                                   ": " + first.problem);
+      }
       return;
     }
     if (d == "operation") {

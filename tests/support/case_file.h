@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// Case files write angles in degrees; the chain takes radians.
+constexpr double RadiansPerDegree = 0.017453292519943295;
+
 // How far a result may lie from the expected point: the first two components
 // in metres (ground distance on a geographic end) or radians, the third in
 // metres.
