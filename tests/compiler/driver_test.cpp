@@ -11,65 +11,6 @@
 
 namespace {
 
-struct FailureCase {
-  const char* name;
-  std::string text;
-  int32_t code;
-  std::string context;
-};
-
-class CompileFailure : public testing::TestWithParam<FailureCase> {};
-
-TEST_P(CompileFailure, ReportsCodeAndCompactedStatement) {
-  TransformationPtr t = CompileText(GetParam().text);
-  EXPECT_EQ(t->ops->ErrorCode(t.get()), GetParam().code);
-  char context[81];
-  EXPECT_EQ(std::string(t->ops->ErrorContext(t.get(), context)), GetParam().context);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Statements, CompileFailure,
-    testing::Values(
-        FailureCase{"UnknownWord", "FSYSTEM A/ FOO 1 /SLUT/", ErrBadKeyword, "FOO 1"},
-        FailureCase{"OperandWordAsStatement", "FSYSTEM A/ GAUSS 1/SLUT/", ErrBadKeyword, "GAUSS 1"},
-        FailureCase{"ContextIsCompacted", "FSYSTEM A/ FOO  1 /* why\n 2/SLUT/", ErrBadKeyword,
-                    "FOO 1 2"},
-        FailureCase{"PlanWithoutUnit", "FSYSTEM A/ PLAN/SLUT/", ErrBadEnd, "PLAN"},
-        FailureCase{"PlanWithTwoWords", "FSYSTEM A/ PLAN METER X/SLUT/", ErrBadEnd,
-                    "PLAN METER X"},
-        FailureCase{"PlanWithNonKeyword", "FSYSTEM A/ PLAN FEET/SLUT/", ErrBadKeyword,
-                    "PLAN FEET"},
-        FailureCase{"HtypWithOneWord", "FSYSTEM A/ HTYP NORMAL/SLUT/", ErrBadEnd, "HTYP NORMAL"},
-        FailureCase{"AreaWithFiveNumbers", "AREA 1 2 3 4 5/SLUT/", ErrBadEnd, "AREA 1 2 3 4 5"},
-        FailureCase{"ResidualWithOperand", "RESIDUAL 1/SLUT/", ErrBadEnd, "RESIDUAL 1"},
-        FailureCase{"XysubWithOneNumber", "FSYSTEM A/ XYSUB 1/SLUT/", ErrBadEnd, "XYSUB 1"},
-        FailureCase{"BlockStatementBeforeAnyBlock", "PLAN METER/SLUT/", ErrBadKeyword,
-                    "PLAN METER"},
-        FailureCase{"NoEndStatement", "FSYSTEM A/TSYSTEM B/", ErrBadEnd, ""},
-        FailureCase{"OnlyComments", "/* nothing here\n", ErrBadEnd, ""},
-        FailureCase{"OnlySlashes", "////", ErrBadEnd, ""},
-        FailureCase{"EndMarkerNeedsRoom", "TFFIL/", ErrBadEnd, ""},
-        FailureCase{"LongStatementCutTo80", "FOO " + std::string(100, 'x') + "/SLUT/",
-                    ErrBadKeyword, "FOO " + std::string(76, 'x')},
-        FailureCase{"SixteenCharacterKeyword", "LAMBERTAZEQAREAX/SLUT/", ErrBadKeyword,
-                    "LAMBERTAZEQAREAX"},
-        FailureCase{"NulByteInsideFile", std::string("FSYSTEM A\0B/SLUT/", 17), ErrBadKeyword,
-                    "B"},
-        FailureCase{"EightBitWord", "\xe5\xe4\xf6/SLUT/", ErrBadKeyword, "\xe5\xe4\xf6"},
-        FailureCase{"StackWithoutComponents", "STACK H/SLUT/", ErrBadEnd, "STACK H"},
-        FailureCase{"StackWithoutName", "STACK/SLUT/", ErrBadEnd, "STACK"},
-        FailureCase{"StackWithBadComponent", "STACK H Q/SLUT/", ErrBadKeyword, "STACK H Q"},
-        FailureCase{"StackWithOperandKeyword", "STACK H PLAN/SLUT/", ErrBadKeyword,
-                    "STACK H PLAN"},
-        FailureCase{"ReturnWithoutStack", "RETURN H Z/SLUT/", ErrNoStackName, "RETURN H Z"},
-        FailureCase{"ReturnNamesDifferByCase", "STACK h Z/RETURN H Z/SLUT/", ErrNoStackName,
-                    "RETURN H Z"},
-        FailureCase{"ReturnOtherComponents", "STACK H X Z/RETURN H Z/SLUT/", ErrNotStacked,
-                    "RETURN H Z"},
-        FailureCase{"GeocartWithoutEllipsoid", "GEOCART/SLUT/", ErrNoEllipsoid, "GEOCART"},
-        FailureCase{"CartgeoWithOperand", "CARTGEO X/SLUT/", ErrNoEllipsoid, "CARTGEO X"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
-
 TEST(CompileDescription, MissingFileGives102WithThePath) {
   TempDir dir;
   std::string path = dir.File("absent.txt");

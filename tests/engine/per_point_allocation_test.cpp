@@ -11,6 +11,7 @@
 #include "engine/step.h"
 #include "engine/vector_lanes.h"
 #include "platform/heap_faults.h"
+#include "support/case_file.h"
 #include "support/compile.h"
 #include "support/process_allocations.h"
 #include "support/session_library.h"
@@ -21,11 +22,12 @@ const std::string Ellipsoid = "ELLIPSOID 6378137 298.257222101/ ";
 
 // Each description runs a kind forward and back, or a few kinds in a row;
 // together they hold every kind of step that runs.
-const char* const Descriptions[] = {
+const std::string Lambert = CaseDefinition("LAMBERT_2SP");
+
+const std::string Descriptions[] = {
     "FSYSTEM A/ LATLONG DEG/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/"
     " PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ TSYSTEM B/ LATLONG DEG/ SLUT/",
-    "FSYSTEM A/ LATLONG DEG/ PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/"
-    " PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ TSYSTEM B/ LATLONG DEG/ SLUT/",
+    "FSYSTEM A/ LATLONG DEG/ " + Lambert + " " + Lambert + " TSYSTEM B/ LATLONG DEG/ SLUT/",
     "FSYSTEM A/ LATLONG DEG/ PROJ MERCATOR G 0 DEG 0 DEG 0.9996 0 DEG/"
     " PROJ MERCATOR G 0 DEG 0 DEG 0.9996 0 DEG/ TSYSTEM B/ LATLONG DEG/ SLUT/",
     "FSYSTEM A/ LATLONG DEG/ PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/"
@@ -55,8 +57,7 @@ const std::set<int32_t> ExecutedTypes = {
     StepSetHeight,
 };
 
-std::string WithEllipsoid(const char* description) {
-  std::string text = description;
+std::string WithEllipsoid(std::string text) {
   return text.insert(text.find("/ ") + 2, Ellipsoid);
 }
 
@@ -64,8 +65,8 @@ constexpr int PointCount = 1000;
 
 // Points inside every area of use above: geographic, or plane coordinates
 // when the description starts from a plane.
-std::vector<double> Points(const char* description) {
-  const bool plane = std::string(description).starts_with("FSYSTEM A/ PLAN");
+std::vector<double> Points(const std::string& description) {
+  const bool plane = description.starts_with("FSYSTEM A/ PLAN");
   std::vector<double> points;
   for (int i = 0; i < PointCount; ++i) {
     if (plane) {
@@ -79,7 +80,7 @@ std::vector<double> Points(const char* description) {
 
 TEST(PerPointAllocation, ComputeAllocatesNothingOnAnyStepKind) {
   std::set<int32_t> covered;
-  for (const char* description : Descriptions) {
+  for (const std::string& description : Descriptions) {
     TransformationPtr t = CompileText(WithEllipsoid(description));
     ASSERT_EQ(t->errorCode, ErrNone) << description;
     for (const Step* step = t->chain; step != nullptr; step = step->next) covered.insert(step->type);
@@ -100,7 +101,7 @@ TEST(PerPointAllocation, ComputeAllocatesNothingOnAnyStepKind) {
 TEST(PerPointAllocation, VurOvareComputeAllocatesNothing) {
   if (ProcessAllocationCount() < 0) GTEST_SKIP() << "this build cannot count allocations";
   SessionLibrary library;
-  for (const char* description : Descriptions) {
+  for (const std::string& description : Descriptions) {
     const std::string file = library.dir().Write("description.txt", WithEllipsoid(description));
     short session = -1;
     short code = 0;

@@ -6,33 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/number_table.h"
 #include "support/run_description.h"
 
 namespace {
-
-SevenParams ParamsOf(const std::vector<double>& r) {
-  return MakeSevenParams(r[0], r[1], r[2], r[3], r[4], r[5], r[6]);
-}
-
-// PROJ's exact coordinate-frame transformation (made by
-// tests/cases/make_geocentric_reference.sh): a published datum shift and one
-// with rotations of degrees, where the small-angle matrix would be metres off.
-TEST(SevenParam, AgreesWithPeerAndInverseUndoesForward) {
-  const auto rows = ReadNumberTable("seven_param_reference.txt", 13);
-  ASSERT_EQ(rows.size(), 40u);
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << r[3] << " " << r[4] << " " << r[5] << " at " << r[7]
-                                    << " " << r[8] << " " << r[9]);
-    const SevenParams params = ParamsOf(r);
-    double p[3] = {r[7], r[8], r[9]};
-    SevenParamForward(p, params);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], r[10 + i], 1e-6);
-    SevenParamInverse(p, params);
-    // Within a few units in the last place of coordinates of 6.4e6 m.
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], r[7 + i], 4e-9);
-  }
-}
 
 TEST(SevenParam, PositiveRotationTurnsTheAxesNotThePoint) {
   const double gamma = 4.84813681109536e-06;

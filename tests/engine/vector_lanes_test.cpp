@@ -11,6 +11,7 @@
 #include "api/error_codes.h"
 #include "engine/chain.h"
 #include "engine/step.h"
+#include "support/case_file.h"
 #include "support/compile.h"
 #include "support/library.h"
 #include "support/temp_dir.h"
@@ -98,7 +99,7 @@ TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
 std::string Twice(const std::string& statement) { return statement + " " + statement; }
 
 const std::string Gauss = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/";
-const std::string Lambert = "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/";
+const std::string Lambert = CaseDefinition("LAMBERT_2SP");
 const std::string LambertSouth = "PROJ LAMBERT G 134 0 0 DEG -32 0 0 DEG -18 0 0 DEG -36 0 0 DEG/";
 const std::string Mercator = "PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/";
 const std::string ObliqueAzimuth =

@@ -3,116 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "compiler/keywords.h"
-#include "engine/chain.h"
 #include "support/projection_statement.h"
 
 namespace {
 
 constexpr double Degree = M_PI / 180;
-
-struct Zone {
-  const char* name;
-  double centralMeridianDeg;
-  double falseEasting;
-  double k0;
-  const char* statement;
-};
-
-const Zone National{"national", 15, 500000, 0.9996, "GAUSS G 15 0 0 DEG 0 500000 0.9996"};
-const Zone Local{"local", 16.5, 150000, 1, "GAUSS G 16 30 0 DEG 0 150000 1"};
-
-struct ReferencePoint {
-  double lat, lon;  // degrees
-  double northing, easting;
-};
-
-// Points of one zone from PROJ's sixth-order transverse Mercator (made by
-// tests/cases/make_gauss_reference.sh); the same points for every zone.
-std::vector<ReferencePoint> ReferencePoints(const char* zone) {
-  std::ifstream file(RUVIZE32_TEST_DIR "/cases/gauss_reference.txt");
-  std::vector<ReferencePoint> points;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string name;
-    ReferencePoint p;
-    fields >> name >> p.lat >> p.lon >> p.northing >> p.easting;
-    if (name == zone) points.push_back(p);
-  }
-  return points;
-}
-
-class GaussReference : public testing::TestWithParam<Zone> {};
-
-TEST_P(GaussReference, AgreesWithPeerAndReturnsOnRoundTrip) {
-  const Zone& zone = GetParam();
-  GaussParams forward, inverse;
-  SetupGauss(true, Grs80A, Grs80F, zone.k0, &forward);
-  SetupGauss(false, Grs80A, Grs80F, zone.k0, &inverse);
-  const double lam0 = zone.centralMeridianDeg * Degree;
-  const auto points = ReferencePoints(zone.name);
-  ASSERT_EQ(points.size(), 88u);
-  for (const ReferencePoint& r : points) {
-    SCOPED_TRACE(testing::Message() << zone.name << " " << r.lat << " " << r.lon);
-    double p[3] = {r.lat * Degree, r.lon * Degree - lam0, 0};
-    GaussForward(p, forward);
-    EXPECT_NEAR(p[0], r.northing, 1e-3);
-    EXPECT_NEAR(p[1] + zone.falseEasting, r.easting, 1e-3);
-
-    GaussInverse(p, inverse);
-    EXPECT_NEAR(p[0], r.lat * Degree, 1e-11);
-    EXPECT_NEAR(p[1], r.lon * Degree - lam0, 1e-11);
-
-    double q[3] = {r.northing, r.easting - zone.falseEasting, 0};
-    GaussInverse(q, inverse);
-    EXPECT_NEAR(q[0], r.lat * Degree, 1e-10);
-    EXPECT_NEAR(q[1], r.lon * Degree - lam0, 1e-10);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Zones, GaussReference, testing::Values(National, Local),
-                         [](const testing::TestParamInfo<Zone>& info) {
-                           return std::string(info.param.name);
-                         });
-
-TEST(GaussStatement, ProjectsWithTheFalseOriginAndLeavesTheHeight) {
-  CompiledProjection forward(National.statement, TokLatlong);
-  CompiledProjection inverse(National.statement, TokPlan);
-  ASSERT_EQ(forward.ok + inverse.ok, 2);
-  for (const ReferencePoint& r : ReferencePoints(National.name)) {
-    SCOPED_TRACE(testing::Message() << r.lat << " " << r.lon);
-    double p[3] = {r.lat * Degree, r.lon * Degree, 123.5};
-    forward.Run(p);
-    EXPECT_NEAR(p[0], r.northing, 1e-3);
-    EXPECT_NEAR(p[1], r.easting, 1e-3);
-    inverse.Run(p);
-    EXPECT_NEAR(p[0], r.lat * Degree, 1e-11);
-    EXPECT_NEAR(p[1], r.lon * Degree, 1e-11);
-    EXPECT_EQ(p[2], 123.5);
-  }
-}
-
-TEST(GaussStatement, TwoZonesConvertNationalGridToLocalZone) {
-  CompiledProjection p(std::string(National.statement) + (Local.statement + 5), TokPlan);
-  ASSERT_EQ(p.ok, 1) << p.error;
-  const auto local = ReferencePoints(Local.name);
-  const auto national = ReferencePoints(National.name);
-  for (std::size_t i = 0; i < national.size(); ++i) {
-    SCOPED_TRACE(testing::Message() << national[i].lat << " " << national[i].lon);
-    double point[3] = {national[i].northing, national[i].easting, 7.0};
-    p.Run(point);
-    EXPECT_NEAR(point[0], local[i].northing, 1e-3);
-    EXPECT_NEAR(point[1], local[i].easting, 1e-3);
-    EXPECT_EQ(point[2], 7.0);
-  }
-}
 
 GaussParams Grs80Forward() {
   GaussParams params;

@@ -11,6 +11,7 @@
 
 #include "api/error_codes.h"
 #include "proj_pipeline.h"
+#include "support/case_file.h"
 #include "support/command_output.h"
 #include "support/compile.h"
 #include "support/temp_dir.h"
@@ -55,7 +56,7 @@ const Case Cases[] = {
      {Kind::Plane, 6800000, 500000, 700000, 200000, Kind::Geographic}, Series},
     {"GaussTwoZones", PlaneToPlane + "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996 G 18 0 0 DEG -100 150000 1/ SLUT/",
      {Kind::Plane, 6600000, 650000, 200000, 60000, Kind::Plane}, Series},
-    {"LambertTwoParallels", FromGeographic + "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ SLUT/",
+    {"LambertTwoParallels", FromGeographic + CaseDefinition("LAMBERT_2SP") + " SLUT/",
      {Kind::Geographic, 47, 3, 6, 8, Kind::Plane}, Series},
     {"LambertOneSouthernParallel", FromPlane + "PROJ LAMBERT G 145 0 0 DEG -30 0 0 DEG -36 0 0 DEG/ SLUT/",
      {Kind::Plane, -500000, 100000, 400000, 400000, Kind::Geographic}, Series},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/case_file.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -136,9 +137,9 @@ TEST_F(RuvizeCheck, ShowsSystemsAndSteps) {
 TEST_F(RuvizeCheck, ShowsEachKindWithItsDirection) {
   dir.Write("many.txt",
             "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ LATLONG DEG/ ELLIPSOID GRS80/\n"
-            "STACK H Z/ GEOCART/ CARTGEO/\n"
-            "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ XYSUB 10 20/\n"
-            "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/ RETURN H Z/ SLUT/\n");
+            "STACK H Z/ GEOCART/ CARTGEO/\n" +
+                CaseDefinition("LAMBERT_2SP") + " XYSUB 10 20/\n" + CaseDefinition("LAMBERT_2SP") +
+                " RETURN H Z/ SLUT/\n");
   ToolRun run = Run({"check", "many.txt"});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string chain = run.out.substr(run.out.find("chain:"));
