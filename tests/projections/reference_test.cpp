@@ -31,6 +31,7 @@ const ReferenceCase Cases[] = {
     {"Lcc2Sp", "LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG", Lcc2Sp},
     {"Lcc1Sp", "LAMBERT G 15 0 0 DEG 57 0 0 DEG 57 30 0 DEG", Lcc1Sp},
     {"LccSouth", "LAMBERT G 134 0 0 DEG -32 0 0 DEG -18 0 0 DEG -36 0 0 DEG", LccSouth},
+    {"LccThin", "LAMBERT G 0 DEG 0 DEG 0 30 0 DEG 2 0 0 DEG", LccThin},
     {"MercatorScale", "MERCATOR G 0 DEG 0 DEG 0.9996 0 DEG", MercatorScale},
     {"MercatorTrueScale", "MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG", MercatorTrueScale},
     {"ObliqueMercatorAzimuth", "OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984",
