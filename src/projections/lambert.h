@@ -39,7 +39,11 @@ void LambertForward(T* point, const LambertParams& params) {
     phi = -phi;
     theta = -theta;
   }
-  const T rho = Pow(ConformalT(phi, params.conformal), params.coneExponent) * params.rhoScale;
+  // t is 0 at the pole, but the quarter turn, two units above the double
+  // nearest π/2, leaves 2.2e-16 there, which a thin cone's t^n makes 0.46.
+  // The pole, and any latitude past it, is the apex.
+  const T t = Select(phi >= NearestHalfPi, T(0), ConformalT(phi, params.conformal));
+  const T rho = Pow(t, params.coneExponent) * params.rhoScale;
   point[0] = -(rho * Cos(theta));
   point[1] = rho * Sin(theta);
 }

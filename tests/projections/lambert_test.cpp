@@ -67,4 +67,78 @@ TEST(Lambert, ForwardFoldsAndInverseStepWraps) {
   EXPECT_NEAR(p[1], -170 * Degree, 1e-12);
 }
 
+struct ConeCase {
+  const char* name;
+  const char* operands;
+  double pole;  // the cone's own pole, +1 or −1
+};
+
+class LambertPole : public testing::TestWithParam<ConeCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(forward.ok && inverse.ok);
+    const auto* step = static_cast<const LambertStep*>(forward.chain);
+    apex = -step->originNorthing;
+    centralMeridian = step->centralMeridian;
+  }
+  CompiledProjection forward{GetParam().operands, TokLatlong};
+  CompiledProjection inverse{GetParam().operands, TokPlan};
+  double apex = 0;  // the northing of the apex
+  double centralMeridian = 0;
+};
+
+// The double nearest π/2, 100 gon (two units above it), and a latitude past
+// the pole.
+constexpr double AtThePole[] = {NearestHalfPi, QuarterTurn, 1.6};
+constexpr double Longitudes[] = {0.0, 0.7, -3.0};
+
+TEST_P(LambertPole, PoleOfTheConeIsTheApexAndComesBack) {
+  const double pole = GetParam().pole;
+  for (const double lat : AtThePole) {
+    for (const double lon : Longitudes) {
+      double p[3] = {pole * lat, lon, 5};
+      forward.Run(p);
+      EXPECT_EQ(p[0], apex) << lat << " " << lon;
+      EXPECT_EQ(p[1], 0.0) << lat << " " << lon;
+      inverse.Run(p);
+      EXPECT_NEAR(p[0], pole * NearestHalfPi, 1e-15) << lat << " " << lon;
+      EXPECT_EQ(p[1], centralMeridian) << lat << " " << lon;
+      EXPECT_EQ(p[2], 5);
+    }
+  }
+}
+
+TEST_P(LambertPole, MillimetreShortOfThePoleIsOffTheApex) {
+  // The scale grows without bound towards the pole: a millimetre on the
+  // ground is more on the plane.
+  const double lat = GetParam().pole * (NearestHalfPi - 1e-3 / Grs80A);
+  for (const double lon : Longitudes) {
+    double p[3] = {lat, lon, 0};
+    forward.Run(p);
+    EXPECT_GT(std::hypot(p[0] - apex, p[1]), 1e-3) << lon;
+  }
+}
+
+TEST_P(LambertPole, OppositePoleIsNoNumber) {
+  // Its ρ is infinite, and nothing guards it.
+  for (const double lat : {NearestHalfPi, QuarterTurn}) {
+    double p[3] = {-GetParam().pole * lat, 0.7, 0};
+    forward.Run(p);
+    EXPECT_FALSE(std::isfinite(p[0])) << lat;
+    EXPECT_FALSE(std::isfinite(p[1])) << lat;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cones, LambertPole,
+    testing::Values(
+        // n = 0.0218: a t left at 2.2e-16 would give t^n = 0.46.
+        ConeCase{"ThinNorth", "LAMBERT G 0 DEG 0 DEG 0 30 0 DEG 2 0 0 DEG", 1},
+        ConeCase{"ThinSouth", "LAMBERT G 0 DEG 0 DEG -3000 DEG -2 0 0 DEG", -1},
+        ConeCase{"OrdinaryNorth", "LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG", 1},
+        ConeCase{"OrdinarySouth", "LAMBERT G 134 0 0 DEG -32 0 0 DEG -18 0 0 DEG -36 0 0 DEG", -1},
+        ConeCase{"TangentNorth", "LAMBERT G 15 0 0 DEG 57 0 0 DEG 57 30 0 DEG", 1},
+        ConeCase{"TangentSouth", "LAMBERT G -70 0 0 DEG -57 0 0 DEG -57 30 0 DEG", -1}),
+    [](const testing::TestParamInfo<ConeCase>& info) { return info.param.name; });
+
 }  // namespace
