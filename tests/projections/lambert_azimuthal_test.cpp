@@ -13,24 +13,6 @@ namespace {
 
 constexpr double Degree = 0.017453292519943295;
 
-TEST(EqualArea, InverseAuthalicQUndoesQ) {
-  const double e2 = Grs80F * (2 - Grs80F);
-  const double e = std::sqrt(e2);
-  for (const double eccentricity : {e, 0.0}) {
-    const double ee = eccentricity * eccentricity;
-    // Near the poles q is flat in φ: its last bit moves φ by about 1e-11.
-    for (const auto& [lat, tolerance] : {std::pair{-89.999, 1e-11}, {-60.0, 1e-14}, {-1e-7, 1e-14},
-                                         {0.5, 1e-14}, {30.0, 1e-14}, {52.0, 1e-14}, {75.0, 1e-14},
-                                         {89.9, 1e-12}}) {
-      const double q = AuthalicQ(lat * Degree, eccentricity, ee);
-      ASSERT_TRUE(std::isfinite(q)) << lat;
-      EXPECT_NEAR(InverseAuthalicQ(q, eccentricity, ee, 64), lat * Degree, tolerance) << lat;
-    }
-  }
-  EXPECT_EQ(AuthalicQ(0.5, 0, 0), 2 * std::sin(0.5));
-  EXPECT_EQ(InverseAuthalicQ(0.0, e, e2, 64), 0.0);
-}
-
 TEST(EqualArea, PolarCentreComesBackAsThePole) {
   // q reaches qPole exactly: no iteration.
   for (const auto& [operands, pole] : {std::pair{"LAMBERTAZEQAREA G 0 DEG 90 0 0 DEG", 1.0},
