@@ -13,8 +13,13 @@ execute_process(COMMAND ${NM} --defined-only --demangle ${OBJECT}
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} failed on ${OBJECT}: ${error}")
 endif()
-# nm's types: W and w weak, V and v weak objects, u unique globals.
-string(REGEX MATCHALL "[^\n]* [WwVvu] [^\n]*" weak "${symbols}")
+# nm's types: W and w weak, V and v weak objects, u unique globals. Type
+# descriptions (clang's function sanitizer emits them even without RTTI) are
+# the same bytes from any unit and hold no code: they may stay.
+string(REPLACE ";" "\\;" symbols "${symbols}")
+string(REPLACE "\n" ";" weak "${symbols}")
+list(FILTER weak INCLUDE REGEX "^[0-9a-fA-F]* [WwVvu] ")
+list(FILTER weak EXCLUDE REGEX "^[0-9a-fA-F]* [Vv] typeinfo (name )?for ")
 if(weak)
   list(JOIN weak "\n  " listed)
   message(FATAL_ERROR "${OBJECT} defines weak symbols, which the linker may keep "
