@@ -62,6 +62,13 @@ T AuthalicGap(T s, T c, const AuthalicConstants& authalic) {
   return Select(gap < 0, T(0), gap);
 }
 
+// sin β of q, q/qPole, held within ±1, which rounding can pass at a pole.
+template <class T>
+T AuthalicSine(T q, const AuthalicConstants& authalic) {
+  const T ratio = q / authalic.qPole;
+  return Select(ratio > 1, T(1), Select(ratio < -1, T(-1), ratio));
+}
+
 // Newton's update of the latitude phi, of sine s and cosine c, for residual,
 // the q still to gain there: (1 − e² s²)²/(2(1 − e²) c) is 1/(dq/dφ).
 template <class T>
@@ -145,15 +152,22 @@ bool StartsFromSeries(const AuthalicConstants& authalic) {
 // reach one point's result to a few units in the last place.
 constexpr int SeriesStartUpdatesOfQ = 2;
 
-// The latitude of q; ±qPole is the pole itself.
+// phi, or the pole it passed.
+template <class T>
+T WithinThePoles(T phi) {
+  return Select(phi > NearestHalfPi, T(NearestHalfPi),
+                Select(phi < -NearestHalfPi, T(-NearestHalfPi), phi));
+}
+
+// The latitude of q. Next to a pole q is flat in φ, and the rounding of q or
+// of the updates can carry φ past it; ±qPole and beyond is the pole itself.
 template <class T>
 T LatitudeOfQ(T q, const AuthalicConstants& authalic) {
   T phi;
   if (!StartsFromSeries<T>(authalic)) {
     phi = InverseAuthalicQ(q, authalic.e, authalic.e2, AuthalicNewtonUpdates);
   } else {
-    T ratio = q / authalic.qPole;  // sin β; may pass ±1 by rounding next to a pole
-    ratio = Select(ratio > 1, T(1), Select(ratio < -1, T(-1), ratio));
+    const T ratio = AuthalicSine(q, authalic);
     T sin2Beta, cos2Beta;
     SinCosOfTwiceAsin(ratio, &sin2Beta, &cos2Beta);
     const T series = SumSineSeries(Asin(ratio), sin2Beta, cos2Beta, authalic.fromAuthalic);
@@ -163,20 +177,26 @@ T LatitudeOfQ(T q, const AuthalicConstants& authalic) {
     }
     phi = Select(q == 0, T(0), phi);
   }
-  return Select(q == authalic.qPole, T(NearestHalfPi), phi);
+  return Select(q >= authalic.qPole, T(NearestHalfPi),
+                Select(q <= -authalic.qPole, T(-NearestHalfPi), WithinThePoles(phi)));
 }
 
 // The latitude of a gap (qPole − q), as LatitudeOfQ does for q. On the
 // authalic sphere the gap is 2·qPole·sin²(χ/2) at the colatitude χ: one point
 // iterates from that authalic latitude, lanes from its series. Newton's
-// updates on the gap never cross the pole, so neither needs a shifted start.
+// updates on the gap never cross the near pole, so neither needs a shifted
+// start. At the far pole the gap is as flat in φ as q is: there the updates
+// can wander past a pole, which only the far one can be.
 template <class T>
 T LatitudeOfGap(T gap, const AuthalicConstants& authalic) {
   const T halfChordOfChi = Sqrt(gap / (2 * authalic.qPole));  // sin(χ/2)
   const T authalicLatitude = NearestHalfPi - 2 * Asin(halfChordOfChi);
   const auto update = [&](T phi) { return AuthalicGapNewtonUpdate(gap, phi, authalic); };
+  const auto farPole = [](T phi) {
+    return Select(Fabs(phi) > NearestHalfPi, T(-NearestHalfPi), phi);
+  };
   if (!StartsFromSeries<T>(authalic)) {
-    return NewtonUntilStill(authalicLatitude, gap != 0, AuthalicNewtonUpdates, update);
+    return farPole(NewtonUntilStill(authalicLatitude, gap != 0, AuthalicNewtonUpdates, update));
   }
   T sinChi, cosChi;
   SinCosOfTwiceAsin(halfChordOfChi, &sinChi, &cosChi);
@@ -185,5 +205,5 @@ T LatitudeOfGap(T gap, const AuthalicConstants& authalic) {
                                  2 * (sinChi * sinChi) - 1, authalic.fromAuthalic);
   // The series is off by a few parts in 1e10 of the colatitude, and Newton's
   // update squares that: one reaches one point's result.
-  return Select(gap == 0, authalicLatitude, update(series));
+  return Select(gap == 0, authalicLatitude, farPole(update(series)));
 }

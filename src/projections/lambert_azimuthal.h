@@ -47,7 +47,7 @@ void EqualAreaForward(T* point, const EqualAreaParams& params) {
     return;
   }
   const T q = AuthalicQ(phi, params.authalic.e, params.authalic.e2);
-  const T beta = Asin(q / params.authalic.qPole);
+  const T beta = Asin(AuthalicSine(q, params.authalic));
   T sinBeta, cosBeta, sinLam, cosLam;
   SinCos(beta, &sinBeta, &cosBeta);
   SinCos(lam, &sinLam, &cosLam);

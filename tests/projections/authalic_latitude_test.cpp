@@ -33,6 +33,8 @@ Lane1 operator*(Lane1 a, Lane1 b) { return a.v * b.v; }
 Lane1 operator/(Lane1 a, Lane1 b) { return a.v / b.v; }
 Mask1 operator<(Lane1 a, Lane1 b) { return {a.v < b.v}; }
 Mask1 operator>(Lane1 a, Lane1 b) { return {a.v > b.v}; }
+Mask1 operator<=(Lane1 a, Lane1 b) { return {a.v <= b.v}; }
+Mask1 operator>=(Lane1 a, Lane1 b) { return {a.v >= b.v}; }
 Mask1 operator==(Lane1 a, Lane1 b) { return {a.v == b.v}; }
 Mask1 operator!=(Lane1 a, Lane1 b) { return {a.v != b.v}; }
 Mask1 operator&(Mask1 a, Mask1 b) { return {a.m && b.m}; }
@@ -41,6 +43,7 @@ bool Any(Mask1 mask) { return mask.m; }
 Lane1 Asin(Lane1 x) { return std::asin(x.v); }
 Lane1 Log(Lane1 x) { return std::log(x.v); }
 Lane1 Sqrt(Lane1 x) { return std::sqrt(x.v); }
+Lane1 Fabs(Lane1 x) { return std::fabs(x.v); }
 void SinCos(Lane1 x, Lane1* s, Lane1* c) { ::SinCos(x.v, &s->v, &c->v); }
 void SinCosOfTwiceAsin(Lane1 t, Lane1* s, Lane1* c) { ::SinCosOfTwiceAsin(t.v, &s->v, &c->v); }
 
@@ -162,6 +165,36 @@ TEST(AuthalicLatitude, EndsComeOutExactly) {
     }
     EXPECT_EQ(LatitudeOfGap(0.0, authalic), NearestHalfPi) << f;
     EXPECT_EQ(LatitudeOfGap(Lane1(0.0), authalic).v, NearestHalfPi) << f;
+  }
+}
+
+// Next to a pole q and the far pole's gap are flat in φ, and rounding there
+// carried latitudes past the pole: q one unit beyond −qPole gave −90.0000009°
+// on GRS 80, the gap of the far pole −450°.
+TEST(AuthalicLatitude, NoLatitudePassesAPole) {
+  for (const double f : {Grs80F, 1 / 299.1528128, 1 / 150.0, 1 / 100.0, 1 / 30.0, 0.0}) {
+    const AuthalicConstants authalic = Constants(f);
+    const double qPole = authalic.qPole;
+    for (const double q : {qPole, std::nextafter(qPole, 3.0), 3.0}) {
+      for (const double sign : {1.0, -1.0}) {
+        EXPECT_EQ(LatitudeOfQ(sign * q, authalic), sign * NearestHalfPi) << q << " f " << f;
+        EXPECT_EQ(LatitudeOfQ(Lane1(sign * q), authalic).v, sign * NearestHalfPi) << q << " f " << f;
+      }
+    }
+    double q = qPole;
+    double gap = 2 * qPole;
+    for (int k = 0; k < 4000; ++k, q = std::nextafter(q, 0.0), gap = std::nextafter(gap, 0.0)) {
+      for (const double sign : {1.0, -1.0}) {
+        const double one = LatitudeOfQ(sign * q, authalic);
+        const double lanes = LatitudeOfQ(Lane1(sign * q), authalic).v;
+        ASSERT_TRUE(std::fabs(one) <= NearestHalfPi && std::fabs(lanes) <= NearestHalfPi)
+            << sign * q << " f " << f << ": " << one << " " << lanes;
+      }
+      // Within about 1e-6 of the far pole, where 2 qPole - gap is a few thousand units.
+      for (const double phi : {LatitudeOfGap(gap, authalic), LatitudeOfGap(Lane1(gap), authalic).v}) {
+        ASSERT_TRUE(phi >= -NearestHalfPi && phi < -NearestHalfPi + 1e-5) << gap << " f " << f;
+      }
+    }
   }
 }
 

@@ -70,4 +70,28 @@ TEST(EqualArea, FarPointsRoundTrip) {
   }
 }
 
+// q of the far pole passed −qPole by rounding, and on GRS 80 the forward
+// projection gave NaN there. Where q is flat, a unit of it moves the latitude
+// by about 1e-8.
+TEST(EqualArea, TheFarPoleProjectsAndComesBack) {
+  for (const double f : {Grs80F, 1 / 150.0}) {
+    for (const char* operands : {"LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG",
+                                 "LAMBERTAZEQAREA G 10 0 0 DEG -52 0 0 DEG",
+                                 "LAMBERTAZEQAREA G 10 0 0 DEG 0 DEG"}) {
+      CompiledProjection forward(operands, TokLatlong, Grs80A, f);
+      CompiledProjection inverse(operands, TokPlan, Grs80A, f);
+      ASSERT_TRUE(forward.ok && inverse.ok);
+      for (const double pole : {1.0, -1.0}) {
+        const double lat = pole * std::asin(1.0);
+        double p[3] = {lat, 10 * Degree, 0};
+        forward.Run(p);
+        EXPECT_TRUE(std::isfinite(p[0]) && std::isfinite(p[1])) << operands << " " << pole;
+        inverse.Run(p);
+        EXPECT_NEAR(p[0], lat, 3e-8) << operands << " " << pole << " f " << f;
+        EXPECT_LE(std::fabs(p[0]), std::asin(1.0)) << operands << " " << pole << " f " << f;
+      }
+    }
+  }
+}
+
 }  // namespace
