@@ -14,7 +14,6 @@ namespace {
 // The latitude from which the stereographic and equal-area set-ups take the
 // polar aspect.
 constexpr double PolarLatitude = 1.5707963267948966;
-constexpr int EqualAreaMaxUpdates = 64;
 
 // Forward steps fold λ − λ0 as PROJ does by default. Inverse Gauss-Krüger,
 // Mercator and oblique Mercator steps leave the longitude unwrapped, which
@@ -105,9 +104,9 @@ std::string EqualArea(const EqualAreaStep* s) {
   const EqualAreaParams& p = s->params;
   double phi0 = (p.flags & EqualAreaPolar)
                     ? PolarLatitude
-                    : InverseAuthalicQ(p.qOrigin, p.e, p.e2, EqualAreaMaxUpdates);
+                    : InverseAuthalicQ(p.qOrigin, p.authalic.e, p.authalic.e2, AuthalicNewtonUpdates);
   if (p.flags & EqualAreaSouth) phi0 = -phi0;
-  return Head(s, "laea", false) + " " + Ellipsoid(p.a, FlatteningOfE2(p.e2)) +
+  return Head(s, "laea", false) + " " + Ellipsoid(p.a, FlatteningOfE2(p.authalic.e2)) +
          " +lat_0=" + Degrees(phi0) + " +lon_0=" + Degrees(s->centralMeridian);
 }
 

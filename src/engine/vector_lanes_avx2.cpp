@@ -2,7 +2,8 @@
 // transcendental functions from SLEEF (1-ulp variants). Built with -mavx2;
 // reached only after ChooseVectorLanes has seen the processor support it.
 // The lane types live in an unnamed namespace, so no template instantiated
-// here can stand in for the scalar one of another unit.
+// here can stand in for the scalar one of another unit; the build fails when
+// this object defines any weak symbol.
 #include <immintrin.h>
 #include <sleef.h>
 
@@ -12,6 +13,11 @@
 #include "engine/vector_lanes.h"
 
 namespace {
+
+// Constants, not calls: at -O0 a call would leave numeric_limits' functions
+// compiled here as weak symbols, which the linker may keep for every unit.
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double QuietNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Mask4 {
   __m256d m;
@@ -69,7 +75,7 @@ void SinCos(Lanes4 x, Lanes4* s, Lanes4* c) {
 // beyond |t| = 1, as through the arc sine.
 void SinCosOfTwiceAsin(Lanes4 t, Lanes4* s, Lanes4* c) {
   const Lanes4 rest = (1.0 - t) * (1.0 + t);
-  const Lanes4 nan(std::numeric_limits<double>::quiet_NaN());
+  const Lanes4 nan(QuietNaN);
   *s = 2.0 * t * Sqrt(rest);
   *c = Select(rest < 0.0, nan, 1.0 - 2.0 * (t * t));
 }
@@ -79,7 +85,7 @@ void SinCosOfTwiceAsin(Lanes4 t, Lanes4* s, Lanes4* c) {
 // overflows, u/e^x is taken as its limit 1.
 void SinhCosh(Lanes4 x, Lanes4* sh, Lanes4* ch) {
   const Lanes4 u(Sleef_expm1d4_u10avx2(x.v));
-  const Lanes4 infinity(std::numeric_limits<double>::infinity());
+  const Lanes4 infinity(Infinity);
   const Lanes4 r = Select(u == infinity, Lanes4(1.0), u / (u + 1.0));
   *sh = 0.5 * (u + r);
   *ch = 1.0 + 0.5 * (u * r);

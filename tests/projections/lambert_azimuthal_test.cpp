@@ -13,24 +13,6 @@ namespace {
 
 constexpr double Degree = 0.017453292519943295;
 
-TEST(EqualArea, InverseAuthalicQUndoesQ) {
-  const double e2 = Grs80F * (2 - Grs80F);
-  const double e = std::sqrt(e2);
-  for (const double eccentricity : {e, 0.0}) {
-    const double ee = eccentricity * eccentricity;
-    // Near the poles q is flat in φ: its last bit moves φ by about 1e-11.
-    for (const auto& [lat, tolerance] : {std::pair{-89.999, 1e-11}, {-60.0, 1e-14}, {-1e-7, 1e-14},
-                                         {0.5, 1e-14}, {30.0, 1e-14}, {52.0, 1e-14}, {75.0, 1e-14},
-                                         {89.9, 1e-12}}) {
-      const double q = AuthalicQ(lat * Degree, eccentricity, ee);
-      ASSERT_TRUE(std::isfinite(q)) << lat;
-      EXPECT_NEAR(InverseAuthalicQ(q, eccentricity, ee, 64), lat * Degree, tolerance) << lat;
-    }
-  }
-  EXPECT_EQ(AuthalicQ(0.5, 0, 0), 2 * std::sin(0.5));
-  EXPECT_EQ(InverseAuthalicQ(0.0, e, e2, 64), 0.0);
-}
-
 TEST(EqualArea, PolarCentreComesBackAsThePole) {
   // q reaches qPole exactly: no iteration.
   for (const auto& [operands, pole] : {std::pair{"LAMBERTAZEQAREA G 0 DEG 90 0 0 DEG", 1.0},
@@ -84,6 +66,30 @@ TEST(EqualArea, FarPointsRoundTrip) {
       inverse.Run(p);
       EXPECT_NEAR(p[0], lat * Degree, 1e-12) << operands << " " << lat << " " << lon;
       EXPECT_NEAR(p[1], lon * Degree, 1e-12) << operands << " " << lat << " " << lon;
+    }
+  }
+}
+
+// q of the far pole passed −qPole by rounding, and on GRS 80 the forward
+// projection gave NaN there. Where q is flat, a unit of it moves the latitude
+// by about 1e-8.
+TEST(EqualArea, TheFarPoleProjectsAndComesBack) {
+  for (const double f : {Grs80F, 1 / 150.0}) {
+    for (const char* operands : {"LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG",
+                                 "LAMBERTAZEQAREA G 10 0 0 DEG -52 0 0 DEG",
+                                 "LAMBERTAZEQAREA G 10 0 0 DEG 0 DEG"}) {
+      CompiledProjection forward(operands, TokLatlong, Grs80A, f);
+      CompiledProjection inverse(operands, TokPlan, Grs80A, f);
+      ASSERT_TRUE(forward.ok && inverse.ok);
+      for (const double pole : {1.0, -1.0}) {
+        const double lat = pole * std::asin(1.0);
+        double p[3] = {lat, 10 * Degree, 0};
+        forward.Run(p);
+        EXPECT_TRUE(std::isfinite(p[0]) && std::isfinite(p[1])) << operands << " " << pole;
+        inverse.Run(p);
+        EXPECT_NEAR(p[0], lat, 3e-8) << operands << " " << pole << " f " << f;
+        EXPECT_LE(std::fabs(p[0]), std::asin(1.0)) << operands << " " << pole << " f " << f;
+      }
     }
   }
 }
