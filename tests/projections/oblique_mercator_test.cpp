@@ -9,6 +9,7 @@
 #include "engine/chain.h"
 #include "engine/vector_lanes.h"
 #include "projections/turns.h"
+#include "support/proj_reference.h"
 #include "support/projection_statement.h"
 
 namespace {
@@ -90,57 +91,19 @@ TEST(ObliqueMercator, EquatorialCentreKeepsDAtOne) {
   EXPECT_NEAR(p[1], 102 * Degree, 1e-12);
 }
 
-struct PlanePoint {
-  double lat, lon;  // degrees
-  double x, y;      // northing, easting
+// Points either side of the meridians 90/B from λ0, where the cosine under
+// the arc tangents of u and of the inverse's longitude changes sign; the
+// Swiss grid's line (azimuth 90°) has its centre on one of them.
+const ReferenceCase QuarterTurnLines[] = {
+    {"Swiss", "OBLIQUEMERCATOR A 90 0 0 DEG 46 57 8.66 DEG 7 26 22.5 DEG 1",
+     ObliqueMercatorSwissQuarterTurn, 6377397.155, 1 / 299.1528128},
+    {"Azimuth53", "OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984",
+     ObliqueMercatorQuarterTurn},
 };
 
-struct QuarterTurnLine {
-  const char* name;
-  const char* operands;
-  double a, f;
-  std::vector<PlanePoint> points;
-};
-
-// Points either side of the meridians 90/B degrees from λ0, where the cosine
-// under the arc tangents of u and of the inverse's longitude changes sign.
-// The Swiss grid's line (azimuth 90°) has its centre on one of them. Made by
-//   echo "LON LAT 0 0" | cct -d 9 +proj=omerc +ellps=bessel +lat_0=46.952405555555556
-//       +lonc=7.439583333333333 +alpha=90 +gamma=90 +k_0=1 +no_uoff
-//   echo "LON LAT 0 0" | cct -d 9 +proj=omerc +ellps=GRS80 +lat_0=4 +lonc=115
-//       +alpha=53.5 +gamma=53.5 +k_0=0.99984 +no_uoff
-// PROJ takes u as A·λ within 1e-7 of such a meridian, which is exact only at
-// the Swiss centre: no other point lies that close.
-const QuarterTurnLine QuarterTurnLines[] = {
-    {"Swiss",
-     "OBLIQUEMERCATOR A 90 0 0 DEG 46 57 8.66 DEG 7 26 22.5 DEG 1",
-     6377397.155,
-     1 / 299.1528128,
-     {{46.952405555555556, 7.439583333333333, 0.000000001, 10019820.590750868},
-      {46.5, 7.3, -50277.249144513, 10009106.784372171},
-      {47.5, 7.4395, 60873.050735322, 10019814.312596975},
-      {46, 7.4396, -105863.025140114, 10019821.881827183},
-      {47.8, 10.5, 98700.917315494, 10249026.333433550},
-      {46.2, 9, -82433.882818183, 10140247.065120606},
-      // The meridian 90/B west of λ0, on the far side of the aposphere.
-      {40, -172, 22947271.877511371, -9349109.658584356},
-      {50, -172.9, 17946731.510813713, 10302155.732515175}}},
-    {"Azimuth53",
-     "OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984",
-     Grs80A,
-     Grs80F,
-     {{4, 19.5, -2001193.457503071, -11020960.215621078},
-      {4, 20.5, -1914197.465433770, -10903218.926837025},
-      {-10, 19, -3534350.241562509, -9949593.996061772},
-      {15, 21.5, -386329.390525699, -11799897.114049748},
-      // Within half a turn of λ0, as PROJ folds them.
-      {0, 198.5, 2347800.171057034, 10535710.951662470},
-      {8, 200, 3312480.163366644, 10070287.216902867}}},
-};
-
-// PROJ computes t directly where the conformal series stands in: they part
-// by a few micrometres at most, 20040 km on the wrong branch.
-constexpr double Micrometres = 1e-5;
+// PROJ computes t in closed form where we sum a series: the two part by a
+// few micrometres at most, and the wrong branch is 20040 km off.
+constexpr double TenMicrometres = 1e-5;
 
 // Both paths: false is the scalar one. A line's points run in one call, so
 // that the vector path has either side in one lane group.
@@ -156,27 +119,27 @@ class QuarterTurnMeridian : public testing::TestWithParam<bool> {
 };
 
 TEST_P(QuarterTurnMeridian, BothSidesMatchProjBothWays) {
-  for (const QuarterTurnLine& line : QuarterTurnLines) {
+  for (const ReferenceCase& line : QuarterTurnLines) {
     SCOPED_TRACE(line.name);
     CompiledProjection forward(line.operands, TokLatlong, line.a, line.f);
     CompiledProjection inverse(line.operands, TokPlan, line.a, line.f);
     ASSERT_TRUE(forward.ok && inverse.ok);
     std::vector<double> geographic;
     std::vector<double> plane;
-    for (const PlanePoint& p : line.points) {
+    for (const ReferencePoint& p : line.points) {
       geographic.insert(geographic.end(), {p.lat * Degree, p.lon * Degree, 0});
       plane.insert(plane.end(), {p.x, p.y, 0});
     }
     Run(forward, geographic);
     Run(inverse, plane);
     for (std::size_t i = 0; i < line.points.size(); ++i) {
-      const PlanePoint& p = line.points[i];
+      const ReferencePoint& p = line.points[i];
       SCOPED_TRACE(testing::Message() << "latitude " << p.lat << ", longitude " << p.lon);
-      EXPECT_NEAR(geographic[3 * i], p.x, Micrometres);
-      EXPECT_NEAR(geographic[3 * i + 1], p.y, Micrometres);
+      EXPECT_NEAR(geographic[3 * i], p.x, TenMicrometres);
+      EXPECT_NEAR(geographic[3 * i + 1], p.y, TenMicrometres);
       const double lat = p.lat * Degree;
-      const double dLon = plane[3 * i + 1] - p.lon * Degree;
-      EXPECT_LT(line.a * std::hypot(plane[3 * i] - lat, dLon * std::cos(lat)), Micrometres);
+      EXPECT_LT(GroundError(line.a, lat, plane[3 * i] - lat, plane[3 * i + 1] - p.lon * Degree),
+                TenMicrometres);
     }
   }
 }

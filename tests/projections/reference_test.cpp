@@ -3,29 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <span>
 
 #include "compiler/keywords.h"
-#include "support/projection_statement.h"
+#include "support/proj_reference.h"
 
 namespace {
 
 constexpr double Degree = 0.017453292519943295;
-
-struct ReferencePoint {
-  double lat, lon;  // degrees
-  double x, y;      // northing, easting
-};
-
-#include "cases/proj_reference.inc"
-
-struct ReferenceCase {
-  const char* name;
-  const char* operands;
-  std::span<const ReferencePoint> points;
-  double a = Grs80A;
-  double f = Grs80F;
-};
 
 const ReferenceCase Cases[] = {
     {"Lcc2Sp", "LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG", Lcc2Sp},
@@ -61,11 +45,6 @@ const ReferenceCase Cases[] = {
 constexpr double Millimetre = 1e-3;
 // Forward then inverse: the series of both directions are of the fourth order.
 constexpr double RoundTripRadians = 1e-12;
-
-// The ground distance of a latitude and longitude difference at lat.
-double GroundError(double a, double lat, double dLat, double dLon) {
-  return a * std::hypot(dLat, dLon * std::cos(lat));
-}
 
 class ProjectionReference : public testing::TestWithParam<ReferenceCase> {};
 
