@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes proj_reference.inc: reference points of the conic, cylindrical and
-# azimuthal projections, computed with PROJ's cct on GRS 80 (or a
-# sphere, or Bessel 1841).
+# azimuthal projections, computed with PROJ's cct on GRS 80 (or a sphere, or
+# Bessel 1841).
 # Each row: latitude, longitude (degrees), northing, easting (metres) in this
 # library's axes and origins. Run from anywhere; needs cct (Debian proj-bin).
 set -euo pipefail
@@ -86,11 +86,12 @@ laeasph="+proj=laea +R=6371000 +lat_0=45 +lon_0=0"
   table MercatorTrueScale "$mercts" "$(northing 38 -9 "$mercts")" \
     "38 -9" "41 -9" "36.9 -7.4" "42.1 -8.2" "39.5 -31" "32.6 -16.9"
   table ObliqueMercatorAzimuth "$omerca" 0 "4 115" "1 110" "7 117" "2 119" "5.5 112" "-4 114"
-  # Either side of the meridians 90/B from lon0, where the cosine under u's arc
-  # tangent changes sign: the Swiss centre lies on one, -172.43 is the other;
-  # on the 53.5 degree line they are 19.95 and 199.35, beyond 180 as PROJ
-  # folds them. PROJ takes u as A lon within 1e-7 of such a meridian, exact
-  # only at the Swiss centre: no other point lies that close.
+  # Either side of the meridians 90/B from lon0, where the cosine under the arc
+  # tangents of u and of the inverse's longitude changes sign: 7.44 (the Swiss
+  # centre) and -172.43 on the Swiss line, 19.95 and 199.35 on the 53.5 degree
+  # one (given past 180: our forward does not fold the longitude, PROJ's does).
+  # PROJ takes u as A lon within 1e-7 of such a meridian, exact only at the
+  # Swiss centre: no other point lies that close.
   table ObliqueMercatorSwissQuarterTurn "$omercch" 0 "46.952405555555556 7.439583333333333" \
     "46.5 7.3" "47.5 7.4395" "46 7.4396" "47.8 10.5" "46.2 9" "40 -172" "50 -172.9"
   table ObliqueMercatorQuarterTurn "$omerca" 0 "4 19.5" "4 20.5" "-10 19" "15 21.5" "0 198.5" "8 200"
