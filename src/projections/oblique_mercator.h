@@ -4,6 +4,7 @@
 
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/turns.h"
 
 struct ObliqueMercatorParams {
   double hotineA;  // length unit of a
@@ -44,6 +45,16 @@ constexpr double SouthPole = -NearestHalfPi;
 // 2^−52: |U'| this close to 1 is the image of a pole.
 constexpr double PoleTolerance = 2.220446049250313e-16;
 
+// atan2(y, x) for the angles along the central line, which pass a quarter
+// turn where the cosine x changes sign. Where x is positive the result is
+// atan(y/x) to the bit, as it always was; atan2 would move one in seven by
+// an ulp.
+template <class T>
+T QuadrantAtan(T y, T x) {
+  const T angle = Atan(y / x);
+  return Select(x < 0, angle + Select(y < 0, T(-HalfTurn), T(HalfTurn)), angle);
+}
+
 }  // namespace oblique_detail
 
 // Latitude and λ − λ0 (not folded) to x, y from where the central line meets
@@ -60,9 +71,8 @@ void ObliqueMercatorForward(T* point, const ObliqueMercatorParams& params) {
   const T V = Sin(B * lam);
   const T U = ((S * params.sinGamma0 - V * params.cosGamma0) * 2) / (1 / Q + Q);
   T v = A * Log((1 - U) / (1 + U)) / (B + B);
-  const T c = Cos(B * lam);
   const T w = V * params.sinGamma0 + S * params.cosGamma0;
-  T u = Select(c == 0, (B * lam) * A, A * Atan(w / c) / B);
+  T u = A * QuadrantAtan(w, Cos(B * lam)) / B;
   // The poles, where t is 0 or infinite: their images are the limits.
   const auto pole = (phi <= SouthPole) | (phi >= QuarterTurn);
   if (Any(pole)) {
@@ -89,7 +99,8 @@ void ObliqueMercatorInverse(T* point, const ObliqueMercatorParams& params) {
   const auto pole = Fabs(Fabs(U) - 1) <= oblique_detail::PoleTolerance;
   const T t = Pow(params.hotineE / Sqrt((U + 1) / (1 - U)), 1 / params.hotineB);
   const T phi = SumSineSeries(QuarterTurn - 2 * Atan(t), params.conformal);
-  const T lam = -(Atan((S * params.cosGamma0 - V * params.sinGamma0) / Cos(BA * u)) /
+  const T lam = -(oblique_detail::QuadrantAtan(S * params.cosGamma0 - V * params.sinGamma0,
+                                               Cos(BA * u)) /
                   params.hotineB);
   point[0] = Select(pole, Select(U >= 0, T(QuarterTurn), T(-QuarterTurn)), phi);
   point[1] = Select(pole, T(0), lam);

@@ -20,7 +20,7 @@ fwd() {
 }
 
 # table "proj string" ORIGIN_NORTHING "our ellipsoid and statement" "lat lon"...
-# Forward within 1 mm and back within 1e-12 rad, the height carried; the
+# Forward within $tolerance (1 mm unless set) and back within 1e-12 rad, the height carried; the
 # inverse of the expected image within 1 mm on the ground.
 table() {
   local def=$1 originNorthing=$2 statement=$3; shift 3
@@ -30,7 +30,7 @@ table() {
   echo "# $def"
   echo "operation \${FROM_GEOGRAPHIC} $statement SLUT/"
   echo "inverse \${FROM_PLANE} $statement SLUT/"
-  echo "tolerance 1 mm"
+  echo "tolerance ${tolerance:-1 mm}"
   echo "$points" | awk '{print "accept", $1, $2, 7.5; print "expect", $3, $4, 7.5; print "roundtrip 1e-12 rad"}'
   echo "direction inverse"
   echo "$points" | awk '{print "accept", $3, $4, 7.5; print "expect", $1, $2, 7.5}'
@@ -61,6 +61,7 @@ lcct="+proj=lcc $grs80 +lat_0=0 +lon_0=0 +lat_1=0.5 +lat_2=2"
 merck="+proj=merc $grs80 +lon_0=0 +k_0=0.9996"
 mercts="+proj=merc $grs80 +lon_0=-9 +lat_ts=41"
 omerca="+proj=omerc $grs80 +lat_0=4 +lonc=115 +alpha=53.5 +gamma=53.5 +k_0=0.99984 +no_uoff"
+omercch="+proj=omerc +ellps=bessel +lat_0=46.952405555555556 +lonc=7.439583333333333 +alpha=90 +gamma=90 +k_0=1 +no_uoff"
 omercs="+proj=omerc $grs80 +lat_0=-19 +lonc=46.5 +alpha=-20 +gamma=-20 +k_0=0.9995 +no_uoff"
 omerc2def="+proj=omerc $grs80 +lat_0=57 +lat_1=55 +lon_1=10 +lat_2=59 +lon_2=20 +k_0=0.9999"
 omercxdef="+proj=omerc $grs80 +lat_0=52 +lat_1=50 +lon_1=170 +lat_2=54 +lon_2=-170 +k_0=1"
@@ -95,6 +96,20 @@ laeasph="+proj=laea +R=6371000 +lat_0=45 +lon_0=0"
     "38 -9" "41 -9" "36.9 -7.4" "42.1 -8.2" "39.5 -31" "32.6 -16.9"
   table "$omerca" 0 '${GRS80} PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/' \
     "4 115" "1 110" "7 117" "2 119" "5.5 112" "-4 114"
+  # Either side of the meridians 90/B from lon0, where the cosine under the arc
+  # tangents of u and of the inverse's longitude changes sign: 7.44 (the Swiss
+  # centre) and -172.43 on the Swiss line, 19.95 and 199.35 on the 53.5 degree
+  # one (given past 180: our forward does not fold the longitude, PROJ's does).
+  # PROJ takes u as A lon within 1e-7 of such a meridian, exact only at the
+  # Swiss centre: no other point lies that close. The wrong branch is 20040 km
+  # off; PROJ's closed form and our series part by micrometres.
+  tolerance="10 um"
+  table "$omercch" 0 'ELLIPSOID 6377397.155 299.1528128/ PROJ OBLIQUEMERCATOR A 90 0 0 DEG 46 57 8.66 DEG 7 26 22.5 DEG 1/' \
+    "46.952405555555556 7.439583333333333" "46.5 7.3" "47.5 7.4395" "46 7.4396" "47.8 10.5" "46.2 9" \
+    "40 -172" "50 -172.9"
+  table "$omerca" 0 '${GRS80} PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/' \
+    "4 19.5" "4 20.5" "-10 19" "15 21.5" "0 198.5" "8 200"
+  unset tolerance
   table "$omercs" 0 '${GRS80} PROJ OBLIQUEMERCATOR azimuth -20 0 0 DEG -19 0 0 DEG 46 30 0 DEG 0.9995/' \
     "-19 46.5" "-12 49" "-25.5 45" "-16 44" "-22 48" "-14 50"
   echo

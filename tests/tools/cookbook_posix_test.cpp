@@ -34,12 +34,6 @@ struct Grid {
   const char* back = "";
 };
 
-const Grid SwissLv95 = {
-    "swiss_lv95.txt",
-    "+proj=somerc +lat_0=46.9524055555556 +lon_0=7.43958333333333 +k_0=1 +x_0=2600000 "
-    "+y_0=1200000 +ellps=bessel",
-    {{45.82, 5.96}, {46.2, 6.15}, {47.5, 7.4}, {46.9524055555556, 7.43958333333333}}};
-
 const Grid Grids[] = {
     {"utm_33n.txt", "+proj=utm +zone=33 +ellps=WGS84",
      {{0.5, 12.0}, {45.0, 15.0}, {60.0, 18.0}, {84.0, 12.0}}},
@@ -61,7 +55,18 @@ const Grid Grids[] = {
      "+gamma=323.130102361111 +k=0.99984 +x_0=804671 +y_0=0 +ellps=GRS80",
      {{1.13, 98.02}, {7.81, 105.82}, {4.0, 102.25}, {3.15, 101.7}, {1.35, 103.8}},
      "peninsula_rso_to_geographic.txt"},
-    SwissLv95,
+    // The centre lies where the oblique Mercator's arc tangents turn a quarter:
+    // points on both sides of its meridian.
+    {"swiss_lv95.txt",
+     "+proj=somerc +lat_0=46.9524055555556 +lon_0=7.43958333333333 +k_0=1 +x_0=2600000 "
+     "+y_0=1200000 +ellps=bessel",
+     {{45.82, 5.96},
+      {46.2, 6.15},
+      {47.5, 7.4},
+      {46.9524055555556, 7.43958333333333},
+      {47.81, 10.49},
+      {46.5, 8.0},
+      {47.37, 8.54}}},
     {"world_mercator.txt", "+proj=merc +lon_0=0 +k=1 +x_0=0 +y_0=0 +ellps=WGS84",
      {{-80.0, -179.9}, {84.0, 179.9}, {0.0, 0.0}, {45.0, 100.0}}},
 };
@@ -154,15 +159,5 @@ INSTANTIATE_TEST_SUITE_P(Examples, Cookbook, ::testing::ValuesIn(Grids),
                            name.resize(name.find('.'));
                            return name;
                          });
-
-// The oblique Mercator's u and the inverse's longitude are arc tangents of a
-// quotient whose denominator, cos(B (lon - lon0)), changes sign 90/B degrees
-// from lon0; an azimuth of 90 degrees puts the centre exactly there, so east
-// of Bern the Swiss grid is off by pi A/B (20040 km). Enable once fixed.
-TEST(CookbookKnownFault, DISABLED_SwissGridEastOfTheCentre) {
-  Grid east = SwissLv95;
-  east.points = {{47.81, 10.49}, {46.5, 8.0}, {47.37, 8.54}};
-  CheckGrid(east);
-}
 
 }  // namespace
