@@ -75,13 +75,8 @@ void Release(Buffer* b) {
 
 enum class Load { Read, Missing, Failed, NoMemory };
 
-// The file's bytes; a file that does not exist is no failure, one that
-// exists but cannot be read (a directory, no permission) is.
-Load LoadFile(const char* path, Buffer* contents) {
-  struct stat info {};
-  if (stat(path, &info) != 0) return errno == ENOENT ? Load::Missing : Load::Failed;
-  std::FILE* file = OpenRegularFile(path, "rb");
-  if (file == nullptr) return Load::Failed;
+// The rest of the open file's bytes; the file is closed.
+Load LoadStream(std::FILE* file, Buffer* contents) {
   while (Reserve(contents, 4096)) {
     std::size_t got = std::fread(contents->data + contents->size, 1, 4096, file);
     contents->size += got;
@@ -93,6 +88,15 @@ Load LoadFile(const char* path, Buffer* contents) {
   if (!unreadable && !noMemory) return Load::Read;
   Release(contents);
   return noMemory ? Load::NoMemory : Load::Failed;
+}
+
+// The file's bytes; a file that does not exist is no failure, one that
+// exists but cannot be read (a directory, no permission) is.
+Load LoadFile(const char* path, Buffer* contents) {
+  struct stat info {};
+  if (stat(path, &info) != 0) return errno == ENOENT ? Load::Missing : Load::Failed;
+  std::FILE* file = OpenRegularFile(path, "rb");
+  return file == nullptr ? Load::Failed : LoadStream(file, contents);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -338,19 +342,24 @@ int WriteProfileText(const char* section, const char* key, const char* value, co
       !ProfileWritable(section, key, value)) {
     return 0;
   }
+  // Held from the read to the rename, so that concurrent writers each see
+  // the other's key.
+  FileHold hold;
+  HoldResult held = HoldFileForRewrite(file, value != nullptr, &hold);
+  if (held != HoldResult::Held) return held == HoldResult::Missing ? 1 : 0;
   Buffer old;
-  Load load = LoadFile(file, &old);
-  if (load == Load::Failed || load == Load::NoMemory) return 0;
-  if (load == Load::Missing && value == nullptr) return 1;
-  Buffer rebuilt;
-  Rebuild(old, section, key, value, &rebuilt);
+  std::FILE* stream = ReadHeldFile(hold);
+  Load load = stream == nullptr ? Load::Failed : LoadStream(stream, &old);
   int result = 0;
-  if (!rebuilt.failed) {
-    bool unchanged = load == Load::Read && rebuilt.size == old.size &&
+  if (load == Load::Read) {
+    Buffer rebuilt;
+    Rebuild(old, section, key, value, &rebuilt);
+    bool unchanged = rebuilt.size == old.size &&
                      (old.size == 0 || std::memcmp(rebuilt.data, old.data, old.size) == 0);
-    result = unchanged ? 1 : RewriteFile(file, rebuilt.data, rebuilt.size);
+    if (!rebuilt.failed) result = unchanged ? 1 : ReplaceHeldFile(&hold, rebuilt.data, rebuilt.size);
+    Release(&rebuilt);
   }
+  ReleaseFileHold(&hold);
   Release(&old);
-  Release(&rebuilt);
   return result;
 }
