@@ -1,15 +1,19 @@
 // The lock is an exclusive flock on the file itself (one per open file, so
 // threads of one process exclude each other too). A writer that waited may
 // find that the file it locked has meanwhile been replaced by the one before
-// it: it then locks the file that now has the name.
+// it: it then locks the file that now has the name. A temporary file lives
+// only while its writer holds the lock, so one found by the next holder was
+// left by a writer that was killed, and is removed.
 #include "platform/rewrite_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -18,7 +22,9 @@
 
 namespace {
 
-constexpr char TemporarySuffix[] = ".XXXXXX";
+constexpr char TemporaryMark[] = ".rewrite-";
+constexpr char TemporarySuffix[] = ".rewrite-XXXXXX";
+constexpr std::size_t TemporaryUnique = 6;  // the characters mkstemp puts for the X's
 // Replacements that can overtake one waiting writer before it gives up.
 constexpr int HoldAttempts = 1000;
 
@@ -93,6 +99,42 @@ bool TakeOwnerAndMode(int temporary, int held) {
   return fchmod(temporary, info.st_mode & 07777) == 0;
 }
 
+bool IsUniquePart(const char* text) {
+  std::size_t i = 0;
+  for (; text[i] != '\0'; ++i) {
+    if (std::isalnum(static_cast<unsigned char>(text[i])) == 0) return false;
+  }
+  return i == TemporaryUnique;
+}
+
+// Removes the temporary files of target that killed writers left.
+void RemoveLeftTemporaries(const char* target) {
+  const char* slash = std::strrchr(target, '/');
+  if (slash == nullptr) return;
+  char directory[HeldPathSize];
+  std::size_t length = slash == target ? 1 : static_cast<std::size_t>(slash - target);
+  std::memcpy(directory, target, length);
+  directory[length] = '\0';
+  const char* base = slash + 1;
+  std::size_t baseLength = std::strlen(base);
+  DIR* entries = opendir(directory);
+  if (entries == nullptr) return;
+  int directoryFd = dirfd(entries);
+  while (const dirent* entry = readdir(entries)) {
+    const char* name = entry->d_name;
+    if (std::strncmp(name, base, baseLength) != 0 ||
+        std::strncmp(name + baseLength, TemporaryMark, sizeof TemporaryMark - 1) != 0 ||
+        !IsUniquePart(name + baseLength + sizeof TemporaryMark - 1)) {
+      continue;
+    }
+    struct stat info {};
+    if (fstatat(directoryFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+      unlinkat(directoryFd, name, 0);
+    }
+  }
+  closedir(entries);
+}
+
 }  // namespace
 
 HoldResult HoldFileForRewrite(const char* path, bool create, FileHold* hold) {
@@ -115,6 +157,7 @@ HoldResult HoldFileForRewrite(const char* path, bool create, FileHold* hold) {
     if (StillNamed(fd, hold->target)) {
       hold->handle = fd;
       hold->created = created;
+      RemoveLeftTemporaries(hold->target);
       return HoldResult::Held;
     }
     close(fd);
