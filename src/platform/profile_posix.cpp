@@ -194,11 +194,52 @@ uint32_t CopyCut(char* buffer, uint32_t size, Text text) {
   return static_cast<uint32_t>(length);
 }
 
-uint32_t ListKeys(const Buffer& contents, const char* section, char* buffer, uint32_t size) {
+// Where the lines of the first section named section lie, its header
+// excluded; an empty span when there is none.
+struct Span {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+Span FindSection(const Buffer& contents, const char* section) {
+  Span span;
+  bool found = false;
+  std::size_t offset = 0;
+  std::size_t start = 0;
+  Line line;
+  while (NextLine(contents, &offset, &line)) {
+    ParsedLine parsed = ParseLine(line.text);
+    if (parsed.kind == LineKind::Section) {
+      if (found) {
+        span.end = start;
+        return span;
+      }
+      found = SameName(parsed.name, section);
+      span.begin = offset;
+    }
+    start = offset;
+  }
+  span.end = found ? contents.size : 0;
+  if (!found) span.begin = 0;
+  return span;
+}
+
+// visit(parsed) for each key line of the span, in the order of the file.
+template <typename Visit>
+void WalkKeys(const Buffer& contents, Span span, Visit visit) {
+  std::size_t offset = span.begin;
+  Line line;
+  while (offset < span.end && NextLine(contents, &offset, &line)) {
+    ParsedLine parsed = ParseLine(line.text);
+    if (parsed.kind == LineKind::Key) visit(parsed);
+  }
+}
+
+uint32_t ListKeys(const Buffer& contents, Span span, char* buffer, uint32_t size) {
   uint32_t used = 0;
   bool full = false;
-  WalkLines(contents, section, [&](const Line&, const ParsedLine& parsed, bool inSection) {
-    if (!inSection || parsed.kind != LineKind::Key || full) return;
+  WalkKeys(contents, span, [&](const ParsedLine& parsed) {
+    if (full) return;
     // Room for the name, its NUL and the list's final NUL.
     if (parsed.name.length + 2 > size - used) {
       full = true;
@@ -212,14 +253,24 @@ uint32_t ListKeys(const Buffer& contents, const char* section, char* buffer, uin
   return used;
 }
 
-bool FindValue(const Buffer& contents, const char* section, const char* key, Text* value) {
+bool FindValue(const Buffer& contents, Span span, const char* key, Text* value) {
   bool found = false;
-  WalkLines(contents, section, [&](const Line&, const ParsedLine& parsed, bool inSection) {
-    if (found || !inSection || parsed.kind != LineKind::Key || !SameName(parsed.name, key)) return;
+  WalkKeys(contents, span, [&](const ParsedLine& parsed) {
+    if (found || !SameName(parsed.name, key)) return;
     *value = parsed.value;
     found = true;
   });
   return found;
+}
+
+// A read of key (null: the key list) from the section's span of contents.
+uint32_t ReadFromSection(const Buffer& contents, Span span, const char* key,
+                         const char* defaultText, char* buffer, uint32_t size) {
+  Text value;
+  if (key == nullptr) return ListKeys(contents, span, buffer, size);
+  if (FindValue(contents, span, key, &value)) return CopyCut(buffer, size, value);
+  const char* fallback = defaultText == nullptr ? "" : defaultText;
+  return CopyCut(buffer, size, {fallback, std::strlen(fallback)});
 }
 
 void AppendKeyLine(Buffer* out, const char* key, const char* value) {
@@ -321,20 +372,39 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
   Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, &contents)
                                                                         : Load::Missing;
   if (outOfMemory != nullptr) *outOfMemory = load == Load::NoMemory;
-  bool read = load == Load::Read;
-  uint32_t copied;
-  Text value;
-  if (key == nullptr) {
-    copied = read ? ListKeys(contents, section, buffer, size) : 0;
-    buffer[copied] = '\0';
-  } else if (read && FindValue(contents, section, key, &value)) {
-    copied = CopyCut(buffer, size, value);
-  } else {
-    const char* fallback = defaultText == nullptr ? "" : defaultText;
-    copied = CopyCut(buffer, size, {fallback, std::strlen(fallback)});
-  }
+  Span span = load == Load::Read ? FindSection(contents, section) : Span{};
+  uint32_t copied = ReadFromSection(contents, span, key, defaultText, buffer, size);
   Release(&contents);
   return copied;
+}
+
+int ReadProfileSection(const char* section, const char* file, ProfileSection* read) {
+  *read = ProfileSection{};
+  Buffer contents;
+  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, &contents)
+                                                                        : Load::Missing;
+  if (load == Load::NoMemory) return 0;
+  if (load == Load::Read) {
+    Span span = FindSection(contents, section);
+    read->contents = contents.data;
+    read->begin = span.begin;
+    read->end = span.end;
+  }
+  return 1;
+}
+
+uint32_t GetSectionText(const ProfileSection& read, const char* key, const char* defaultText,
+                        char* buffer, uint32_t size) {
+  if (buffer == nullptr || size == 0) return 0;
+  Buffer contents;
+  contents.data = read.contents;
+  contents.size = read.end;
+  return ReadFromSection(contents, {read.begin, read.end}, key, defaultText, buffer, size);
+}
+
+void ReleaseProfileSection(ProfileSection* read) {
+  HeapRelease(read->contents);
+  *read = ProfileSection{};
 }
 
 int WriteProfileText(const char* section, const char* key, const char* value, const char* file) {
@@ -356,7 +426,9 @@ int WriteProfileText(const char* section, const char* key, const char* value, co
     Rebuild(old, section, key, value, &rebuilt);
     bool unchanged = rebuilt.size == old.size &&
                      (old.size == 0 || std::memcmp(rebuilt.data, old.data, old.size) == 0);
-    if (!rebuilt.failed) result = unchanged ? 1 : ReplaceHeldFile(&hold, rebuilt.data, rebuilt.size);
+    if (!rebuilt.failed) {
+      result = unchanged ? 1 : ReplaceHeldFile(&hold, rebuilt.data, rebuilt.size);
+    }
     Release(&rebuilt);
   }
   ReleaseFileHold(&hold);
