@@ -11,6 +11,15 @@ std::string ExecutablePath();
 
 bool StderrIsTerminal();
 
+// Whether this user may write the file or directory (false when it is missing).
+bool MayWrite(const std::string& path);
+
+// What the tool relies on of its process: a write beyond the file size limit
+// fails (with EFBIG) rather than killing it, and a standard stream that was
+// closed stays unusable instead of its number going to the next file opened
+// (where output meant for it would land).
+void PrepareProcess();
+
 // The processors this process may run on, at least 1.
 int ProcessorCount();
 

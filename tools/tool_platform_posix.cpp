@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,22 @@ std::string ExecutablePath() {
 }
 
 bool StderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+
+bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+
+void PrepareProcess() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Read-only, so that writing to a closed stdout or stderr still fails.
+  for (int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(descriptor, F_GETFD) < 0 && errno == EBADF) {
+      int null = open("/dev/null", O_RDONLY);
+      if (null >= 0 && null != descriptor) {
+        dup2(null, descriptor);
+        close(null);
+      }
+    }
+  }
+}
 
 int ProcessorCount() {
   cpu_set_t set;
