@@ -23,8 +23,21 @@ void PrepareProcess();
 // The processors this process may run on, at least 1.
 int ProcessorCount();
 
+// Inputs are read as their bytes arrive: a wait for more ends after waitMs,
+// so that the reader can hand on the lines it has and see whether to stop.
+inline constexpr int StandardInput = 0;
+inline constexpr long ReadTimedOut = -2;
+// A descriptor of the file opened for reading, or -1 with errno set.
+int OpenInput(const std::string& name);
+// The bytes read (at most size), 0 at the input's end, ReadTimedOut when
+// none came within waitMs, -1 with errno set when the input cannot be read.
+long ReadInput(int descriptor, char* buffer, std::size_t size, int waitMs);
+void CloseInput(int descriptor);
+
 // A file that appears under its name only when it is complete: written to a
-// temporary file in the same directory and renamed over the target.
+// temporary file in the same directory and renamed over the target, whose
+// mode (and owner, where this user may set it) it keeps. A target this user
+// may not write is refused; one that is no regular file is written directly.
 class AtomicFile {
  public:
   AtomicFile() = default;
@@ -32,7 +45,8 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // False, with errno set, when the temporary file cannot be made.
+  // False, with errno set, when the target is refused or the temporary file
+  // cannot be made.
   bool Open(const std::string& target);
   std::FILE* stream() const { return stream_; }
   // Flushes, closes and renames; false, with errno set, when any of it fails.
@@ -44,4 +58,5 @@ class AtomicFile {
   std::FILE* stream_ = nullptr;
   std::string target_;
   std::string temporary_;
+  bool direct_ = false;
 };

@@ -84,12 +84,15 @@ class alignas(64) Transformer {
     chunk->session = session_.number();
     const std::string_view text = chunk->text;
     for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find('\n', start);
+      // LF, CR LF and a lone CR each end a line, and stay as they were.
+      std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string_view::npos) end = text.size();
+      std::size_t next = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+      if (next > text.size()) next = text.size();
       const std::string_view line = text.substr(start, end - start);
-      start = end + 1;
       ++chunk->lines;
-      lines_[lineCount_] = line;
+      lines_[lineCount_] = {line, end < text.size() ? text.substr(end, next - end) : "\n"};
+      start = next;
       PointLine& parsed = parsed_[lineCount_];
       ParsePointLine(line, &parsed);
       if (parsed.kind == LineKind::Malformed) {
@@ -131,12 +134,12 @@ class alignas(64) Transformer {
     for (int i = 0; i < lines; ++i) {
       if (parsed_[i].kind == LineKind::Point) {
         double values[3] = {p[0] * outScale_, p[1] * outScale_, p[2]};
-        AppendRewrittenLine(&text, lines_[i], parsed_[i], values, precisions_);
+        AppendRewrittenLine(&text, lines_[i].text, parsed_[i], values, precisions_);
         p += 3;
       } else {
-        text.append(lines_[i]);
+        text.append(lines_[i].text);
       }
-      text.push_back('\n');
+      text.append(lines_[i].end);
     }
     return true;
   }
@@ -146,7 +149,13 @@ class alignas(64) Transformer {
   double inScale_;
   double outScale_;
   int precisions_[3];  // x, y, height
-  std::vector<std::string_view> lines_;
+  // A line and its line end; the input's last line, which may lack one, gets
+  // a line feed.
+  struct Line {
+    std::string_view text;
+    std::string_view end;
+  };
+  std::vector<Line> lines_;
   std::vector<PointLine> parsed_;
   std::vector<double> points_;
   int lineCount_ = 0;
@@ -167,7 +176,9 @@ class ChunkWriter {
       linesBefore_ = 0;
       progress_.emplace(input_->showProgress, input_->name, input_->size);
     }
-    if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size()) {
+    // Flushed at once, so that a live stream's lines come out as they are done.
+    if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size() ||
+        std::fflush(out_) != 0) {
       std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));
       return false;
     }
@@ -206,12 +217,10 @@ int RunTransform(const TransformOptions& options) {
     description = RegisteredDescription(options.from, options.to);
     if (description.empty()) return 1;
   }
-  // Opened here, one after another: opening sessions is not for several
-  // threads at once. Each worker then computes on its own.
-  std::vector<Session> sessions(JobCount(options.jobs));
-  for (Session& session : sessions) {
-    if (!session.Open(description)) return 1;
-  }
+  // Opened on this thread, one after another: opening sessions is not for
+  // several threads at once. Each worker then computes on its own.
+  std::deque<Session> sessions(1);
+  if (!sessions.front().Open(description)) return 1;
 
   AtomicFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
@@ -221,14 +230,28 @@ int RunTransform(const TransformOptions& options) {
   }
   std::FILE* out = options.output.empty() ? stdout : file.stream();
 
+  // Further jobs only for an input larger than one chunk.
+  InputChunks reader(options.inputs);
+  Chunk first;
+  bool firstPending = reader.Next(&first);
+  const int jobs = reader.Ended() ? 1 : JobCount(options.jobs);
+  while (static_cast<int>(sessions.size()) < jobs) {
+    if (!sessions.emplace_back().Open(description)) return 1;
+  }
+
   std::deque<Transformer> transformers;
   ChunkStages stages;
   for (const Session& session : sessions) {
     Transformer& transformer = transformers.emplace_back(session, options);
     stages.work.push_back([&transformer](Chunk* chunk) { transformer.Run(chunk); });
   }
-  InputChunks reader(options.inputs);
-  stages.read = [&reader](Chunk* chunk) { return reader.Next(chunk); };
+  stages.read = [&](Chunk* chunk) {
+    if (!firstPending) return reader.Next(chunk);
+    std::swap(*chunk, first);
+    firstPending = false;
+    return true;
+  };
+  stages.stop = [&reader] { reader.Stop(); };
   ChunkWriter writer(out, options.skipBad);
   stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
   if (!RunChunkPipeline(stages, ChunksPerJob * static_cast<int>(sessions.size()))) return 1;
