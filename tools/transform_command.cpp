@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "api/sessions.h"
 #include "api/transformation.h"
@@ -166,7 +167,8 @@ class alignas(64) Transformer {
 // within each input.
 class ChunkWriter {
  public:
-  ChunkWriter(std::FILE* out, bool skipBad) : out_(out), skipBad_(skipBad) {}
+  ChunkWriter(std::FILE* out, std::string outName, bool skipBad)
+      : out_(out), outName_(std::move(outName)), skipBad_(skipBad) {}
 
   // False once the run must end: a bad line, a failed input or computation, or
   // the output cannot be written.
@@ -179,7 +181,8 @@ class ChunkWriter {
     // Flushed at once, so that a live stream's lines come out as they are done.
     if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size() ||
         std::fflush(out_) != 0) {
-      std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));
+      std::fprintf(stderr, "ruvize: cannot write %s: %s\n", outName_.c_str(),
+                   std::strerror(errno));
       return false;
     }
     for (const LineDiagnostic& bad : chunk.diagnostics) {
@@ -197,6 +200,7 @@ class ChunkWriter {
 
  private:
   std::FILE* out_;
+  std::string outName_;
   bool skipBad_;
   const InputInfo* input_ = nullptr;
   long linesBefore_ = 0;
@@ -252,7 +256,8 @@ int RunTransform(const TransformOptions& options) {
     return true;
   };
   stages.stop = [&reader] { reader.Stop(); };
-  ChunkWriter writer(out, options.skipBad);
+  ChunkWriter writer(out, options.output.empty() ? "the output" : options.output,
+                     options.skipBad);
   stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
   if (!RunChunkPipeline(stages, ChunksPerJob * static_cast<int>(sessions.size()))) return 1;
 

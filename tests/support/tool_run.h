@@ -37,8 +37,9 @@ class ToolProcess {
 
   void Write(const std::string& text);
   void CloseInput();
-  // What it writes to standard output within milliseconds.
-  std::string ReadFor(int milliseconds);
+  // What it writes to standard output up to its first line end (LF or CR),
+  // or what came within milliseconds.
+  std::string ReadLineWithin(int milliseconds);
   void Signal(int signal);
   // The exit status, 128 + the signal that ended it, or -1 when it still runs
   // after milliseconds.

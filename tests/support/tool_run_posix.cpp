@@ -88,7 +88,7 @@ void ToolProcess::CloseInput() {
   input_ = -1;
 }
 
-std::string ToolProcess::ReadFor(int milliseconds) {
+std::string ToolProcess::ReadLineWithin(int milliseconds) {
   std::string text;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
@@ -96,10 +96,10 @@ std::string ToolProcess::ReadFor(int milliseconds) {
         until - std::chrono::steady_clock::now());
     pollfd ready{output_, POLLIN, 0};
     if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
-    char buffer[4096];
-    ssize_t got = read(output_, buffer, sizeof buffer);
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
+    char c;
+    if (read(output_, &c, 1) != 1) break;
+    text.push_back(c);
+    if (c == '\n' || c == '\r') break;
   }
   return text;
 }
