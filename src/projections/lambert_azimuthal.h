@@ -148,6 +148,13 @@ T AuthalicGapNewtonUpdate(T gap, T phi, const EqualAreaParams& params) {
 constexpr double LaneSeriesStartLimit = 0.014;
 constexpr int LaneSeriesStartUpdates = 2;
 
+// sin β of q, which passes ±1 by rounding next to a pole.
+template <class T>
+T SinBeta(T q, const EqualAreaParams& params) {
+  const T ratio = q / params.qPole;
+  return Select(ratio > 1, T(1), Select(ratio < -1, T(-1), ratio));
+}
+
 // One point iterates from the spherical start as far as it goes, which the
 // reference tables record. Lanes wait for their slowest, so they start next
 // to the root instead, from the series of the authalic latitude moved towards
@@ -163,8 +170,7 @@ T LatitudeOfQ(T q, const EqualAreaParams& params) {
     if (params.e2 > LaneSeriesStartLimit) {
       return InverseAuthalicQ(q, params.e, params.e2, EqualAreaNewtonUpdates);
     }
-    T ratio = q / params.qPole;  // sin β; may pass ±1 by rounding next to a pole
-    ratio = Select(ratio > 1, T(1), Select(ratio < -1, T(-1), ratio));
+    const T ratio = SinBeta(q, params);
     T sin2Beta, cos2Beta;
     SinCosOfTwiceAsin(ratio, &sin2Beta, &cos2Beta);
     const T series = SumSineSeries(Asin(ratio), sin2Beta, cos2Beta, params.fromAuthalic);
@@ -217,7 +223,7 @@ void EqualAreaForward(T* point, const EqualAreaParams& params) {
     return;
   }
   const T q = AuthalicQ(phi, params.e, params.e2);
-  const T beta = Asin(q / params.qPole);
+  const T beta = Asin(SinBeta(q, params));
   T sinBeta, cosBeta, sinLam, cosLam;
   SinCos(beta, &sinBeta, &cosBeta);
   SinCos(lam, &sinLam, &cosLam);
@@ -249,8 +255,9 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
   const T lam = Select(atOrigin, T(0.0),
                        Atan2(Y * sinCe,
                              D * (rho * params.cosBeta0 * cosCe - D * X * params.sinBeta0 * sinCe)));
-  const T phi = Select(q == std::fabs(params.qPole), T(std::asin(1.0)),
-                       LatitudeOfQ(q, params));
+  // q beyond ±qPole by rounding is a pole, not a latitude past it.
+  const T phi = Select(q >= params.qPole, T(NearestHalfPi),
+                       Select(q <= -params.qPole, T(-NearestHalfPi), LatitudeOfQ(q, params)));
   point[0] = mirror * phi;
   point[1] = mirror * lam;
 }
