@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +168,34 @@ TEST_F(ConfigRewrite, KeepsTheOwnerGroupAndModeOfTheFile) {
               return listed ? 0 : 1;
             }),
             0);
+}
+
+// With SIGXFSZ left to its default, a write beyond the limit killed the
+// caller and left the temporary file; it is a failed write like any other.
+TEST(ConfigFileSizeLimit, AWriteBeyondTheLimitFailsWithItsCode) {
+  ConfiguredLibrary library;
+  library.dir().Write("TFELLIPS.TXT", Catalogue);
+  const std::string ini = "[Settings]\r\n; " + std::string(20000, 'x') + "\r\n";
+  library.dir().Write("VUROVARE.INI", ini);
+  for (const Writer& writer : Writers) {
+    SCOPED_TRACE(writer.file);
+    pid_t child = fork();
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_DFL);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 16;
+      setrlimit(RLIMIT_FSIZE, &limit);
+      _exit(writer.write());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), writer.refused);
+  }
+  EXPECT_EQ(library.dir().Read("VUROVARE.INI"), ini);
+  EXPECT_EQ(library.dir().Read("TFELLIPS.TXT"), Catalogue);
+  EXPECT_EQ(FilesIn(library.dir().path()), 2u);
 }
 
 // A writer killed at random moments: each time the file reads whole, as the
