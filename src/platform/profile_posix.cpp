@@ -273,6 +273,15 @@ uint32_t ReadFromSection(const Buffer& contents, Span span, const char* key,
   return CopyCut(buffer, size, {fallback, std::strlen(fallback)});
 }
 
+// The file's bytes and where the section's lines lie in them; without a file
+// name or a section, as for a missing file, nothing.
+Load LoadSection(const char* file, const char* section, Buffer* contents, Span* span) {
+  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, contents)
+                                                                        : Load::Missing;
+  *span = load == Load::Read ? FindSection(*contents, section) : Span{};
+  return load;
+}
+
 void AppendKeyLine(Buffer* out, const char* key, const char* value) {
   Append(out, key);
   Append(out, "=");
@@ -369,10 +378,9 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
   if (outOfMemory != nullptr) *outOfMemory = false;
   if (buffer == nullptr || size == 0) return 0;
   Buffer contents;
-  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, &contents)
-                                                                        : Load::Missing;
+  Span span;
+  Load load = LoadSection(file, section, &contents, &span);
   if (outOfMemory != nullptr) *outOfMemory = load == Load::NoMemory;
-  Span span = load == Load::Read ? FindSection(contents, section) : Span{};
   uint32_t copied = ReadFromSection(contents, span, key, defaultText, buffer, size);
   Release(&contents);
   return copied;
@@ -381,15 +389,11 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
 int ReadProfileSection(const char* section, const char* file, ProfileSection* read) {
   *read = ProfileSection{};
   Buffer contents;
-  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, &contents)
-                                                                        : Load::Missing;
-  if (load == Load::NoMemory) return 0;
-  if (load == Load::Read) {
-    Span span = FindSection(contents, section);
-    read->contents = contents.data;
-    read->begin = span.begin;
-    read->end = span.end;
-  }
+  Span span;
+  if (LoadSection(file, section, &contents, &span) == Load::NoMemory) return 0;
+  read->contents = contents.data;
+  read->begin = span.begin;
+  read->end = span.end;
   return 1;
 }
 
