@@ -1,7 +1,9 @@
 #include "catalogue_commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -39,6 +41,20 @@ std::vector<std::string> TakeList(char** list) {
   return items;
 }
 
+// The library reads a file that is there but may not be read as an empty
+// one: a listing says so instead of printing nothing.
+bool Readable(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) || MayRead(path)) return true;
+  ReportError(("cannot read " + path + ": " + std::strerror(EACCES)).c_str());
+  return false;
+}
+
+bool RegistryReadable() {
+  char config[ConfigPathSize];
+  return !BuildConfigPath(ConfigPathSize, config) || Readable(config);
+}
+
 bool PrintUsedSystems(short type, const char* heading) {
   char* list = nullptr;
   short code = 0;
@@ -69,6 +85,11 @@ bool ReadEllipsoids(std::vector<EllipsoidRow>* rows) {
   short code = 0;
   if (!VurOvareGetEllipsoidList(&list, &code)) {
     ReportLibraryError("cannot read the ellipsoid catalogue", -1, code);
+    return false;
+  }
+  char path[FoundFileSize];
+  if (list != nullptr && list[0] == '\0' && FindEllipsoidFile(path) && !Readable(path)) {
+    VurOvareFreeList(&list, &code);
     return false;
   }
   std::vector<std::string> texts = TakeList(&list);
@@ -166,6 +187,7 @@ bool SetEllipsoid(short type, const std::string& group, const std::string& name,
 }  // namespace
 
 int RunSystems() {
+  if (!RegistryReadable()) return 1;
   return PrintUsedSystems(SourceSystems, "source systems:") &&
                  PrintUsedSystems(TargetSystems, "target systems:")
              ? 0
@@ -173,6 +195,7 @@ int RunSystems() {
 }
 
 int RunPairs() {
+  if (!RegistryReadable()) return 1;
   char* list = nullptr;
   short code = 0;
   if (!VurOvareGetRegisteredTransList(&list, &code)) {

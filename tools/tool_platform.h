@@ -11,8 +11,10 @@ std::string ExecutablePath();
 
 bool StderrIsTerminal();
 
-// Whether this user may write the file or directory (false when it is missing).
+// Whether this user may write, or read, the file or directory (false when it
+// is missing).
 bool MayWrite(const std::string& path);
+bool MayRead(const std::string& path);
 
 // What the tool relies on of its process: a write beyond the file size limit
 // fails (with EFBIG) rather than killing it, and a standard stream that was

@@ -24,6 +24,7 @@ std::string ExecutablePath() {
 bool StderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
 bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+bool MayRead(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 void PrepareProcess() {
   std::signal(SIGXFSZ, SIG_IGN);

@@ -23,8 +23,8 @@ bool GrowRoom(EllipsoidCatalogue* catalogue) {
   return true;
 }
 
-// The path of the ellipsoid file that the configuration names; false when it
-// is nowhere to be found.
+}  // namespace
+
 bool FindEllipsoidFile(char* path) {
   char config[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, config);  // without it, the default name is searched for
@@ -35,8 +35,6 @@ bool FindEllipsoidFile(char* path) {
                  config, &noMemory);
   return !noMemory && FindSystemFile(name, FoundFileSize, path) != 0;
 }
-
-}  // namespace
 
 bool AppendEllipsoidEntry(EllipsoidCatalogue* catalogue, const EllipsoidEntry& entry) {
   if (catalogue->count == catalogue->room && !GrowRoom(catalogue)) return false;

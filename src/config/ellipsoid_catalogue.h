@@ -46,6 +46,10 @@ bool ReadEllipsoidLines(std::FILE* file, EllipsoidCatalogue* catalogue);
 std::size_t LayOutEllipsoidLines(const EllipsoidCatalogue& catalogue, char* text,
                                  std::size_t size);
 
+// The path (FoundFileSize bytes) of the ellipsoid file that the configuration
+// names; false when it is nowhere to be found.
+bool FindEllipsoidFile(char* path);
+
 // The file that the configuration names: found through the search paths (5),
 // read whole (101, 103). On failure the catalogue is empty.
 int ReadEllipsoidCatalogue(EllipsoidCatalogue* catalogue, int32_t* error);

@@ -102,6 +102,21 @@ TEST_F(RuvizeOutput, AnOutputFileThisUserMayNotWriteIsRefused) {
   EXPECT_EQ(dir.Read("theirs.txt"), "kept\n");
 }
 
+// A file that is there but may not be read reads as an empty one: every
+// listing once printed nothing and succeeded.
+TEST_F(RuvizeOutput, ListingsOfFilesThisUserMayNotReadFail) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as the user nobody needs root";
+  std::filesystem::permissions(dir.File("VUROVARE.INI"), std::filesystem::perms(0600));
+  std::filesystem::permissions(dir.File("TFELLIPS.TXT"), std::filesystem::perms(0600));
+  const char* const cases[][2] = {
+      {"pairs", "VUROVARE.INI"}, {"systems", "VUROVARE.INI"}, {"ellipsoids", "TFELLIPS.TXT"}};
+  for (const auto& [command, file] : cases) {
+    ToolRun run = RunAsNobody({command});
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.err, "ruvize: cannot read " + dir.File(file) + ": Permission denied\n");
+  }
+}
+
 // Once killed by SIGXFSZ with no message and the temporary file left.
 TEST_F(RuvizeOutput, AFileSizeLimitFailsTheWriteAndLeavesNoTemporaryFile) {
   std::string big;
