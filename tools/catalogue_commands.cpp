@@ -1,14 +1,22 @@
 #include "catalogue_commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
+#include "api/error_codes.h"
+#include "config/config_file.h"
+#include "config/ellipsoid_catalogue.h"
+#include "config/system_names.h"
 #include "error_report.h"
 #include "point_line.h"
 #include "ruvize32.h"
 #include "session.h"
 #include "text_encoding.h"
+#include "tool_platform.h"
 
 namespace {
 
@@ -31,6 +39,20 @@ std::vector<std::string> TakeList(char** list) {
   }
   VurOvareFreeList(list, &code);
   return items;
+}
+
+// The library reads a file that is there but may not be read as an empty
+// one: a listing says so instead of printing nothing.
+bool Readable(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) || MayRead(path)) return true;
+  ReportError(("cannot read " + path + ": " + std::strerror(EACCES)).c_str());
+  return false;
+}
+
+bool RegistryReadable() {
+  char config[ConfigPathSize];
+  return !BuildConfigPath(ConfigPathSize, config) || Readable(config);
 }
 
 bool PrintUsedSystems(short type, const char* heading) {
@@ -65,6 +87,11 @@ bool ReadEllipsoids(std::vector<EllipsoidRow>* rows) {
     ReportLibraryError("cannot read the ellipsoid catalogue", -1, code);
     return false;
   }
+  char path[FoundFileSize];
+  if (list != nullptr && list[0] == '\0' && FindEllipsoidFile(path) && !Readable(path)) {
+    VurOvareFreeList(&list, &code);
+    return false;
+  }
   std::vector<std::string> texts = TakeList(&list);
   for (std::size_t i = 0; i + 3 < texts.size(); i += 4) {
     rows->push_back({texts[i], texts[i + 1], texts[i + 2], texts[i + 3]});
@@ -72,16 +99,6 @@ bool ReadEllipsoids(std::vector<EllipsoidRow>* rows) {
   return true;
 }
 
-bool SetEllipsoid(short type, const std::string& group, const std::string& name,
-                  const std::string& axis, const std::string& inverseFlattening) {
-  short code = 0;
-  if (VurOvareSetEllipsoid(type, group.c_str(), name.c_str(), axis.c_str(),
-                           inverseFlattening.c_str(), &code)) {
-    return true;
-  }
-  ReportLibraryError("cannot change the ellipsoid catalogue", -1, code);
-  return false;
-}
 
 // The catalogue's form of a name: blanks are dropped.
 std::string CatalogueName(const std::string& name) {
@@ -92,9 +109,85 @@ std::string CatalogueName(const std::string& name) {
   return compact;
 }
 
+std::string TooLong(const char* what, const std::string& text, int size) {
+  return std::string(what) + " " + Quoted(text) + " is longer than the " +
+         std::to_string(size - 1) + " characters it may hold";
+}
+
+// Why a registry write failed with 11, as far as the tool can tell; empty
+// when it cannot say more than the code's gloss.
+std::string RegistryWriteProblem(const std::string& from, const std::string& to) {
+  char name[SystemNameSize];
+  char key[TransKeySize];
+  for (const std::string* system : {&from, &to}) {
+    if (!NormalName(system->c_str(), SystemNameSize, name) ||
+        !CompactName(system->c_str(), SystemNameSize, name)) {
+      return TooLong("the system name", *system, SystemNameSize);
+    }
+  }
+  if (!TransKey(from.c_str(), to.c_str(), key)) {
+    return "the pair's key (both names without blanks, joined by '->') is longer than the " +
+           std::to_string(TransKeySize - 1) + " characters it may hold";
+  }
+  char config[ConfigPathSize];
+  if (!BuildConfigPath(ConfigPathSize, config)) return {};
+  const std::filesystem::path path(config);
+  std::error_code error;
+  if (std::filesystem::exists(path, error) && !MayWrite(config)) {
+    return "this user may not write " + path.string();
+  }
+  if (!MayWrite(path.parent_path().string())) {
+    return "this user may not change the directory of " + path.string() +
+           ", and the file is only ever replaced whole";
+  }
+  return {};
+}
+
+// Why a catalogue change failed with its code, where the tool knows more.
+std::string CatalogueChangeProblem(short code, const std::string& group, const std::string& name,
+                                   const std::string& axis,
+                                   const std::string& inverseFlattening) {
+  if (code == ErrEllipsoidFileUnreadable) {
+    return "the ellipsoid file cannot be read, or this user may not write it or its directory";
+  }
+  if (code != ErrNullText) return {};
+  char text[EllipsoidGroupSize];
+  if (!NormalName(group.c_str(), EllipsoidGroupSize, text)) {
+    return TooLong("the group", group, EllipsoidGroupSize);
+  }
+  if (!NormalName(name.c_str(), EllipsoidNameSize, text)) {
+    return TooLong("the name", name, EllipsoidNameSize);
+  }
+  if (!NormalName(axis.c_str(), EllipsoidNumberSize, text)) {
+    return TooLong("the semi-major axis", axis, EllipsoidNumberSize);
+  }
+  if (!NormalName(inverseFlattening.c_str(), EllipsoidNumberSize, text)) {
+    return TooLong("the inverse flattening", inverseFlattening, EllipsoidNumberSize);
+  }
+  return "a text would not read back from the file as written (a blank or '/*' inside it)";
+}
+
+// Reports a failed library call with the cause the tool found, if any.
+void ReportWithCause(const char* what, short code, const std::string& cause) {
+  ReportLibraryError(what, -1, code, cause.empty() ? nullptr : cause.c_str());
+}
+
+bool SetEllipsoid(short type, const std::string& group, const std::string& name,
+                  const std::string& axis, const std::string& inverseFlattening) {
+  short code = 0;
+  if (VurOvareSetEllipsoid(type, group.c_str(), name.c_str(), axis.c_str(),
+                           inverseFlattening.c_str(), &code)) {
+    return true;
+  }
+  ReportWithCause("cannot change the ellipsoid catalogue", code,
+                  CatalogueChangeProblem(code, group, name, axis, inverseFlattening));
+  return false;
+}
+
 }  // namespace
 
 int RunSystems() {
+  if (!RegistryReadable()) return 1;
   return PrintUsedSystems(SourceSystems, "source systems:") &&
                  PrintUsedSystems(TargetSystems, "target systems:")
              ? 0
@@ -102,6 +195,7 @@ int RunSystems() {
 }
 
 int RunPairs() {
+  if (!RegistryReadable()) return 1;
   char* list = nullptr;
   short code = 0;
   if (!VurOvareGetRegisteredTransList(&list, &code)) {
@@ -119,7 +213,8 @@ int RunPairs() {
 int RunRegister(const std::string& from, const std::string& to, const std::string& file) {
   short code = 0;
   if (!VurOvareSetFileName(from.c_str(), to.c_str(), file.c_str(), &code)) {
-    ReportLibraryError("cannot register the pair", -1, code);
+    ReportWithCause("cannot register the pair", code,
+                    code == ErrConfigNotWritable ? RegistryWriteProblem(from, to) : "");
     return 1;
   }
   return 0;
@@ -127,12 +222,13 @@ int RunRegister(const std::string& from, const std::string& to, const std::strin
 
 int RunUnregister(const std::string& from, const std::string& to) {
   if (!PairRegistered(from, to)) {
-    ReportError(("no description is registered from '" + from + "' to '" + to + "'").c_str());
+    ReportError(("no description is registered from " + Quoted(from) + " to " + Quoted(to)).c_str());
     return 1;
   }
   short code = 0;
   if (!VurOvareSetFileName(from.c_str(), to.c_str(), nullptr, &code)) {
-    ReportLibraryError("cannot remove the pair", -1, code);
+    ReportWithCause("cannot remove the pair", code,
+                    code == ErrConfigNotWritable ? RegistryWriteProblem(from, to) : "");
     return 1;
   }
   return 0;
@@ -163,12 +259,12 @@ int RunAddEllipsoid(const std::string& group, const std::string& name, const std
                     const std::string& inverseFlattening) {
   double a = 0.0, inverseF = 0.0;
   if (!ParseNumber(axis, &a) || a <= 0.0) {
-    ReportError(("the semi-major axis must be a number above 0, not '" + axis + "'").c_str());
+    ReportError(("the semi-major axis must be a number above 0, not " + Quoted(axis)).c_str());
     return 1;
   }
   if (!ParseNumber(inverseFlattening, &inverseF) || inverseF < 0.0) {
-    ReportError(("the inverse flattening must be a number of at least 0 (0 for a sphere), not '" +
-                 inverseFlattening + "'").c_str());
+    ReportError(("the inverse flattening must be a number of at least 0 (0 for a sphere), not " +
+                 Quoted(inverseFlattening)).c_str());
     return 1;
   }
   std::string compact = CatalogueName(name);
@@ -195,7 +291,7 @@ int RunRemoveEllipsoid(const std::string& name) {
   bool present = false;
   for (const EllipsoidRow& row : rows) present = present || row.name == compact;
   if (!present) {
-    ReportError(("no ellipsoid named '" + compact + "' in the catalogue").c_str());
+    ReportError(("no ellipsoid named " + Quoted(compact) + " in the catalogue").c_str());
     return 1;
   }
   return SetEllipsoid(RemoveEllipsoid, "", name, "", "") ? 0 : 1;

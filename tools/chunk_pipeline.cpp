@@ -39,6 +39,7 @@ class Pipeline {
 
  private:
   void Stop() {
+    if (stages_.stop) stages_.stop();
     std::lock_guard lock(mutex_);
     stopping_ = true;
     slotFree_.notify_all();

@@ -13,6 +13,9 @@ struct ChunkStages {
   std::vector<std::function<void(Chunk*)>> work;
   // On the calling thread, in read order; false ends the run early.
   std::function<bool(const Chunk&)> write;
+  // Called from the calling thread when the run ends early, so that a read
+  // waiting for input returns; may be empty.
+  std::function<void()> stop;
 };
 
 // Runs until every chunk is written or write has refused one; at most slots

@@ -52,7 +52,7 @@ const char* ErrorGloss(int code) {
   return "no description of this error";
 }
 
-void ReportLibraryError(const char* what, short session, short code) {
+void ReportLibraryError(const char* what, short session, short code, const char* meaning) {
   char text[512];
   VurOvareGetErrorText(session, code, sizeof text, text);
   std::string_view all(text);
@@ -62,7 +62,7 @@ void ReportLibraryError(const char* what, short session, short code) {
   if (lineFeed != std::string_view::npos) {
     std::fprintf(stderr, "  at: %s\n", UserTextToUtf8(all.substr(lineFeed + 1)).c_str());
   }
-  std::fprintf(stderr, "  meaning: %s\n", ErrorGloss(code));
+  std::fprintf(stderr, "  meaning: %s\n", meaning != nullptr ? meaning : ErrorGloss(code));
 }
 
 void ReportError(const char* message) { std::fprintf(stderr, "ruvize: %s\n", message); }

@@ -6,8 +6,10 @@
 const char* ErrorGloss(int code);
 
 // Prints "ruvize: what: error CODE", the library's text, its context when the
-// session holds one, and the gloss, to standard error.
-void ReportLibraryError(const char* what, short session, short code);
+// session holds one, and meaning (the code's gloss when null), to standard
+// error.
+void ReportLibraryError(const char* what, short session, short code,
+                        const char* meaning = nullptr);
 
 // Prints "ruvize: message" to standard error.
 void ReportError(const char* message);

@@ -9,12 +9,26 @@
 
 namespace {
 
-// Bytes read for a chunk before it is cut at its last line feed: large enough
+// Bytes read for a chunk before it is cut at its last line end: large enough
 // that handing it on costs little beside transforming it, small enough that
 // the chunks in flight stay a few megabytes.
 constexpr std::size_t ChunkBytes = 256 * 1024;
+// A pause of the input this long hands on the lines read so far, so that a
+// live stream is transformed as it comes.
+constexpr int PauseMs = 50;
 
 }  // namespace
+
+std::size_t LastLineEnd(std::string_view text, bool finalCarriageReturn) {
+  std::size_t end = text.find_last_of("\r\n");
+  if (end == std::string_view::npos) return 0;
+  if (end + 1 == text.size() && text[end] == '\r' && !finalCarriageReturn) {
+    if (end == 0) return 0;
+    end = text.find_last_of("\r\n", end - 1);
+    if (end == std::string_view::npos) return 0;
+  }
+  return end + 1;
+}
 
 InputChunks::InputChunks(const std::vector<std::string>& inputs) {
   static const std::vector<std::string> standardInput = {"-"};
@@ -26,8 +40,8 @@ InputChunks::InputChunks(const std::vector<std::string>& inputs) {
 InputChunks::~InputChunks() { Close(); }
 
 void InputChunks::Close() {
-  if (stream_ != nullptr && stream_ != stdin) std::fclose(stream_);
-  stream_ = nullptr;
+  if (descriptor_ >= 0) CloseInput(descriptor_);
+  descriptor_ = -1;
 }
 
 bool InputChunks::OpenNext(Chunk* chunk) {
@@ -37,7 +51,7 @@ bool InputChunks::OpenNext(Chunk* chunk) {
   const std::string name = current_->name;
   if (name == "-") {
     current_->name = "<stdin>";
-    stream_ = stdin;
+    descriptor_ = StandardInput;
     return true;
   }
   std::error_code error;
@@ -45,8 +59,8 @@ bool InputChunks::OpenNext(Chunk* chunk) {
     chunk->failure = "cannot read " + name + ": it is a directory";
     return false;
   }
-  stream_ = std::fopen(name.c_str(), "rb");
-  if (stream_ == nullptr) {
+  descriptor_ = OpenInput(name);
+  if (descriptor_ < 0) {
     chunk->failure = "cannot open " + name + ": " + std::strerror(errno);
     return false;
   }
@@ -61,7 +75,7 @@ bool InputChunks::OpenNext(Chunk* chunk) {
 bool InputChunks::Next(Chunk* chunk) {
   chunk->text.clear();
   chunk->failure.clear();
-  while (!ended_ && stream_ == nullptr) {
+  while (!ended_ && descriptor_ < 0) {
     if (next_ == inputs_.size()) {
       ended_ = true;
     } else if (!OpenNext(chunk)) {
@@ -74,36 +88,43 @@ bool InputChunks::Next(Chunk* chunk) {
   chunk->input = current_;
   std::string& text = chunk->text;
   text.swap(carry_);
-  std::size_t searched = 0;  // no line feed before this in text
+  std::size_t searched = 0;  // no line end before this in text
+  std::size_t cut = 0;       // where the chunk ends; 0 until known
   bool atEnd = false;
-  for (;;) {
+  while (cut == 0) {
+    if (stopped_) return false;
     const std::size_t held = text.size();
     if (held >= ChunkBytes) {
-      const std::size_t lineFeed = std::string_view(text).substr(searched).rfind('\n');
-      if (lineFeed != std::string_view::npos) {
-        carry_.assign(text, searched + lineFeed + 1);
-        text.resize(searched + lineFeed + 1);
+      const std::size_t end = LastLineEnd(std::string_view(text).substr(searched), false);
+      if (end > 0) {
+        cut = searched + end;
         break;
       }
       searched = held;
     }
     const std::size_t wanted = held < ChunkBytes ? ChunkBytes - held : ChunkBytes;
     text.resize(held + wanted);
-    const std::size_t got = std::fread(text.data() + held, 1, wanted, stream_);
-    text.resize(held + got);
-    if (got == 0) {
+    const long got = ReadInput(descriptor_, text.data() + held, wanted, PauseMs);
+    text.resize(held + (got > 0 ? static_cast<std::size_t>(got) : 0));
+    if (got == ReadTimedOut) {
+      cut = LastLineEnd(std::string_view(text).substr(searched), true);
+      if (cut > 0) cut += searched;
+    } else if (got <= 0) {
+      if (got < 0) chunk->failure = "cannot read " + current_->name + ": " + std::strerror(errno);
       atEnd = true;
       break;
     }
   }
+  if (!atEnd) {
+    carry_.assign(text, cut);
+    text.resize(cut);
+  }
   consumed_ += text.size();
   chunk->consumed = consumed_;
   if (atEnd) {
-    if (std::ferror(stream_)) {
-      chunk->failure = "cannot read " + current_->name + ": " + std::strerror(errno);
-      ended_ = true;
-    }
+    if (!chunk->failure.empty()) ended_ = true;
     Close();
+    ended_ = ended_ || next_ == inputs_.size();
   }
   return true;
 }

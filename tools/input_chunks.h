@@ -1,10 +1,15 @@
 // The inputs of a transform, one after another, cut into chunks of whole lines.
 #pragma once
-#include <cstdio>
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "chunk.h"
+
+// Where the last line of text ends (just past its LF, CR LF or lone CR); 0
+// without a line end. A CR that ends text may be the first half of a CR LF
+// and counts only when finalCarriageReturn says so.
+std::size_t LastLineEnd(std::string_view text, bool finalCarriageReturn);
 
 class InputChunks {
  public:
@@ -14,9 +19,14 @@ class InputChunks {
   InputChunks(const InputChunks&) = delete;
   InputChunks& operator=(const InputChunks&) = delete;
 
-  // Fills chunk with the next lines; false after the last input has ended, or
-  // once a chunk has reported a failure.
+  // Fills chunk with the next lines: a chunk's worth, or what has come when
+  // the input pauses. False after the last input has ended, once a chunk has
+  // reported a failure, or soon after Stop.
   bool Next(Chunk* chunk);
+  // Whether the last chunk was the end of the last input.
+  bool Ended() const { return ended_; }
+  // Ends the reading from any thread; a Next that waits returns soon.
+  void Stop() { stopped_ = true; }
 
  private:
   // Opens the next input; false, with the reason in chunk, when it cannot.
@@ -26,8 +36,9 @@ class InputChunks {
   std::vector<InputInfo> inputs_;  // never resized, so chunks may point into it
   std::size_t next_ = 0;
   InputInfo* current_ = nullptr;
-  std::FILE* stream_ = nullptr;
+  int descriptor_ = -1;
   std::string carry_;  // the start of the line the previous chunk cut off
   uint64_t consumed_ = 0;
   bool ended_ = false;
+  std::atomic<bool> stopped_ = false;
 };

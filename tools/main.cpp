@@ -2,12 +2,17 @@
 // manages the registry and the ellipsoid catalogue of the configuration.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "catalogue_commands.h"
 #include "check_command.h"
+#include "error_report.h"
 #include "library_location.h"
 #include "to_proj_command.h"
+#include "tool_platform.h"
 #include "transform_command.h"
 
 namespace {
@@ -63,6 +68,7 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareProcess();
   CLI::App app{"Coordinate transformations through transformation descriptions"};
   app.fallthrough();
   app.require_subcommand(1);
@@ -132,14 +138,32 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
 
   if (!ChooseLibraryPath(configDirectory)) return 1;
 
-  if (app.get_subcommand("transform")->parsed()) return RunTransform(transform);
-  if (check->parsed()) return RunCheck(description);
-  if (toProj->parsed()) return RunToProj(description, json);
-  if (systems->parsed()) return RunSystems();
-  if (pairs->parsed()) return RunPairs();
-  if (reg->parsed()) return RunRegister(from, to, file);
-  if (unreg->parsed()) return RunUnregister(from, to);
-  if (add->parsed()) return RunAddEllipsoid(group, name, axis, inverseFlattening);
-  if (remove->parsed()) return RunRemoveEllipsoid(name);
-  return RunListEllipsoids();
+  int status;
+  if (app.get_subcommand("transform")->parsed()) {
+    status = RunTransform(transform);
+  } else if (check->parsed()) {
+    status = RunCheck(description);
+  } else if (toProj->parsed()) {
+    status = RunToProj(description, json);
+  } else if (systems->parsed()) {
+    status = RunSystems();
+  } else if (pairs->parsed()) {
+    status = RunPairs();
+  } else if (reg->parsed()) {
+    status = RunRegister(from, to, file);
+  } else if (unreg->parsed()) {
+    status = RunUnregister(from, to);
+  } else if (add->parsed()) {
+    status = RunAddEllipsoid(group, name, axis, inverseFlattening);
+  } else if (remove->parsed()) {
+    status = RunRemoveEllipsoid(name);
+  } else {
+    status = RunListEllipsoids();
+  }
+  // Output that could not be written is a failure, not an empty listing.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    ReportError(("cannot write the output: " + std::string(std::strerror(errno))).c_str());
+    return 1;
+  }
+  return status;
 }

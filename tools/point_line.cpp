@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text_encoding.h"
+
 namespace {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
@@ -22,7 +24,11 @@ std::string_view Text(std::string_view line, FieldSpan span) {
 }  // namespace
 
 bool ParseNumber(std::string_view field, double* value) {
-  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+  // from_chars takes a minus but no plus; either way a number has one sign.
+  if (field.starts_with('+')) {
+    field.remove_prefix(1);
+    if (field.starts_with('-')) return false;
+  }
   if (field.empty() || field.front() == '+') return false;
   const char* end = field.data() + field.size();
   auto [stop, error] = std::from_chars(field.data(), end, *value);
@@ -47,8 +53,7 @@ void ParsePointLine(std::string_view line, PointLine* parsed) {
       return;
     }
     if (!ParseNumber(Text(line, span), &parsed->values[i])) {
-      parsed->reason = std::string(names[i]) + " is not a number: '" +
-                       std::string(Text(line, span)) + "'";
+      parsed->reason = std::string(names[i]) + " is not a number: " + Quoted(Text(line, span));
       return;
     }
     parsed->fields[i] = span;

@@ -5,6 +5,7 @@
 #include "api/sessions.h"
 #include "error_report.h"
 #include "ruvize32.h"
+#include "text_encoding.h"
 
 std::string DescriptionArgument(const std::string& name) {
   if (name.find('/') != std::string::npos) return name;
@@ -21,7 +22,7 @@ std::string RegisteredDescription(const std::string& from, const std::string& to
     return {};
   }
   if (file[0] == '\0') {
-    ReportError(("no description is registered from '" + from + "' to '" + to + "'").c_str());
+    ReportError(("no description is registered from " + Quoted(from) + " to " + Quoted(to)).c_str());
   }
   return file;
 }
@@ -38,6 +39,6 @@ bool Session::Open(const std::string& description) {
     transformation_ = SessionTransformation(number_);
     return true;
   }
-  ReportLibraryError(("cannot use description '" + description + "'").c_str(), number_, code);
+  ReportLibraryError(("cannot use description " + Quoted(description)).c_str(), number_, code);
   return false;
 }

@@ -69,3 +69,24 @@ std::string Windows1252ToUtf8(std::string_view text) {
 std::string UserTextToUtf8(std::string_view text) {
   return IsUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
 }
+
+std::string Quoted(std::string_view text) {
+  const std::string utf8 = UserTextToUtf8(text);
+  std::string quoted = "'";
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(utf8[i]);
+    const bool continuation = (byte & 0xC0) == 0x80;
+    if (!continuation && characters++ == QuotedCharacters) {
+      quoted += "...";
+      break;
+    }
+    if (byte < 0x20 || byte == 0x7F) {
+      constexpr char Hex[] = "0123456789ABCDEF";
+      quoted += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
+    } else {
+      quoted.push_back(utf8[i]);
+    }
+  }
+  return quoted + "'";
+}

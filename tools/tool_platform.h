@@ -11,11 +11,35 @@ std::string ExecutablePath();
 
 bool StderrIsTerminal();
 
+// Whether this user may write, or read, the file or directory (false when it
+// is missing).
+bool MayWrite(const std::string& path);
+bool MayRead(const std::string& path);
+
+// What the tool relies on of its process: a write beyond the file size limit
+// fails (with EFBIG) rather than killing it, and a standard stream that was
+// closed stays unusable instead of its number going to the next file opened
+// (where output meant for it would land).
+void PrepareProcess();
+
 // The processors this process may run on, at least 1.
 int ProcessorCount();
 
+// Inputs are read as their bytes arrive: a wait for more ends after waitMs,
+// so that the reader can hand on the lines it has and see whether to stop.
+inline constexpr int StandardInput = 0;
+inline constexpr long ReadTimedOut = -2;
+// A descriptor of the file opened for reading, or -1 with errno set.
+int OpenInput(const std::string& name);
+// The bytes read (at most size), 0 at the input's end, ReadTimedOut when
+// none came within waitMs, -1 with errno set when the input cannot be read.
+long ReadInput(int descriptor, char* buffer, std::size_t size, int waitMs);
+void CloseInput(int descriptor);
+
 // A file that appears under its name only when it is complete: written to a
-// temporary file in the same directory and renamed over the target.
+// temporary file in the same directory and renamed over the target, whose
+// mode (and owner, where this user may set it) it keeps. A target this user
+// may not write is refused; one that is no regular file is written directly.
 class AtomicFile {
  public:
   AtomicFile() = default;
@@ -23,7 +47,8 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // False, with errno set, when the temporary file cannot be made.
+  // False, with errno set, when the target is refused or the temporary file
+  // cannot be made.
   bool Open(const std::string& target);
   std::FILE* stream() const { return stream_; }
   // Flushes, closes and renames; false, with errno set, when any of it fails.
@@ -35,4 +60,5 @@ class AtomicFile {
   std::FILE* stream_ = nullptr;
   std::string target_;
   std::string temporary_;
+  bool direct_ = false;
 };

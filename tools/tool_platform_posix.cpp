@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,10 +23,47 @@ std::string ExecutablePath() {
 
 bool StderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
+bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+bool MayRead(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+void PrepareProcess() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Read-only, so that writing to a closed stdout or stderr still fails.
+  for (int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(descriptor, F_GETFD) < 0 && errno == EBADF) {
+      int null = open("/dev/null", O_RDONLY);
+      if (null >= 0 && null != descriptor) {
+        dup2(null, descriptor);
+        close(null);
+      }
+    }
+  }
+}
+
 int ProcessorCount() {
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
   return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1);
+}
+
+int OpenInput(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+
+long ReadInput(int descriptor, char* buffer, std::size_t size, int waitMs) {
+  pollfd ready{descriptor, POLLIN, 0};
+  for (;;) {
+    int polled = poll(&ready, 1, waitMs);
+    if (polled == 0) return ReadTimedOut;
+    if (polled < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    ssize_t got = read(descriptor, buffer, size);
+    if (got >= 0 || (errno != EINTR && errno != EAGAIN)) return static_cast<long>(got);
+  }
+}
+
+void CloseInput(int descriptor) {
+  if (descriptor != StandardInput) close(descriptor);
 }
 
 namespace {
@@ -57,19 +96,48 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// The temporary file as the target was, or as a new file would be: owner and
+// group where this user may give them, then the mode.
+void TakeOwnerAndMode(int descriptor, const std::string& target) {
+  struct stat info {};
+  if (stat(target.c_str(), &info) != 0) {
+    fchmod(descriptor, NewFileMode());
+    return;
+  }
+  if (fchown(descriptor, info.st_uid, info.st_gid) != 0) {
+    (void)!fchown(descriptor, static_cast<uid_t>(-1), info.st_gid);
+  }
+  fchmod(descriptor, info.st_mode & 07777);
+}
+
 }  // namespace
 
 AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Open(const std::string& target) {
   Discard();
-  target_ = target;
-  std::string pattern = target + ".tmp-XXXXXX";
-  int descriptor = mkstemp(pattern.data());
+  // A symbolic link stays and its file is replaced; a device or pipe (such
+  // as /dev/stdout) is written as it is, never replaced by a file.
+  std::error_code error;
+  const std::filesystem::path resolved = std::filesystem::canonical(target, error);
+  target_ = error ? target : resolved.string();
+  const auto status = std::filesystem::status(target_, error);
+  const bool exists = !error && std::filesystem::exists(status);
+  if (exists && !MayWrite(target_)) {
+    errno = EACCES;
+    return false;
+  }
+  if (exists && !std::filesystem::is_regular_file(status)) {
+    stream_ = std::fopen(target_.c_str(), "wb");
+    direct_ = stream_ != nullptr;
+    return direct_;
+  }
+  std::string pattern = target_ + ".tmp-XXXXXX";
+  int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor < 0) return false;
   temporary_ = pattern;
   WatchInterrupts(temporary_);
-  fchmod(descriptor, NewFileMode());
+  TakeOwnerAndMode(descriptor, target_);
   stream_ = fdopen(descriptor, "wb");
   if (stream_ == nullptr) {
     int saved = errno;
@@ -84,11 +152,16 @@ bool AtomicFile::Open(const std::string& target) {
 bool AtomicFile::Commit() {
   if (stream_ == nullptr) return false;
   bool written = std::fflush(stream_) == 0 && std::ferror(stream_) == 0 &&
-                 fsync(fileno(stream_)) == 0;
+                 (direct_ || fsync(fileno(stream_)) == 0);
   int saved = errno;
   bool closed = std::fclose(stream_) == 0;
   if (written && !closed) saved = errno;
   stream_ = nullptr;
+  if (direct_) {
+    direct_ = false;
+    errno = saved;
+    return written && closed;
+  }
   if (written && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) {
     temporary_.clear();
     StopWatchingInterrupts();
@@ -105,6 +178,7 @@ void AtomicFile::Discard() {
     std::fclose(stream_);
     stream_ = nullptr;
   }
+  direct_ = false;
   if (!temporary_.empty()) {
     unlink(temporary_.c_str());
     temporary_.clear();

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "api/sessions.h"
 #include "api/transformation.h"
@@ -84,12 +85,15 @@ class alignas(64) Transformer {
     chunk->session = session_.number();
     const std::string_view text = chunk->text;
     for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find('\n', start);
+      // LF, CR LF and a lone CR each end a line, and stay as they were.
+      std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string_view::npos) end = text.size();
+      std::size_t next = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+      if (next > text.size()) next = text.size();
       const std::string_view line = text.substr(start, end - start);
-      start = end + 1;
       ++chunk->lines;
-      lines_[lineCount_] = line;
+      lines_[lineCount_] = {line, end < text.size() ? text.substr(end, next - end) : "\n"};
+      start = next;
       PointLine& parsed = parsed_[lineCount_];
       ParsePointLine(line, &parsed);
       if (parsed.kind == LineKind::Malformed) {
@@ -131,12 +135,12 @@ class alignas(64) Transformer {
     for (int i = 0; i < lines; ++i) {
       if (parsed_[i].kind == LineKind::Point) {
         double values[3] = {p[0] * outScale_, p[1] * outScale_, p[2]};
-        AppendRewrittenLine(&text, lines_[i], parsed_[i], values, precisions_);
+        AppendRewrittenLine(&text, lines_[i].text, parsed_[i], values, precisions_);
         p += 3;
       } else {
-        text.append(lines_[i]);
+        text.append(lines_[i].text);
       }
-      text.push_back('\n');
+      text.append(lines_[i].end);
     }
     return true;
   }
@@ -146,7 +150,13 @@ class alignas(64) Transformer {
   double inScale_;
   double outScale_;
   int precisions_[3];  // x, y, height
-  std::vector<std::string_view> lines_;
+  // A line and its line end; the input's last line, which may lack one, gets
+  // a line feed.
+  struct Line {
+    std::string_view text;
+    std::string_view end;
+  };
+  std::vector<Line> lines_;
   std::vector<PointLine> parsed_;
   std::vector<double> points_;
   int lineCount_ = 0;
@@ -157,7 +167,8 @@ class alignas(64) Transformer {
 // within each input.
 class ChunkWriter {
  public:
-  ChunkWriter(std::FILE* out, bool skipBad) : out_(out), skipBad_(skipBad) {}
+  ChunkWriter(std::FILE* out, std::string outName, bool skipBad)
+      : out_(out), outName_(std::move(outName)), skipBad_(skipBad) {}
 
   // False once the run must end: a bad line, a failed input or computation, or
   // the output cannot be written.
@@ -167,8 +178,11 @@ class ChunkWriter {
       linesBefore_ = 0;
       progress_.emplace(input_->showProgress, input_->name, input_->size);
     }
-    if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size()) {
-      std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));
+    // Flushed at once, so that a live stream's lines come out as they are done.
+    if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size() ||
+        std::fflush(out_) != 0) {
+      std::fprintf(stderr, "ruvize: cannot write %s: %s\n", outName_.c_str(),
+                   std::strerror(errno));
       return false;
     }
     for (const LineDiagnostic& bad : chunk.diagnostics) {
@@ -186,6 +200,7 @@ class ChunkWriter {
 
  private:
   std::FILE* out_;
+  std::string outName_;
   bool skipBad_;
   const InputInfo* input_ = nullptr;
   long linesBefore_ = 0;
@@ -206,12 +221,10 @@ int RunTransform(const TransformOptions& options) {
     description = RegisteredDescription(options.from, options.to);
     if (description.empty()) return 1;
   }
-  // Opened here, one after another: opening sessions is not for several
-  // threads at once. Each worker then computes on its own.
-  std::vector<Session> sessions(JobCount(options.jobs));
-  for (Session& session : sessions) {
-    if (!session.Open(description)) return 1;
-  }
+  // Opened on this thread, one after another: opening sessions is not for
+  // several threads at once. Each worker then computes on its own.
+  std::deque<Session> sessions(1);
+  if (!sessions.front().Open(description)) return 1;
 
   AtomicFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
@@ -221,15 +234,30 @@ int RunTransform(const TransformOptions& options) {
   }
   std::FILE* out = options.output.empty() ? stdout : file.stream();
 
+  // Further jobs only for an input larger than one chunk.
+  InputChunks reader(options.inputs);
+  Chunk first;
+  bool firstPending = reader.Next(&first);
+  const int jobs = reader.Ended() ? 1 : JobCount(options.jobs);
+  while (static_cast<int>(sessions.size()) < jobs) {
+    if (!sessions.emplace_back().Open(description)) return 1;
+  }
+
   std::deque<Transformer> transformers;
   ChunkStages stages;
   for (const Session& session : sessions) {
     Transformer& transformer = transformers.emplace_back(session, options);
     stages.work.push_back([&transformer](Chunk* chunk) { transformer.Run(chunk); });
   }
-  InputChunks reader(options.inputs);
-  stages.read = [&reader](Chunk* chunk) { return reader.Next(chunk); };
-  ChunkWriter writer(out, options.skipBad);
+  stages.read = [&](Chunk* chunk) {
+    if (!firstPending) return reader.Next(chunk);
+    std::swap(*chunk, first);
+    firstPending = false;
+    return true;
+  };
+  stages.stop = [&reader] { reader.Stop(); };
+  ChunkWriter writer(out, options.output.empty() ? "the output" : options.output,
+                     options.skipBad);
   stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
   if (!RunChunkPipeline(stages, ChunksPerJob * static_cast<int>(sessions.size()))) return 1;
 

@@ -110,14 +110,7 @@ int FindSystemFileFrom(const char* configPath, const char* name, int size, char*
   }
   for (int i = 0; i < keys.keys.count; ++i) {
     char directory[SearchValueSize];
-    bool noMemory = false;
-    GetProfileText(SettingsSection, keys.keys.rows[i], "", directory, SearchValueSize, configPath,
-                   &noMemory);
-    if (noMemory) {
-      ReleaseSearchKeys(&keys);
-      if (size > 0) result[0] = '\0';
-      return 0;
-    }
+    GetSectionText(keys.settings, keys.keys.rows[i], "", directory, SearchValueSize);
     Candidate inDirectory;
     inDirectory.Add(IsAbsolutePath(directory) ? "" : drive)
         .Add(directory)

@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "platform/profile.h"
-#include "platform/rewrite_file.h"
 #include "platform/text_compare.h"
 
 namespace {
@@ -24,8 +23,8 @@ bool GrowRoom(EllipsoidCatalogue* catalogue) {
   return true;
 }
 
-// The path of the ellipsoid file that the configuration names; false when it
-// is nowhere to be found.
+}  // namespace
+
 bool FindEllipsoidFile(char* path) {
   char config[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, config);  // without it, the default name is searched for
@@ -36,8 +35,6 @@ bool FindEllipsoidFile(char* path) {
                  config, &noMemory);
   return !noMemory && FindSystemFile(name, FoundFileSize, path) != 0;
 }
-
-}  // namespace
 
 bool AppendEllipsoidEntry(EllipsoidCatalogue* catalogue, const EllipsoidEntry& entry) {
   if (catalogue->count == catalogue->room && !GrowRoom(catalogue)) return false;
@@ -75,24 +72,15 @@ void ReleaseEllipsoidCatalogue(EllipsoidCatalogue* catalogue) {
   *catalogue = EllipsoidCatalogue{};
 }
 
-int ReadEllipsoidCatalogue(EllipsoidCatalogue* catalogue, int32_t* error) {
-  *catalogue = EllipsoidCatalogue{};
-  char path[FoundFileSize];
-  if (!FindEllipsoidFile(path)) {
-    *error = ErrEllipsoidFileNotFound;
-    return 0;
-  }
-  if (!GrowRoom(catalogue)) {
-    *error = ErrNoMemory;
-    return 0;
-  }
-  std::FILE* file = OpenRegularFile(path);
+namespace {
+
+// The entries of the open file, which is closed; file may be null (101).
+int ReadCatalogueFrom(std::FILE* file, EllipsoidCatalogue* catalogue, int32_t* error) {
   if (file == nullptr) {
-    ReleaseEllipsoidCatalogue(catalogue);
     *error = ErrEllipsoidFileUnreadable;
     return 0;
   }
-  bool read = ReadEllipsoidLines(file, catalogue);
+  bool read = GrowRoom(catalogue) && ReadEllipsoidLines(file, catalogue);
   // A catalogue read only in part must never be written back.
   bool whole = std::ferror(file) == 0;
   std::fclose(file);
@@ -104,7 +92,20 @@ int ReadEllipsoidCatalogue(EllipsoidCatalogue* catalogue, int32_t* error) {
   return 1;
 }
 
-int WriteEllipsoidCatalogue(const EllipsoidCatalogue& catalogue, int32_t* error) {
+}  // namespace
+
+int ReadEllipsoidCatalogue(EllipsoidCatalogue* catalogue, int32_t* error) {
+  *catalogue = EllipsoidCatalogue{};
+  char path[FoundFileSize];
+  if (!FindEllipsoidFile(path)) {
+    *error = ErrEllipsoidFileNotFound;
+    return 0;
+  }
+  return ReadCatalogueFrom(OpenRegularFile(path), catalogue, error);
+}
+
+int HoldEllipsoidCatalogue(EllipsoidCatalogue* catalogue, FileHold* hold, int32_t* error) {
+  *catalogue = EllipsoidCatalogue{};
   char path[FoundFileSize];
   if (!FindEllipsoidFile(path)) {
     *error = ErrEllipsoidFileNotFound;
@@ -112,12 +113,19 @@ int WriteEllipsoidCatalogue(const EllipsoidCatalogue& catalogue, int32_t* error)
   }
   // A file that may not be written stays as it is, as it would if it were
   // rewritten in place.
-  std::FILE* writable = OpenRegularFile(path, "r+b");
-  if (writable == nullptr) {
+  if (HoldFileForRewrite(path, false, hold) != HoldResult::Held) {
     *error = ErrEllipsoidFileUnreadable;
     return 0;
   }
-  std::fclose(writable);
+  if (!ReadCatalogueFrom(ReadHeldFile(*hold), catalogue, error)) {
+    ReleaseFileHold(hold);
+    return 0;
+  }
+  return 1;
+}
+
+int WriteEllipsoidCatalogue(const EllipsoidCatalogue& catalogue, FileHold* hold,
+                            int32_t* error) {
   const std::size_t length = LayOutEllipsoidLines(catalogue, nullptr, 0);
   auto* text = static_cast<char*>(HeapAllocate(length + 1));
   if (text == nullptr) {
@@ -125,7 +133,7 @@ int WriteEllipsoidCatalogue(const EllipsoidCatalogue& catalogue, int32_t* error)
     return 0;
   }
   LayOutEllipsoidLines(catalogue, text, length + 1);
-  const int written = RewriteFile(path, text, length);
+  const int written = ReplaceHeldFile(hold, text, length);
   HeapRelease(text);
   if (!written) *error = ErrEllipsoidFileUnreadable;
   return written;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/rewrite_file.h"
+
 constexpr int EllipsoidGroupSize = 80;
 constexpr int EllipsoidNameSize = 50;
 constexpr int EllipsoidNumberSize = 20;
@@ -44,9 +46,18 @@ bool ReadEllipsoidLines(std::FILE* file, EllipsoidCatalogue* catalogue);
 std::size_t LayOutEllipsoidLines(const EllipsoidCatalogue& catalogue, char* text,
                                  std::size_t size);
 
+// The path (FoundFileSize bytes) of the ellipsoid file that the configuration
+// names; false when it is nowhere to be found.
+bool FindEllipsoidFile(char* path);
+
 // The file that the configuration names: found through the search paths (5),
 // read whole (101, 103). On failure the catalogue is empty.
 int ReadEllipsoidCatalogue(EllipsoidCatalogue* catalogue, int32_t* error);
-// Replaces the file's contents with the catalogue; the old file stays whole
-// when it cannot be found (5) or written (101), or memory is exhausted (103).
-int WriteEllipsoidCatalogue(const EllipsoidCatalogue& catalogue, int32_t* error);
+// The same for a change: the file is also locked against other writers until
+// the hold is released, so that a rewrite starts from what it replaces. A
+// file the writer may not write is not read (101). On failure nothing is held.
+int HoldEllipsoidCatalogue(EllipsoidCatalogue* catalogue, FileHold* hold, int32_t* error);
+// Replaces the held file's contents with the catalogue; the old file stays
+// whole when it cannot be written (101) or memory is exhausted (103).
+int WriteEllipsoidCatalogue(const EllipsoidCatalogue& catalogue, FileHold* hold,
+                            int32_t* error);

@@ -132,14 +132,16 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareSetEllipsoid(short type, con
   }
   // A catalogue that cannot be read whole is never replaced.
   EllipsoidCatalogue catalogue;
+  FileHold hold;
   int32_t error = ErrNone;
-  if (!ReadEllipsoidCatalogue(&catalogue, &error)) return Fail(code, error);
+  if (!HoldEllipsoidCatalogue(&catalogue, &hold, &error)) return Fail(code, error);
   int result =
       ChangeCatalogue(&catalogue, type, group, name, axis, inverseFlattening, &error);
   if (result) {
     SortEllipsoidCatalogue(&catalogue);
-    result = WriteEllipsoidCatalogue(catalogue, &error);
+    result = WriteEllipsoidCatalogue(catalogue, &hold, &error);
   }
+  ReleaseFileHold(&hold);
   ReleaseEllipsoidCatalogue(&catalogue);
   return result ? 1 : Fail(code, error);
 }

@@ -26,14 +26,11 @@ bool IsSearchKey(const char* name) {
 int CollectSearchKeys(const char* configPath, SearchKeys* keys) {
   *keys = SearchKeys{};
   keys->names = static_cast<char*>(HeapAllocate(SettingsKeyListSize));
-  if (keys->names == nullptr) return 0;
-  bool noMemory = false;
-  GetProfileText(SettingsSection, nullptr, "", keys->names, SettingsKeyListSize, configPath,
-                 &noMemory);
-  if (noMemory) {
+  if (keys->names == nullptr || !ReadProfileSection(SettingsSection, configPath, &keys->settings)) {
     ReleaseSearchKeys(keys);
     return 0;
   }
+  GetSectionText(keys->settings, nullptr, "", keys->names, SettingsKeyListSize);
   for (const char* name = keys->names; *name != '\0'; name += std::strlen(name) + 1) {
     if (!IsSearchKey(name)) continue;
     const char** row = AddRow(&keys->keys);
@@ -49,6 +46,7 @@ int CollectSearchKeys(const char* configPath, SearchKeys* keys) {
 }
 
 void ReleaseSearchKeys(SearchKeys* keys) {
+  ReleaseProfileSection(&keys->settings);
   HeapRelease(keys->names);
   keys->names = nullptr;
   ReleaseTable(&keys->keys);

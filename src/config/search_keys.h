@@ -2,10 +2,12 @@
 #pragma once
 
 #include "config/growing_table.h"
+#include "platform/profile.h"
 
 inline constexpr int SettingsKeyListSize = 10000;
 
 struct SearchKeys {
+  ProfileSection settings;              // read once for the keys and their values
   char* names = nullptr;                // every key name of "Settings"
   GrowingTable<const char*> keys;       // the search keys among them, sorted
 };

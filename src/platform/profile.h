@@ -2,6 +2,7 @@
 // square brackets, then key=value lines. Section and key names match without
 // regard to case.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // With a key: its value, cut to size - 1 characters and terminated, or
@@ -25,3 +26,24 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
 // written so that it reads back the same (a line break, a key with '=' or
 // beginning with '[' or ';').
 int WriteProfileText(const char* section, const char* key, const char* value, const char* file);
+
+// One section of a file read once, for a caller that reads many of its keys:
+// the same reads as GetProfileText's, from the file as it was when read. The
+// Linux layer keeps the file's bytes; the Windows one reads key by key
+// through the system, which keeps the file cached, so file and section must
+// outlive it there.
+struct ProfileSection {
+  const char* file = nullptr;
+  const char* section = nullptr;
+  char* contents = nullptr;
+  std::size_t begin = 0;  // the section's lines, its header excluded
+  std::size_t end = 0;
+};
+
+// 1, or 0 when memory ran out (nothing is then held). A missing file or
+// section reads as an empty one.
+int ReadProfileSection(const char* section, const char* file, ProfileSection* read);
+// GetProfileText's reads of key (null: the list of keys) in the section read.
+uint32_t GetSectionText(const ProfileSection& read, const char* key, const char* defaultText,
+                        char* buffer, uint32_t size);
+void ReleaseProfileSection(ProfileSection* read);

@@ -75,13 +75,8 @@ void Release(Buffer* b) {
 
 enum class Load { Read, Missing, Failed, NoMemory };
 
-// The file's bytes; a file that does not exist is no failure, one that
-// exists but cannot be read (a directory, no permission) is.
-Load LoadFile(const char* path, Buffer* contents) {
-  struct stat info {};
-  if (stat(path, &info) != 0) return errno == ENOENT ? Load::Missing : Load::Failed;
-  std::FILE* file = OpenRegularFile(path, "rb");
-  if (file == nullptr) return Load::Failed;
+// The rest of the open file's bytes; the file is closed.
+Load LoadStream(std::FILE* file, Buffer* contents) {
   while (Reserve(contents, 4096)) {
     std::size_t got = std::fread(contents->data + contents->size, 1, 4096, file);
     contents->size += got;
@@ -93,6 +88,15 @@ Load LoadFile(const char* path, Buffer* contents) {
   if (!unreadable && !noMemory) return Load::Read;
   Release(contents);
   return noMemory ? Load::NoMemory : Load::Failed;
+}
+
+// The file's bytes; a file that does not exist is no failure, one that
+// exists but cannot be read (a directory, no permission) is.
+Load LoadFile(const char* path, Buffer* contents) {
+  struct stat info {};
+  if (stat(path, &info) != 0) return errno == ENOENT ? Load::Missing : Load::Failed;
+  std::FILE* file = OpenRegularFile(path, "rb");
+  return file == nullptr ? Load::Failed : LoadStream(file, contents);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -190,11 +194,52 @@ uint32_t CopyCut(char* buffer, uint32_t size, Text text) {
   return static_cast<uint32_t>(length);
 }
 
-uint32_t ListKeys(const Buffer& contents, const char* section, char* buffer, uint32_t size) {
+// Where the lines of the first section named section lie, its header
+// excluded; an empty span when there is none.
+struct Span {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+Span FindSection(const Buffer& contents, const char* section) {
+  Span span;
+  bool found = false;
+  std::size_t offset = 0;
+  std::size_t start = 0;
+  Line line;
+  while (NextLine(contents, &offset, &line)) {
+    ParsedLine parsed = ParseLine(line.text);
+    if (parsed.kind == LineKind::Section) {
+      if (found) {
+        span.end = start;
+        return span;
+      }
+      found = SameName(parsed.name, section);
+      span.begin = offset;
+    }
+    start = offset;
+  }
+  span.end = found ? contents.size : 0;
+  if (!found) span.begin = 0;
+  return span;
+}
+
+// visit(parsed) for each key line of the span, in the order of the file.
+template <typename Visit>
+void WalkKeys(const Buffer& contents, Span span, Visit visit) {
+  std::size_t offset = span.begin;
+  Line line;
+  while (offset < span.end && NextLine(contents, &offset, &line)) {
+    ParsedLine parsed = ParseLine(line.text);
+    if (parsed.kind == LineKind::Key) visit(parsed);
+  }
+}
+
+uint32_t ListKeys(const Buffer& contents, Span span, char* buffer, uint32_t size) {
   uint32_t used = 0;
   bool full = false;
-  WalkLines(contents, section, [&](const Line&, const ParsedLine& parsed, bool inSection) {
-    if (!inSection || parsed.kind != LineKind::Key || full) return;
+  WalkKeys(contents, span, [&](const ParsedLine& parsed) {
+    if (full) return;
     // Room for the name, its NUL and the list's final NUL.
     if (parsed.name.length + 2 > size - used) {
       full = true;
@@ -208,14 +253,33 @@ uint32_t ListKeys(const Buffer& contents, const char* section, char* buffer, uin
   return used;
 }
 
-bool FindValue(const Buffer& contents, const char* section, const char* key, Text* value) {
+bool FindValue(const Buffer& contents, Span span, const char* key, Text* value) {
   bool found = false;
-  WalkLines(contents, section, [&](const Line&, const ParsedLine& parsed, bool inSection) {
-    if (found || !inSection || parsed.kind != LineKind::Key || !SameName(parsed.name, key)) return;
+  WalkKeys(contents, span, [&](const ParsedLine& parsed) {
+    if (found || !SameName(parsed.name, key)) return;
     *value = parsed.value;
     found = true;
   });
   return found;
+}
+
+// A read of key (null: the key list) from the section's span of contents.
+uint32_t ReadFromSection(const Buffer& contents, Span span, const char* key,
+                         const char* defaultText, char* buffer, uint32_t size) {
+  Text value;
+  if (key == nullptr) return ListKeys(contents, span, buffer, size);
+  if (FindValue(contents, span, key, &value)) return CopyCut(buffer, size, value);
+  const char* fallback = defaultText == nullptr ? "" : defaultText;
+  return CopyCut(buffer, size, {fallback, std::strlen(fallback)});
+}
+
+// The file's bytes and where the section's lines lie in them; without a file
+// name or a section, as for a missing file, nothing.
+Load LoadSection(const char* file, const char* section, Buffer* contents, Span* span) {
+  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, contents)
+                                                                        : Load::Missing;
+  *span = load == Load::Read ? FindSection(*contents, section) : Span{};
+  return load;
 }
 
 void AppendKeyLine(Buffer* out, const char* key, const char* value) {
@@ -314,23 +378,37 @@ uint32_t GetProfileText(const char* section, const char* key, const char* defaul
   if (outOfMemory != nullptr) *outOfMemory = false;
   if (buffer == nullptr || size == 0) return 0;
   Buffer contents;
-  Load load = file != nullptr && file[0] != '\0' && section != nullptr ? LoadFile(file, &contents)
-                                                                        : Load::Missing;
+  Span span;
+  Load load = LoadSection(file, section, &contents, &span);
   if (outOfMemory != nullptr) *outOfMemory = load == Load::NoMemory;
-  bool read = load == Load::Read;
-  uint32_t copied;
-  Text value;
-  if (key == nullptr) {
-    copied = read ? ListKeys(contents, section, buffer, size) : 0;
-    buffer[copied] = '\0';
-  } else if (read && FindValue(contents, section, key, &value)) {
-    copied = CopyCut(buffer, size, value);
-  } else {
-    const char* fallback = defaultText == nullptr ? "" : defaultText;
-    copied = CopyCut(buffer, size, {fallback, std::strlen(fallback)});
-  }
+  uint32_t copied = ReadFromSection(contents, span, key, defaultText, buffer, size);
   Release(&contents);
   return copied;
+}
+
+int ReadProfileSection(const char* section, const char* file, ProfileSection* read) {
+  *read = ProfileSection{};
+  Buffer contents;
+  Span span;
+  if (LoadSection(file, section, &contents, &span) == Load::NoMemory) return 0;
+  read->contents = contents.data;
+  read->begin = span.begin;
+  read->end = span.end;
+  return 1;
+}
+
+uint32_t GetSectionText(const ProfileSection& read, const char* key, const char* defaultText,
+                        char* buffer, uint32_t size) {
+  if (buffer == nullptr || size == 0) return 0;
+  Buffer contents;
+  contents.data = read.contents;
+  contents.size = read.end;
+  return ReadFromSection(contents, {read.begin, read.end}, key, defaultText, buffer, size);
+}
+
+void ReleaseProfileSection(ProfileSection* read) {
+  HeapRelease(read->contents);
+  *read = ProfileSection{};
 }
 
 int WriteProfileText(const char* section, const char* key, const char* value, const char* file) {
@@ -338,19 +416,26 @@ int WriteProfileText(const char* section, const char* key, const char* value, co
       !ProfileWritable(section, key, value)) {
     return 0;
   }
+  // Held from the read to the rename, so that concurrent writers each see
+  // the other's key.
+  FileHold hold;
+  HoldResult held = HoldFileForRewrite(file, value != nullptr, &hold);
+  if (held != HoldResult::Held) return held == HoldResult::Missing ? 1 : 0;
   Buffer old;
-  Load load = LoadFile(file, &old);
-  if (load == Load::Failed || load == Load::NoMemory) return 0;
-  if (load == Load::Missing && value == nullptr) return 1;
-  Buffer rebuilt;
-  Rebuild(old, section, key, value, &rebuilt);
+  std::FILE* stream = ReadHeldFile(hold);
+  Load load = stream == nullptr ? Load::Failed : LoadStream(stream, &old);
   int result = 0;
-  if (!rebuilt.failed) {
-    bool unchanged = load == Load::Read && rebuilt.size == old.size &&
+  if (load == Load::Read) {
+    Buffer rebuilt;
+    Rebuild(old, section, key, value, &rebuilt);
+    bool unchanged = rebuilt.size == old.size &&
                      (old.size == 0 || std::memcmp(rebuilt.data, old.data, old.size) == 0);
-    result = unchanged ? 1 : RewriteFile(file, rebuilt.data, rebuilt.size);
+    if (!rebuilt.failed) {
+      result = unchanged ? 1 : ReplaceHeldFile(&hold, rebuilt.data, rebuilt.size);
+    }
+    Release(&rebuilt);
   }
+  ReleaseFileHold(&hold);
   Release(&old);
-  Release(&rebuilt);
   return result;
 }

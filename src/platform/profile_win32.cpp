@@ -94,3 +94,17 @@ int WriteProfileText(const char* section, const char* key, const char* value, co
   HeapRelease(quoted);
   return written;
 }
+
+int ReadProfileSection(const char* section, const char* file, ProfileSection* read) {
+  *read = ProfileSection{};
+  read->file = file;
+  read->section = section;
+  return 1;
+}
+
+uint32_t GetSectionText(const ProfileSection& read, const char* key, const char* defaultText,
+                        char* buffer, uint32_t size) {
+  return GetProfileText(read.section, key, defaultText, buffer, size, read.file);
+}
+
+void ReleaseProfileSection(ProfileSection* read) { *read = ProfileSection{}; }

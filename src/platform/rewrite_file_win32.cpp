@@ -1,12 +1,19 @@
-// The temporary file is made beside the target, so that the final move stays
-// on one volume and replaces the old file in one step.
+// The lock is an exclusive LockFileEx on a lock file beside the target, which
+// stays: the target itself cannot be locked, since a locked range cannot be
+// read by others and an open file cannot be renamed over. The temporary file
+// is made beside the target, so that the final move stays on one volume and
+// replaces the old file in one step.
 #include "platform/rewrite_file.h"
 
 #include <windows.h>
 
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace {
+
+constexpr char LockSuffix[] = ".lock";
 
 // The directory part of path ("." when it has none) into directory.
 bool DirectoryOf(const char* path, char* directory, std::size_t size) {
@@ -41,18 +48,74 @@ bool WriteWhole(const char* path, const char* data, std::size_t size) {
   return CloseHandle(file) && written;
 }
 
+// The writer's right to change the file itself, as opening it to write tells.
+bool MayWrite(const char* path) {
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+HANDLE LockBeside(const char* path) {
+  char name[HeldPathSize];
+  std::size_t length = std::strlen(path);
+  if (length + sizeof LockSuffix > sizeof name) return INVALID_HANDLE_VALUE;
+  std::memcpy(name, path, length);
+  std::memcpy(name + length, LockSuffix, sizeof LockSuffix);
+  HANDLE lock = CreateFileA(name, GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (lock == INVALID_HANDLE_VALUE) return lock;
+  OVERLAPPED whole{};
+  if (!LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole)) {
+    CloseHandle(lock);
+    return INVALID_HANDLE_VALUE;
+  }
+  return lock;
+}
+
 }  // namespace
 
-int RewriteFile(const char* path, const char* data, std::size_t size) {
+HoldResult HoldFileForRewrite(const char* path, bool create, FileHold* hold) {
+  *hold = FileHold{};
+  std::size_t length = std::strlen(path);
+  if (length >= sizeof hold->target) return HoldResult::Failed;
+  std::memcpy(hold->target, path, length + 1);
+  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES && !create) return HoldResult::Missing;
+  HANDLE lock = LockBeside(path);
+  if (lock == INVALID_HANDLE_VALUE) return HoldResult::Failed;
+  // Looked at again under the lock: the writer before may have changed it.
+  DWORD attributes = GetFileAttributesA(path);
+  bool usable = attributes == INVALID_FILE_ATTRIBUTES
+                    ? create
+                    : (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && MayWrite(path);
+  if (!usable) {
+    CloseHandle(lock);
+    return HoldResult::Failed;
+  }
+  hold->handle = reinterpret_cast<intptr_t>(lock);
+  return HoldResult::Held;
+}
+
+std::FILE* ReadHeldFile(const FileHold& hold) { return OpenRegularFile(hold.target); }
+
+int ReplaceHeldFile(FileHold* hold, const char* data, std::size_t size) {
   char directory[MAX_PATH];
   char temporary[MAX_PATH];
   // GetTempFileNameA needs room for its 14 characters after the directory.
-  if (!DirectoryOf(path, directory, MAX_PATH - 14)) return 0;
+  if (!DirectoryOf(hold->target, directory, MAX_PATH - 14)) return 0;
   if (GetTempFileNameA(directory, "ruv", 0, temporary) == 0) return 0;
   if (!WriteWhole(temporary, data, size) ||
-      !MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      !MoveFileExA(temporary, hold->target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileA(temporary);
     return 0;
   }
   return 1;
+}
+
+void ReleaseFileHold(FileHold* hold) {
+  if (hold->handle == -1) return;
+  CloseHandle(reinterpret_cast<HANDLE>(hold->handle));  // which also unlocks
+  *hold = FileHold{};
 }

@@ -157,8 +157,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "/* Zeta\r\n"
                     "WGS84  6378137 298.257223563\r\n"},
         RewriteCase{"DeleteOfAnUnknownNameStillRewrites", 216, "", "NOSUCH", "", "", Resorted},
-        RewriteCase{"NamesMatchWithRegardToCase", 216, "", "bessel", "", "", Resorted}),
+        RewriteCase{"NamesMatchWithRegardToCase", 216, "", "bessel", "", "", Resorted},
+        // Once sorted with regard to case, which upper-case names never showed.
+        RewriteCase{"NamesSortWithoutRegardToCase", 1, "Alpha", "abc", "6378137", "300",
+                    "/* \r\n"
+                    "ORPHAN 6378137     298.257222101\r\n"
+                    "/* Alpha\r\n"
+                    "abc    6378137     300\r\n"
+                    "BESSEL 6377397.155 299.1528128\r\n"
+                    "GRS80  6378137     298.257222101\r\n"
+                    "/* Zeta\r\n"
+                    "WGS84  6378137     298.257223563\r\n"},
+        RewriteCase{"GroupsSortWithoutRegardToCase", 1, "beta", "B2", "6378137", "300",
+                    "/* \r\n"
+                    "ORPHAN 6378137     298.257222101\r\n"
+                    "/* Alpha\r\n"
+                    "BESSEL 6377397.155 299.1528128\r\n"
+                    "GRS80  6378137     298.257222101\r\n"
+                    "/* beta\r\n"
+                    "B2     6378137     300\r\n"
+                    "/* Zeta\r\n"
+                    "WGS84  6378137     298.257223563\r\n"}),
     [](const testing::TestParamInfo<RewriteCase>& info) { return std::string(info.param.name); });
+
+// Texts that fill the list's first block exactly (92 + 83 of its 175 bytes)
+// need a larger block for the final NUL: a growth check off by one left it
+// off, and a caller walked past the block (which the sanitizers show).
+TEST_F(EllipsoidCatalogue, AListThatFillsItsBlockExactlyStillEnds) {
+  const std::string axis = "6378137.00000000000";          // 19 characters
+  const std::string inverseFlattening = "298.257222101000000";  // 19 characters
+  const std::string first(49, 'A');
+  const std::string second(40, 'B');
+  dir.Write("TFELLIPS.TXT", "/* G\r\n" + first + " " + axis + " " + inverseFlattening + "\r\n" +
+                                second + " " + axis + " " + inverseFlattening + "\r\n");
+  short code = -1;
+  EXPECT_EQ(List(&code), (std::vector<std::string>{"G", first, axis, inverseFlattening, "G",
+                                                   second, axis, inverseFlattening}));
+  EXPECT_EQ(code, ErrNone);
+}
 
 TEST_F(EllipsoidCatalogue, EntriesWithoutGroupComeBackUnderABlankGroup) {
   dir.Write("TFELLIPS.TXT", "ORPHAN 6378137 298.257222101\r\n");

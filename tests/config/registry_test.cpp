@@ -110,6 +110,27 @@ TEST_F(Registry, RemovingAPairForgetsNamesNoLongerInUse) {
   EXPECT_EQ(Ini(), AsWritten("[CoordSystemFrom]\r\n\r\n[CoordSystemTo]\r\n\r\n[TransformationDescriptions]\r\n"));
 }
 
+// Names with blanks differ in their two forms: removing a pair once looked
+// for the readable form among the compact keys and forgot a name still in
+// use; and a name that is both a source and a target once lost one of them.
+TEST_F(Registry, NamesWithBlanksStayWhileAPairUsesThem) {
+  Set("RT 90", "SWEREF 99", "A.TXT");
+  Set("SWEREF 99", "RT 90", "B.TXT");
+  Set("RT 90", "RH 2000", "C.TXT");
+  Set("RH 2000", "SWEREF 99", "D.TXT");
+  const Texts sources = {"RT 90", "SWEREF 99", "RH 2000"};
+  const Texts targets = {"SWEREF 99", "RT 90", "RH 2000"};
+  EXPECT_EQ(UsedSystems(1), sources);
+  EXPECT_EQ(UsedSystems(2), targets);
+  EXPECT_EQ(Set("RT 90", "SWEREF 99", nullptr), ErrNone);
+  EXPECT_EQ(UsedSystems(1), sources);
+  EXPECT_EQ(UsedSystems(2), targets);
+  EXPECT_EQ(Set("SWEREF 99", "RT 90", nullptr), ErrNone);
+  EXPECT_EQ(UsedSystems(1), (Texts{"RT 90", "RH 2000"}));
+  EXPECT_EQ(UsedSystems(2), (Texts{"SWEREF 99", "RH 2000"}));
+  EXPECT_EQ(Pairs(), (Texts{"RH 2000", "SWEREF 99", "D.TXT", "RT 90", "RH 2000", "C.TXT"}));
+}
+
 TEST_F(Registry, RemovingAPairNeverRegisteredRecordsThenForgetsItsNames) {
   Set("A", "B", "A_B.TXT");
   EXPECT_EQ(Set("A", "X", nullptr), ErrNone);

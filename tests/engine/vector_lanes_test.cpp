@@ -140,6 +140,52 @@ INSTANTIATE_TEST_SUITE_P(
                  {-90, 90}, 180, 0}),
     [](const testing::TestParamInfo<LaneCase>& info) { return info.param.name; });
 
+// Next to a pole q passes ±qPole by rounding: unclamped, its ratio to qPole
+// gave NaN within about 1e-6 deg of a pole for some origins, on the vector
+// path of the inverse (the lanes' test stays at 52 deg and stops at 80 deg)
+// and on both paths of the forward, and the scalar inverse of the pole itself
+// came out 1e-5 deg beyond it. There q is flat: a latitude is good only to
+// about 1e-16/(2 d) rad at a distance d from the pole.
+TEST(LaneAgreement, ObliqueEqualAreaGivesNumbersNextToThePoles) {
+  if (!ChooseVectorLanes(true)) GTEST_SKIP() << "no vector path on this build or processor";
+  const std::string equalArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 35 0 0 DEG/";
+  TransformationPtr forward = CompileText(Description(equalArea));
+  TransformationPtr there = CompileText(Description(Twice(equalArea)));
+  ASSERT_EQ(forward->errorCode, ErrNone) << forward->errorContext;
+  ASSERT_EQ(there->errorCode, ErrNone) << there->errorContext;
+  std::vector<double> points;
+  for (double pole : {90.0, -90.0}) {
+    for (double colatitude : {1e-5, 3e-6, 1e-6, 3e-7, 1e-7, 0.0}) {
+      for (double lon = -170; lon <= 180; lon += 10) {
+        const double lat = pole > 0 ? pole - colatitude : pole + colatitude;
+        points.insert(points.end(), {lat * Degree, lon * Degree, 0.0});
+      }
+    }
+  }
+  const auto count = static_cast<int32_t>(points.size() / 3);
+  for (const TransformationPtr* t : {&forward, &there}) {
+    std::vector<double> scalar = points;
+    RunChain((*t)->chain, count, scalar.data(), scalar.data(), false);
+    std::vector<double> vector = points;
+    RunChain((*t)->chain, count, vector.data(), vector.data(), true);
+    const bool inverse = t == &there;
+    for (int32_t i = 0; i < count; ++i) {
+      SCOPED_TRACE((inverse ? "there and back, point " : "forward, point ") + std::to_string(i));
+      const double s = scalar[3 * i];
+      ASSERT_TRUE(std::isfinite(s) && std::isfinite(scalar[3 * i + 1]));
+      if (!inverse) {
+        EXPECT_NEAR(vector[3 * i], s, Tolerance(s, Metres));
+        EXPECT_NEAR(vector[3 * i + 1], scalar[3 * i + 1], Metres);
+        continue;
+      }
+      EXPECT_LE(std::fabs(s), 90 * Degree);
+      EXPECT_NEAR(s, points[3 * i], 5e-8);
+      const double distance = 90 * Degree - std::fabs(s);
+      EXPECT_NEAR(vector[3 * i], s, distance > 0 ? 1e-15 / distance : 0.0);
+    }
+  }
+}
+
 // Both paths: false is the scalar one.
 class BlockExecution : public testing::TestWithParam<bool> {
  protected:

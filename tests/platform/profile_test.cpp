@@ -2,6 +2,7 @@
 // own private-profile functions alike.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,51 @@ TEST(GetProfileText, ListsKeysInFileOrderAndLeavesOffNamesThatDoNotFit) {
   EXPECT_EQ(Keys(file, "Settings", 31), "EllipsoidFileName|systempath2");
   EXPECT_EQ(Keys(file, "Settings", 30), "EllipsoidFileName");
   EXPECT_EQ(Keys(file, "Settings", 1), "");
+}
+
+// One read of a section serves many keys, each read as GetProfileText reads it.
+TEST(ReadProfileSection, ReadsWhatGetProfileTextReads) {
+  TempDir dir;
+  std::string file = dir.Write("VUROVARE.INI", Fixture("rich.ini"));
+  const char* const sections[] = {"settings", "Other Section", "Missing", "Tail"};
+  const char* const keys[] = {"EllipsoidFileName", "SYSTEMPATH1", "systempath2", "Quoted",
+                              "Empty", "Missing"};
+  for (const std::string& path : {file, dir.File("missing.ini")}) {
+    for (const char* section : sections) {
+      ProfileSection read;
+      ASSERT_EQ(ReadProfileSection(section, path.c_str(), &read), 1);
+      std::string buffer(256, '#');
+      GetSectionText(read, nullptr, "", buffer.data(), 256);
+      std::string listed;
+      for (const char* name = buffer.data(); *name != '\0'; name += std::strlen(name) + 1) {
+        listed += (listed.empty() ? "" : "|") + std::string(name);
+      }
+      EXPECT_EQ(listed, Keys(path, section)) << section;
+      for (const char* key : keys) {
+        uint32_t length = GetSectionText(read, key, "<default>", buffer.data(), 8);
+        EXPECT_EQ(buffer.substr(0, length), Read(path, section, key, "<default>", 8))
+            << section << " / " << key;
+      }
+      ReleaseProfileSection(&read);
+    }
+  }
+}
+
+// The writer once matched a key in any section: registering RT 90 -> SWEREF
+// 99 and then the reverse lost "RT 90" from the target names, and deleting a
+// key deleted its namesake in an earlier section.
+TEST(WriteProfileText, AKeyOfTheSameNameInAnotherSectionIsLeftAlone) {
+  TempDir dir;
+  std::string file = dir.Write("a.ini", "[From]\r\nRT 90=RT90\r\n[To]\r\nSWEREF 99=SWEREF99\r\n");
+  EXPECT_NE(WriteProfileText("To", "RT 90", "RT90", file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("From", "SWEREF 99", "SWEREF99", file.c_str()), 0);
+  EXPECT_EQ(Keys(file, "From"), "RT 90|SWEREF 99");
+  EXPECT_EQ(Keys(file, "To"), "SWEREF 99|RT 90");
+  EXPECT_NE(WriteProfileText("To", "SWEREF 99", nullptr, file.c_str()), 0);
+  EXPECT_NE(WriteProfileText("From", "RT 90", "changed", file.c_str()), 0);
+  EXPECT_EQ(Keys(file, "From"), "RT 90|SWEREF 99");
+  EXPECT_EQ(Keys(file, "To"), "RT 90");
+  EXPECT_EQ(Read(file, "To", "RT 90"), "RT90");
 }
 
 TEST(WriteProfileText, DeletingFromAMissingFileCreatesNothing) {

@@ -14,9 +14,42 @@ struct ToolRun {
   std::string err;
 };
 
+// How a run differs from a plain one: shell words before the tool (such as
+// "ulimit -f 1;" or a command that runs it as another user), and a shell
+// redirection of standard output (such as ">/dev/full") in place of
+// capturing it.
+struct ToolShell {
+  std::string before;
+  std::string output;
+};
+
 // Runs ruvize with arguments in directory, with input as standard input.
 ToolRun RunTool(const std::string& directory, const std::vector<std::string>& arguments,
-                const std::string& input = "");
+                const std::string& input = "", const ToolShell& shell = {});
+
+// ruvize running on pipes, for tests that feed it slowly, time it or signal it.
+class ToolProcess {
+ public:
+  ToolProcess(const std::string& directory, const std::vector<std::string>& arguments);
+  ~ToolProcess();  // kills it if it still runs
+  ToolProcess(const ToolProcess&) = delete;
+  ToolProcess& operator=(const ToolProcess&) = delete;
+
+  void Write(const std::string& text);
+  void CloseInput();
+  // What it writes to standard output up to its first line end (LF or CR),
+  // or what came within milliseconds.
+  std::string ReadLineWithin(int milliseconds);
+  void Signal(int signal);
+  // The exit status, 128 + the signal that ended it, or -1 when it still runs
+  // after milliseconds.
+  int WaitFor(int milliseconds);
+
+ private:
+  int pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+};
 
 // A directory with an ellipsoid file, in which the tool runs with
 // --config-dir pointing at it.
@@ -25,9 +58,13 @@ class ToolTest : public ::testing::Test {
   void SetUp() override {
     dir.Write("TFELLIPS.TXT", "/* Global\nGRS80 6378137 298.257222101\nWGS84 6378137 298.257223563\n");
   }
-  ToolRun Run(std::vector<std::string> arguments, const std::string& input = "") {
+  std::vector<std::string> WithConfig(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), {"--config-dir", dir.path()});
-    return RunTool(dir.path(), arguments, input);
+    return arguments;
+  }
+  ToolRun Run(const std::vector<std::string>& arguments, const std::string& input = "",
+              const ToolShell& shell = {}) {
+    return RunTool(dir.path(), WithConfig(arguments), input, shell);
   }
   TempDir dir;
 };

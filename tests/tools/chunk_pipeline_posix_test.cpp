@@ -64,12 +64,33 @@ TEST(ChunkPipeline, StopsWhenTheWriterRefuses) {
   EXPECT_LT(counts.read, 41 + 8 + 1);  // reading ended soon after
 }
 
-TEST(InputChunks, CutsAtLineFeedsAndKeepsEveryByte) {
+TEST(LastLineEnd, TakesEveryLineEndButACarriageReturnThatMayBeHalfOfOne) {
+  struct Case {
+    const char* text;
+    bool finalCarriageReturn;
+    std::size_t end;
+  };
+  const Case cases[] = {
+      {"", true, 0},        {"1 2", true, 0},         {"1 2\n3", false, 4},
+      {"1 2\r3", false, 4}, {"1 2\r\n3", false, 5},  {"1 2\r", true, 4},
+      {"1 2\r", false, 0},  {"1\n2\r", false, 2},    {"\r", false, 0},
+      {"1\r\r", false, 2}, {"1 2\r\n", false, 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LastLineEnd(c.text, c.finalCarriageReturn), c.end) << c.text;
+  }
+}
+
+TEST(InputChunks, CutsAtLineEndsAndKeepsEveryByte) {
   TempDir dir;
-  std::string text;
+  std::string text, carriageReturns;
   for (int i = 0; text.size() < 700000; ++i) text += std::to_string(i) + " 1 2\r\n";
+  for (int i = 0; carriageReturns.size() < 700000; ++i) {
+    carriageReturns += std::to_string(i) + " 1 2\r";
+  }
   const std::string longLine(300000, 'x');  // longer than a chunk
-  const std::string cases[] = {"", "\n", "1 2", text, text + longLine, longLine + "\n" + text};
+  const std::string cases[] = {"",   "\n",  "1 2", text, text + longLine, longLine + "\n" + text,
+                               carriageReturns};
   for (const std::string& contents : cases) {
     dir.Write("in.txt", contents);
     InputChunks chunks({dir.File("in.txt"), dir.File("in.txt")});
@@ -79,8 +100,11 @@ TEST(InputChunks, CutsAtLineFeedsAndKeepsEveryByte) {
     while (chunks.Next(&chunk)) {
       EXPECT_EQ(chunk.failure, "");
       if (first == nullptr) first = chunk.input;
-      joined[chunk.input == first ? 0 : 1] += chunk.text;
-      if (!chunk.text.empty() && chunk.text.back() != '\n') {
+      std::string& input = joined[chunk.input == first ? 0 : 1];
+      // A CR LF is never cut in two.
+      EXPECT_FALSE(input.ends_with('\r') && chunk.text.starts_with('\n'));
+      input += chunk.text;
+      if (!chunk.text.empty() && !chunk.text.ends_with('\n') && !chunk.text.ends_with('\r')) {
         EXPECT_EQ(chunk.consumed, contents.size());  // only an input's end may lack one
       }
     }

@@ -1,6 +1,7 @@
 // The registry, catalogue and check commands of ruvize on a temporary
 // configuration directory.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -59,6 +60,51 @@ TEST_F(RuvizeRegistry, UnwritableConfigurationReportsCodeEleven) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("error 11\n"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("meaning: cannot write VUROVARE.INI"), std::string::npos) << run.err;
+}
+
+// Texts beyond the limits keep their codes, whose own glosses ("a text
+// argument is null", "the file may be read-only") once were all one was told.
+TEST_F(RuvizeRegistry, RefusalsSayWhatWasWrong) {
+  const std::string name199(199, 'N');
+  const std::string name49(49, 'N');
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* code;
+    std::string meaning;
+  };
+  const Case cases[] = {
+      {{"register", name199 + "X", "B", "f.txt"}, "error 11",
+       "the system name '" + name199.substr(0, 60) + "...' is longer than the 199 characters"},
+      {{"register", std::string(60, 'A'), std::string(40, 'B'), "f.txt"}, "error 11",
+       "the pair's key (both names without blanks, joined by '->') is longer than the 99 "
+       "characters"},
+      {{"ellipsoids", "add", std::string(80, 'G'), "E", "6378137", "300"}, "error 10",
+       "the group '" + std::string(60, 'G') + "...' is longer than the 79 characters"},
+      {{"ellipsoids", "add", "G", name49 + " X", "6378137", "300"}, "error 10",
+       "the name '" + name49 + " X' is longer than the 49 characters"},
+      {{"ellipsoids", "add", "G", "E", "6378137.0000000000001", "300"}, "error 10",
+       "the semi-major axis '6378137.0000000000001' is longer than the 19 characters"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.meaning;
+    EXPECT_NE(run.err.find(std::string(c.code) + "\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("  meaning: " + c.meaning), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(RuvizeRegistry, ADirectoryThisUserMayNotChangeIsNamedAsTheCause) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as the user nobody needs root";
+  ASSERT_EQ(Run({"register", "A", "B", "f.txt"}).status, 0);
+  ASSERT_EQ(chown(dir.File("VUROVARE.INI").c_str(), 65534, 65534), 0);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+  ToolRun run = Run({"register", "C", "D", "f.txt"}, "",
+                    {"setpriv --reuid=nobody --regid=nogroup --clear-groups", ""});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("  meaning: this user may not change the directory of " +
+                         dir.File("VUROVARE.INI") + ", and the file is only ever replaced whole"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST_F(RuvizeRegistry, MissingConfigurationDirectoryFails) {

@@ -113,12 +113,46 @@ TEST_F(RuvizeTransform, MalformedLineNamesFileAndLineAndFails) {
       {"1e999 2\n", "<stdin>:1: x is not a number: '1e999'\n"},
       {"1,,\n", "<stdin>:1: expected x and y, found only one field\n"},
       {"0x10 2\n", "<stdin>:1: x is not a number: '0x10'\n"},
+      // Once read as -5: a number takes one sign.
+      {"+-5 1\n", "<stdin>:1: x is not a number: '+-5'\n"},
+      {"1 -+5\n", "<stdin>:1: y is not a number: '-+5'\n"},
+      // A bad field is quoted short, its control bytes escaped.
+      {"\x1b[2J\x07 1\n", "<stdin>:1: x is not a number: '\\x1B[2J\\x07'\n"},
+      {"1 Gr\xC3\xA5n\n", "<stdin>:1: y is not a number: 'Gr\xC3\xA5n'\n"},
   };
   for (const auto& [input, message] : malformed) {
     ToolRun bad = Run({"transform", "shift.txt"}, input);
     EXPECT_EQ(bad.status, 1) << input;
     EXPECT_EQ(bad.err, message) << input;
   }
+}
+
+TEST_F(RuvizeTransform, ALongBadFieldIsQuotedOnlyInPart) {
+  const std::string field(5000, '9');
+  ToolRun run = Run({"transform", "shift.txt"}, "1 " + field + "x\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "<stdin>:1: y is not a number: '" + field.substr(0, 60) + "...'\n");
+}
+
+// A lone CR once ended no line: the second northing became the first
+// point's height and the second point was never transformed.
+TEST_F(RuvizeTransform, EveryLineEndEndsALineAndStaysAsItWas) {
+  const char* const cases[][2] = {
+      {"1 2\r3 4\r", "101.0 202.0\r103.0 204.0\r"},
+      {"1 2\r\n3 4\n5 6\r\r\n7 8", "101.0 202.0\r\n103.0 204.0\n105.0 206.0\r\r\n107.0 208.0\n"},
+      {"# note\r\r1 2 3\r", "# note\r\r101.0 202.0 3.0\r"},
+  };
+  for (const auto& [input, expected] : cases) {
+    ToolRun run = Run({"transform", "--precision", "1", "shift.txt"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+  }
+}
+
+TEST_F(RuvizeTransform, PrecisionAppliesToHeightsToo) {
+  ToolRun run = Run({"transform", "--precision", "2", "shift.txt"}, "1 2 3.14159\n1 2\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "101.00 202.00 3.14\n101.00 202.00\n");
 }
 
 TEST_F(RuvizeTransform, SkipBadPassesMalformedLinesThrough) {
