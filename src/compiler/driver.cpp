@@ -135,7 +135,7 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return CompileGeocentricStatement(code, t->ellipsoidA, t->ellipsoidF, &s.runningType,
                                         s.tail, error);
     case TokStack:
-      return CompileStack(st, cursor, s.tail, error);
+      return CompileStack(st, cursor, t->chain, s.tail, error);
     case TokReturn:
       return CompileReturn(st, cursor, t->chain, s.tail, error);
     case TokFormel:

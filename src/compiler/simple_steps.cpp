@@ -48,9 +48,18 @@ static int ReadComponents(const char* statement, int* cursor, int32_t* component
   return 1;
 }
 
-int CompileStack(const char* statement, int* cursor, Step** link, int32_t* error) {
-  auto* step = AppendStep<StackStep>(link, StepStack, error, sizeof(CoordinateBlock));
+int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
+                 int32_t* error) {
+  int32_t slot = 0;
+  for (const Step* s = chain; s != nullptr; s = s->next) slot += s->type == StepStack ? 1 : 0;
+  // Beyond this the call's scratch could not hold a lane group for each.
+  if (slot >= StackSlotsMax) {
+    *error = ErrNoMemory;
+    return 0;
+  }
+  auto* step = AppendStep<StackStep>(link, StepStack, error);
   if (step == nullptr) return 0;
+  step->slot = slot;
   if (!NextWord(statement, cursor, step->name, StackNameMax, error)) return 0;
   return ReadComponents(statement, cursor, &step->components, error);
 }

@@ -8,6 +8,8 @@
 int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,
                                Step** link, int32_t* error);
 int AppendXysubStep(double dx, double dy, Step** link, int32_t* error);
-int CompileStack(const char* statement, int* cursor, Step** link, int32_t* error);
+// STACK: the chain so far gives the step its scratch slot.
+int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
+                 int32_t* error);
 int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** link,
                   int32_t* error);

@@ -58,16 +58,22 @@ enum CoordinateFlag : int32_t { CoordFirst = 1, CoordSecond = 2, CoordThird = 4 
 
 constexpr int StackNameMax = 32;
 
-// The chain runs this many points through each step before the next step.
+// The chain runs at most this many points through each step before the next
+// step; fewer when the STACK steps' saved points would not fit the scratch.
 constexpr int BlockPoints = 256;
 
-// savedX, savedY, savedZ hold the last point that passed; the points of the
-// block being run are kept in the room after the record (SavedBlock).
+// What STACK saves lives with the call: the executor keeps it in a scratch
+// area on its own stack, one slot per STACK step, so that one chain serves
+// any number of threads at once.
+constexpr int StackScratchDoubles = 8 * 3 * BlockPoints;
+// Points per lane group on the vector path; blocks are padded to a multiple.
+constexpr int VectorLaneWidth = 4;
+// A block holds at least one lane group, which bounds the slots.
+constexpr int StackSlotsMax = StackScratchDoubles / (3 * VectorLaneWidth);
+
 struct StackStep : Step {
   int32_t components;
-  double savedX;
-  double savedY;
-  double savedZ;
+  int32_t slot;  // its place in the call's scratch, in chain order
   char name[StackNameMax + 1];
 };
 
@@ -75,11 +81,6 @@ struct StackStep : Step {
 struct CoordinateBlock {
   double coordinate[3][BlockPoints];
 };
-
-inline CoordinateBlock* SavedBlock(StackStep* step) { return reinterpret_cast<CoordinateBlock*>(step + 1); }
-inline const CoordinateBlock* SavedBlock(const StackStep* step) {
-  return reinterpret_cast<const CoordinateBlock*>(step + 1);
-}
 
 struct ReturnStep : Step {
   int32_t components;
