@@ -37,8 +37,11 @@ namespace {
 int ReadZone(ProjectionStatement& ps, GaussStep* step) {
   step->a = ps.a;
   step->f = ps.f;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
-  if (!ReadNumberPairOperand(ps, &step->falseNorthing, &step->falseEasting)) return 0;
+  ProjectionOrigin& origin = step->origin;
+  origin.shiftsNorthing = true;
+  origin.shiftsEasting = true;
+  if (!ReadMeridianOperand(ps, &origin.centralMeridian)) return 0;
+  if (!ReadNumberPairOperand(ps, &origin.falseNorthing, &origin.falseEasting)) return 0;
   return ReadScaleOperand(ps, &step->k0);
 }
 
@@ -54,8 +57,8 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
   if (second == nullptr) return 0;
   *ps.secondStep = second;
   if (!ReadZone(ps, second)) return 0;
-  second->centralMeridian -= first->centralMeridian;
-  first->centralMeridian = 0.0;
+  second->origin.centralMeridian -= first->origin.centralMeridian;
+  first->origin.centralMeridian = 0.0;
   SetupGauss(true, ps.a, ps.f, second->k0, &second->params);
   *ps.runningType = TokPlan;
   return 1;

@@ -34,7 +34,9 @@ int CompileLambert(ProjectionStatement& ps) {
   step->f = ps.f;
   double& phi0 = step->originLatitude;
   double* parallels = step->parallels;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->origin.shiftsNorthing = true;
+  step->origin.wrapsInverse = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadAngleOperand(ps, &parallels[0])) return 0;
   int count = 1;
@@ -52,7 +54,7 @@ int CompileLambert(ProjectionStatement& ps) {
   }
   double origin[3] = {phi0, 0, 0};
   LambertForward(origin, step->params);
-  step->originNorthing = origin[0];
+  step->origin.falseNorthing = -origin[0];
   if (!ps.forward) SetupLambert(false, count, parallels, ps.a, ps.f, &step->params);
   return 1;
 }

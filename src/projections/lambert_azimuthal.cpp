@@ -44,7 +44,8 @@ int CompileEqualArea(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<EqualAreaStep>(ps);
   if (step == nullptr) return 0;
   double phi0;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->origin.wrapsInverse = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   SetupEqualArea(ps.a, ps.f, phi0, &step->params);
   return 1;

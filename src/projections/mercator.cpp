@@ -20,14 +20,15 @@ int CompileMercator(ProjectionStatement& ps) {
   double phi0;
   double& k0 = step->k0;
   double& phiTs = step->trueScaleLatitude;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->origin.shiftsNorthing = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
   if (!ReadAngleOperand(ps, &phiTs)) return 0;
   SetupMercator(true, ps.a, ps.f, phiTs, k0, &step->params);
   double origin[3] = {phi0, 0, 0};
   MercatorForward(origin, step->params);
-  step->originNorthing = origin[0];
+  step->origin.falseNorthing = -origin[0];
   if (!ps.forward) SetupMercator(false, ps.a, ps.f, phiTs, k0, &step->params);
   return 1;
 }

@@ -98,10 +98,10 @@ int CompileObliqueMercator(ProjectionStatement& ps) {
   step->centreLatitude = phiC;
   const double first = azimuthForm ? angles[0] : angles[1];
   SetupObliqueMercator(ps.forward, ps.a, ps.f, k0, phiC, azimuthForm, first, angles[2],
-                       angles[3], angles[4], &step->centralMeridian, &step->params);
+                       angles[3], angles[4], &step->origin.centralMeridian, &step->params);
   // No central line passes the centre at that azimuth (|sin αc| > D), or the
   // two points fix none: every point would come out NaN.
-  if (!std::isfinite(step->centralMeridian) || !std::isfinite(step->params.cosAlphaC)) {
+  if (!std::isfinite(step->origin.centralMeridian) || !std::isfinite(step->params.cosAlphaC)) {
     *ps.error = ErrNoInverse;
     return 0;
   }

@@ -40,7 +40,8 @@ int CompileStereo(ProjectionStatement& ps) {
   step->f = ps.f;
   double phi0;
   double& k0 = step->k0;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->origin.wrapsInverse = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
   double& phiS = step->trueScaleLatitude;
