@@ -106,7 +106,7 @@ void PrintStep(const Step* step) {
       auto* s = static_cast<const AffineStep*>(step);
       std::printf("%-14s  x0 = %.4f m, y0 = %.4f m, m11 = %.12g, m12 = %.12g, m21 = %.12g, "
                   "m22 = %.12g",
-                  "forward", s->x0, s->y0, s->m11, s->m12, s->m21, s->m22);
+                  "forward", s->params.x0, s->params.y0, s->params.m11, s->params.m12, s->params.m21, s->params.m22);
       break;
     }
     case StepComplexPolynomial:

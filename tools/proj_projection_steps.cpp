@@ -68,7 +68,7 @@ std::string Mercator(const MercatorStep* s) {
 std::string ObliqueMercator(const ObliqueMercatorStep* s) {
   const ObliqueMercatorParams& p = s->params;
   const double e2 = s->f * (2.0 - s->f);
-  const double phiC = s->centreLatitude;
+  const double phiC = s->azimuthForm ? s->angles[1] : s->angles[0];
   const double w = 1.0 - std::sin(phiC) * std::sin(phiC) * e2;
   double d = p.hotineB * std::sqrt(1.0 - e2) / (std::sqrt(w) * std::cos(phiC));
   if (d * d < 1.0) d = 1.0;

@@ -84,7 +84,7 @@ void RunStep(const Step* step, double* p) {
   if (RunFormulaStep(step, p)) return;
   switch (step->type) {
     case StepAffine:
-      ApplyAffine(p, *static_cast<const AffineStep*>(step));
+      ApplyAffine(p, static_cast<const AffineStep*>(step)->params);
       break;
     case StepComplexPolynomial:
       RunComplexPolynomial(static_cast<const PolynomialStep*>(step), p);

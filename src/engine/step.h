@@ -46,6 +46,7 @@ struct Step {
 struct GeocentricStep : Step {
   double a;
   double e2;
+  double f;
 };
 
 struct XysubStep : Step {
@@ -88,7 +89,7 @@ struct ReturnStep : Step {
 };
 
 // 6-PAR: x' = x0 + m11 x + m12 y, y' = y0 + m21 x + m22 y.
-struct AffineStep : Step {
+struct AffineParams {
   double x0;
   double y0;
   double m11;
@@ -97,10 +98,18 @@ struct AffineStep : Step {
   double m22;
 };
 
+// With INVERS the params are those of the inverse mapping.
+struct AffineStep : Step {
+  AffineParams params;
+  AffineParams written;
+  bool inverse;
+};
+
 // KONFORM, POLYNOM, APOLYNOM. The coefficient pairs follow the record in the
 // same allocation.
 struct PolynomialStep : Step {
   int32_t degree;
+  double scale;  // as written; the run multiplies by invScale
   double invScale;
   double centreX;
   double centreY;
@@ -119,13 +128,22 @@ struct SevenParams {
   double scale;
 };
 
+// The operands in their order: tx, ty, tz (m), rx, ry, rz (arc-seconds),
+// the scale correction (ppm).
+constexpr int SevenParamCount = 7;
+
 struct SevenParamStep : Step {
   SevenParams params;
+  double written[SevenParamCount];
 };
 
+// h' = factor h + addend; with INVERS those of the inverse of h' = a h + b.
 struct HeightFormulaStep : Step {
   double factor;
   double addend;
+  double writtenA;
+  double writtenB;
+  bool inverse;
 };
 
 struct SetHeightStep : Step {

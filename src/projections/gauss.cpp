@@ -4,6 +4,7 @@
 
 #include "api/error_codes.h"
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int ReadZone(ProjectionStatement& ps, GaussStep* step) {
   origin.shiftsNorthing = true;
   origin.shiftsEasting = true;
   if (!ReadMeridianOperand(ps, &origin.centralMeridian)) return 0;
+  step->writtenMeridian = origin.centralMeridian;
   if (!ReadNumberPairOperand(ps, &origin.falseNorthing, &origin.falseEasting)) return 0;
   return ReadScaleOperand(ps, &step->k0);
 }
@@ -73,4 +75,14 @@ int CompileGauss(ProjectionStatement& ps) {
   SetupGauss(ps.forward, ps.a, ps.f, step->k0, &step->params);
   if (!HasOperand(ps)) return 1;
   return CompileSecondZone(ps, step);
+}
+
+void DescribeGauss(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const GaussStep*>(step);
+  d->method = "transverse Mercator (Gauss-Krueger series)";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->writtenMeridian);
+  AddOperand(d, "k0", s->k0);
+  AddMetres(d, "false_northing", s->origin.falseNorthing);
+  AddMetres(d, "false_easting", s->origin.falseEasting);
 }

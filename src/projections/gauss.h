@@ -20,6 +20,7 @@ struct GaussStep : Step {
   double a;
   double f;
   double k0;
+  double writtenMeridian;  // a second zone's origin holds the difference
   GaussParams params;
 };
 

@@ -4,6 +4,7 @@
 
 #include "api/error_codes.h"
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 void SetupLambert(bool forward, int count, const double parallels[2], double a, double f,
                   LambertParams* params) {
@@ -45,6 +46,7 @@ int CompileLambert(ProjectionStatement& ps) {
     if (!ReadAngleOperand(ps, &parallels[1])) return 0;
     count = 2;
   }
+  step->parallelCount = count;
   SetupLambert(true, count, parallels, ps.a, ps.f, &step->params);
   // A single parallel on the equator gives a cone constant of 0, two equal
   // (or mirrored) parallels 0/0: either would make every point NaN.
@@ -57,4 +59,14 @@ int CompileLambert(ProjectionStatement& ps) {
   step->origin.falseNorthing = -origin[0];
   if (!ps.forward) SetupLambert(false, count, parallels, ps.a, ps.f, &step->params);
   return 1;
+}
+
+void DescribeLambert(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const LambertStep*>(step);
+  d->method = "Lambert conformal conic";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
+  AddDegrees(d, "origin_latitude", s->originLatitude);
+  AddDegrees(d, "standard_parallel_1", s->parallels[0]);
+  if (s->parallelCount == 2) AddDegrees(d, "standard_parallel_2", s->parallels[1]);
 }

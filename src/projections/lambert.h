@@ -22,6 +22,7 @@ struct LambertStep : Step {
   double f;
   double originLatitude;
   double parallels[2];  // equal when one was given
+  int32_t parallelCount;
   LambertParams params;
 };
 

@@ -33,6 +33,10 @@ struct EqualAreaParams {
 // Types 13 and 47; one record serves both.
 struct EqualAreaStep : Step {
   ProjectionOrigin origin;
+  // What the statement gave, which the set-up does not keep.
+  double a;
+  double f;
+  double originLatitude;
   EqualAreaParams params;
 };
 

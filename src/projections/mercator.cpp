@@ -4,6 +4,7 @@
 
 #include "api/error_codes.h"
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 void SetupMercator(bool forward, double a, double f, double phiTs, double k0,
                    MercatorParams* params) {
@@ -17,7 +18,7 @@ int CompileMercator(ProjectionStatement& ps) {
   if (step == nullptr) return 0;
   step->a = ps.a;
   step->f = ps.f;
-  double phi0;
+  double& phi0 = step->originLatitude;
   double& k0 = step->k0;
   double& phiTs = step->trueScaleLatitude;
   step->origin.shiftsNorthing = true;
@@ -31,4 +32,14 @@ int CompileMercator(ProjectionStatement& ps) {
   step->origin.falseNorthing = -origin[0];
   if (!ps.forward) SetupMercator(false, ps.a, ps.f, phiTs, k0, &step->params);
   return 1;
+}
+
+void DescribeMercator(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const MercatorStep*>(step);
+  d->method = "Mercator";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
+  AddDegrees(d, "origin_latitude", s->originLatitude);
+  AddOperand(d, "k0", s->k0);
+  AddDegrees(d, "true_scale_latitude", s->trueScaleLatitude);
 }

@@ -20,6 +20,7 @@ struct MercatorStep : Step {
   double a;
   double f;
   double k0;
+  double originLatitude;
   double trueScaleLatitude;
   MercatorParams params;
 };

@@ -26,7 +26,8 @@ struct ObliqueMercatorStep : Step {
   double a;
   double f;
   double k0;
-  double centreLatitude;
+  bool azimuthForm;
+  double angles[5];  // αc, φc, λc, or φc, φ1, λ1, φ2, λ2
   ObliqueMercatorParams params;
 };
 
