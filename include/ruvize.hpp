@@ -2,7 +2,8 @@
 // then transform any number of points from any number of threads. The thirteen
 // C exports of ruvize32.h are a layer over this API (sessions, 16-bit codes,
 // caller buffers); the command-line tool and the Python package use it directly.
-// Nothing here throws: failures are values.
+// Nothing here throws: failures are values. The shared library exports only
+// the thirteen C functions: C++ callers link the static library.
 #ifndef RUVIZE_HPP
 #define RUVIZE_HPP
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ruvize {
@@ -27,8 +30,11 @@ struct Configuration {
 };
 
 // Why a compile failed: the library's numeric code and its Swedish text (as
-// VurOvareGetErrorText gives them), an English explanation, and the failing
-// statement with its line (empty and 0 when no statement is to blame).
+// VurOvareGetErrorText gives them, in Windows-1252), an English explanation,
+// and the failing statement with its line (empty and 0 when no statement is
+// to blame). The statement is compacted to single blanks and cut to 80
+// characters, as the C exports show it; for 102 it is the path of the file
+// that could not be read.
 struct Error {
   int32_t code = 0;
   std::string text;
@@ -58,6 +64,8 @@ struct StepDescription {
   // STACK and RETURN: the coordinates (1 first, 2 second, 4 third) and the name.
   int32_t components = 0;
   std::string label;
+  // RETURN: the place in Steps() of the STACK whose values it restores.
+  int32_t restores = -1;
 };
 
 // What a description says of its ends.
@@ -68,9 +76,76 @@ struct SystemDescription {
   std::string name;
   SystemKind kind = SystemKind::Unknown;
   AngleUnit angles = AngleUnit::None;  // geographic ends: the declared unit
+  // The keywords as the block declares them (or as they stand without a
+  // declaration): "PLAN" "METER", and the heights' "NORMAL" "METER".
+  std::string typeKeyword;
+  std::string unitKeyword;
+  std::string heightKeyword;
+  std::string heightUnitKeyword;
 };
 
-class Transformation;
+// The English explanation of an error code (of a compile or of the C
+// exports); a fallback text for an unknown code.
+const char* ErrorExplanation(int32_t code);
+
+// The VUROVARE.INI that the C exports read (empty when the library's directory
+// is unknown or too long for them), and the ellipsoid file it names, found
+// through its directories (empty when there is none).
+std::string ConfigurationFile();
+std::string EllipsoidFile();
+
+// Why a registration (VurOvareSetFileName) or a change of the ellipsoid
+// catalogue (VurOvareSetEllipsoid) failed with code, in English, where the
+// code alone does not say: the name or the pair's key too long, a text that
+// would not read back, the file or its directory not writable by this user.
+// Empty when the code's explanation says all there is. quote shows the
+// caller's own texts within the explanation (a program may cut or escape them).
+using QuoteText = std::string (*)(std::string_view text);
+std::string RegistryFailureCause(int32_t code, const std::string& source,
+                                 const std::string& target, QuoteText quote);
+std::string CatalogueFailureCause(int32_t code, const std::string& group, const std::string& name,
+                                  const std::string& axis, const std::string& inverseFlattening,
+                                  QuoteText quote);
+
+// A compiled chain: read-only once made, so any number of threads may call
+// Transform on one object at once, with the results of one thread.
+// Points the library at the configuration beside the library file path, as if
+// it had been loaded from there: the C exports and every compile whose
+// Configuration names no directory then read that VUROVARE.INI. For programs
+// that link the library statically; process-wide, so call it before any
+// other. False when that VUROVARE.INI's path is too long for the C exports
+// (which would then read no configuration at all).
+bool UseLibraryFile(const std::string& path);
+
+class Transformation {
+ public:
+  struct Parts;  // what the library keeps of a compile
+  explicit Transformation(std::unique_ptr<Parts> parts);
+  ~Transformation();
+  Transformation(const Transformation&) = delete;
+  Transformation& operator=(const Transformation&) = delete;
+
+  // Transforms count points of three doubles each (the points' third value is
+  // carried or changed as the chain says), from in to out; in == out is in
+  // place, other overlaps are not allowed. Points in the units of the chain:
+  // geographic ends in radians, latitude first; plane ends northing first.
+  void Transform(const double* in, double* out, std::size_t count) const;
+  void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
+
+  const SystemDescription& Source() const;
+  const SystemDescription& Target() const;
+  // The SYSTEM block's, with an empty name when the description has none.
+  const SystemDescription& Intermediate() const;
+  const std::vector<StepDescription>& Steps() const;
+  // The description text this was compiled from, and its configuration.
+  const std::string& Text() const;
+  const Configuration& UsedConfiguration() const;
+
+  const Parts& parts() const { return *parts_; }
+
+ private:
+  std::unique_ptr<Parts> parts_;
+};
 
 // Either a transformation or the reason there is none.
 struct Compiled {
@@ -79,32 +154,35 @@ struct Compiled {
   explicit operator bool() const { return transformation != nullptr; }
 };
 
+// The same with the transformation owned by one holder, as the library makes
+// it (the C exports' sessions hold these).
+struct CompiledOwned {
+  std::unique_ptr<const Transformation> transformation;
+  Error error;
+  explicit operator bool() const { return transformation != nullptr; }
+};
+
 // Compiles a description file (a bare name is searched for through the
 // configuration's directories, as the C exports do) or a description held in
 // memory. Compiling never touches process-wide state.
-Compiled CompileFile(const std::string& path, const Configuration& configuration = {});
-Compiled CompileText(const std::string& text, const Configuration& configuration = {});
+CompiledOwned CompileFileOwned(const std::string& path, const Configuration& configuration = {});
+CompiledOwned CompileTextOwned(const std::string& text, const Configuration& configuration = {});
 
-// A compiled chain: read-only once made, so any number of threads may call
-// Transform on one object at once, with the results of one thread.
-class Transformation {
- public:
-  virtual ~Transformation() = default;
-
-  // Transforms count points of three doubles each (the points' third value is
-  // carried or changed as the chain says), from in to out; in == out is in
-  // place, other overlaps are not allowed. Points in the units of the chain:
-  // geographic ends in radians, latitude first; plane ends northing first.
-  virtual void Transform(const double* in, double* out, std::size_t count) const = 0;
-  void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
-
-  virtual const SystemDescription& Source() const = 0;
-  virtual const SystemDescription& Target() const = 0;
-  virtual const std::vector<StepDescription>& Steps() const = 0;
-  // The description text this was compiled from, and its configuration.
-  virtual const std::string& Text() const = 0;
-  virtual const Configuration& UsedConfiguration() const = 0;
-};
+// The shared forms are made in the caller's code, so that the shared
+// pointer's bookkeeping is built as the caller builds (the library is built
+// without RTTI, which the caller's sanitizers would take for a broken object).
+inline Compiled Share(CompiledOwned owned) {
+  Compiled compiled;
+  compiled.transformation = std::move(owned.transformation);
+  compiled.error = std::move(owned.error);
+  return compiled;
+}
+inline Compiled CompileFile(const std::string& path, const Configuration& configuration = {}) {
+  return Share(CompileFileOwned(path, configuration));
+}
+inline Compiled CompileText(const std::string& text, const Configuration& configuration = {}) {
+  return Share(CompileTextOwned(text, configuration));
+}
 
 }  // namespace ruvize
 

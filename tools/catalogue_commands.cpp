@@ -7,12 +7,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "api/error_codes.h"
-#include "config/config_file.h"
-#include "config/ellipsoid_catalogue.h"
-#include "config/system_names.h"
 #include "error_report.h"
 #include "point_line.h"
+#include "ruvize.hpp"
 #include "ruvize32.h"
 #include "session.h"
 #include "text_encoding.h"
@@ -51,8 +48,8 @@ bool Readable(const std::string& path) {
 }
 
 bool RegistryReadable() {
-  char config[ConfigPathSize];
-  return !BuildConfigPath(ConfigPathSize, config) || Readable(config);
+  const std::string config = ruvize::ConfigurationFile();
+  return config.empty() || Readable(config);
 }
 
 bool PrintUsedSystems(short type, const char* heading) {
@@ -87,8 +84,8 @@ bool ReadEllipsoids(std::vector<EllipsoidRow>* rows) {
     ReportLibraryError("cannot read the ellipsoid catalogue", -1, code);
     return false;
   }
-  char path[FoundFileSize];
-  if (list != nullptr && list[0] == '\0' && FindEllipsoidFile(path) && !Readable(path)) {
+  if (list != nullptr && list[0] == '\0' && !ruvize::EllipsoidFile().empty() &&
+      !Readable(ruvize::EllipsoidFile())) {
     VurOvareFreeList(&list, &code);
     return false;
   }
@@ -99,7 +96,6 @@ bool ReadEllipsoids(std::vector<EllipsoidRow>* rows) {
   return true;
 }
 
-
 // The catalogue's form of a name: blanks are dropped.
 std::string CatalogueName(const std::string& name) {
   std::string compact;
@@ -107,64 +103,6 @@ std::string CatalogueName(const std::string& name) {
     if (c != ' ' && c != '\t') compact.push_back(c);
   }
   return compact;
-}
-
-std::string TooLong(const char* what, const std::string& text, int size) {
-  return std::string(what) + " " + Quoted(text) + " is longer than the " +
-         std::to_string(size - 1) + " characters it may hold";
-}
-
-// Why a registry write failed with 11, as far as the tool can tell; empty
-// when it cannot say more than the code's gloss.
-std::string RegistryWriteProblem(const std::string& from, const std::string& to) {
-  char name[SystemNameSize];
-  char key[TransKeySize];
-  for (const std::string* system : {&from, &to}) {
-    if (!NormalName(system->c_str(), SystemNameSize, name) ||
-        !CompactName(system->c_str(), SystemNameSize, name)) {
-      return TooLong("the system name", *system, SystemNameSize);
-    }
-  }
-  if (!TransKey(from.c_str(), to.c_str(), key)) {
-    return "the pair's key (both names without blanks, joined by '->') is longer than the " +
-           std::to_string(TransKeySize - 1) + " characters it may hold";
-  }
-  char config[ConfigPathSize];
-  if (!BuildConfigPath(ConfigPathSize, config)) return {};
-  const std::filesystem::path path(config);
-  std::error_code error;
-  if (std::filesystem::exists(path, error) && !MayWrite(config)) {
-    return "this user may not write " + path.string();
-  }
-  if (!MayWrite(path.parent_path().string())) {
-    return "this user may not change the directory of " + path.string() +
-           ", and the file is only ever replaced whole";
-  }
-  return {};
-}
-
-// Why a catalogue change failed with its code, where the tool knows more.
-std::string CatalogueChangeProblem(short code, const std::string& group, const std::string& name,
-                                   const std::string& axis,
-                                   const std::string& inverseFlattening) {
-  if (code == ErrEllipsoidFileUnreadable) {
-    return "the ellipsoid file cannot be read, or this user may not write it or its directory";
-  }
-  if (code != ErrNullText) return {};
-  char text[EllipsoidGroupSize];
-  if (!NormalName(group.c_str(), EllipsoidGroupSize, text)) {
-    return TooLong("the group", group, EllipsoidGroupSize);
-  }
-  if (!NormalName(name.c_str(), EllipsoidNameSize, text)) {
-    return TooLong("the name", name, EllipsoidNameSize);
-  }
-  if (!NormalName(axis.c_str(), EllipsoidNumberSize, text)) {
-    return TooLong("the semi-major axis", axis, EllipsoidNumberSize);
-  }
-  if (!NormalName(inverseFlattening.c_str(), EllipsoidNumberSize, text)) {
-    return TooLong("the inverse flattening", inverseFlattening, EllipsoidNumberSize);
-  }
-  return "a text would not read back from the file as written (a blank or '/*' inside it)";
 }
 
 // Reports a failed library call with the cause the tool found, if any.
@@ -180,7 +118,7 @@ bool SetEllipsoid(short type, const std::string& group, const std::string& name,
     return true;
   }
   ReportWithCause("cannot change the ellipsoid catalogue", code,
-                  CatalogueChangeProblem(code, group, name, axis, inverseFlattening));
+                  ruvize::CatalogueFailureCause(code, group, name, axis, inverseFlattening, Quoted));
   return false;
 }
 
@@ -214,7 +152,7 @@ int RunRegister(const std::string& from, const std::string& to, const std::strin
   short code = 0;
   if (!VurOvareSetFileName(from.c_str(), to.c_str(), file.c_str(), &code)) {
     ReportWithCause("cannot register the pair", code,
-                    code == ErrConfigNotWritable ? RegistryWriteProblem(from, to) : "");
+                    ruvize::RegistryFailureCause(code, from, to, Quoted));
     return 1;
   }
   return 0;
@@ -228,7 +166,7 @@ int RunUnregister(const std::string& from, const std::string& to) {
   short code = 0;
   if (!VurOvareSetFileName(from.c_str(), to.c_str(), nullptr, &code)) {
     ReportWithCause("cannot remove the pair", code,
-                    code == ErrConfigNotWritable ? RegistryWriteProblem(from, to) : "");
+                    ruvize::RegistryFailureCause(code, from, to, Quoted));
     return 1;
   }
   return 0;

@@ -1,11 +1,15 @@
 // Compiling a description file into the transformation's chain.
 #pragma once
-#include "api/transformation.h"
-#include "compiler/reader.h"
+#include "compiler/transformation.h"
+#include "reading/reader.h"
 
 // The body of Load: the outcome is left in errorCode and errorContext.
 void CompileDescription(Transformation* t, const char* descriptionPath,
                         const char* ellipsoidPath);
+
+// Reads the file whole for CompileDescriptionText; false with the outcome
+// (102 or 103) left in errorCode and errorContext.
+bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, DescriptionText* text);
 
 // The same for a text already in memory: text.buffer comes from HeapAllocate
 // with one byte of room after text.length, and is released here.

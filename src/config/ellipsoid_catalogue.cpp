@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "config/config_file.h"
 #include "platform/files.h"
 #include "platform/heap.h"
@@ -28,12 +28,9 @@ bool GrowRoom(EllipsoidCatalogue* catalogue) {
 bool FindEllipsoidFile(char* path) {
   char config[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, config);  // without it, the default name is searched for
-  char name[ConfigPathSize];
   // Without memory to read the name, the default would stand in for it.
   bool noMemory = false;
-  GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, sizeof name,
-                 config, &noMemory);
-  return !noMemory && FindSystemFile(name, FoundFileSize, path) != 0;
+  return FindEllipsoidFileFrom(config, FoundFileSize, path, &noMemory) != 0;
 }
 
 bool AppendEllipsoidEntry(EllipsoidCatalogue* catalogue, const EllipsoidEntry& entry) {

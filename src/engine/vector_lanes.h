@@ -3,10 +3,7 @@
 // it; the chain falls back to one point at a time everywhere else.
 #pragma once
 
-#include "engine/step.h"
-
-// Points per lane group; blocks are padded to a multiple of it.
-constexpr int VectorLaneWidth = 4;
+#include "steps/step.h"
 
 // Whether a transformation compiled now runs on the vector path, given the
 // configuration's choice.

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "platform/profile_rules.h"
@@ -99,7 +99,6 @@ Load LoadFile(const char* path, Buffer* contents) {
   return file == nullptr ? Load::Failed : LoadStream(file, contents);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 Text Trim(Text t) {
   while (t.length > 0 && IsBlank(t.start[0])) ++t.start, --t.length;

@@ -3,7 +3,7 @@
 #pragma once
 #include <type_traits>
 
-#include "engine/lanes.h"
+#include "steps/lanes.h"
 #include "projections/latitude_series.h"
 #include "projections/turns.h"
 

@@ -2,8 +2,9 @@
 // central line, given by its centre and azimuth or by two points on it.
 #pragma once
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "projections/latitude_series.h"
+#include "projections/origin.h"
 #include "projections/turns.h"
 
 struct ObliqueMercatorParams {
@@ -17,25 +18,30 @@ struct ObliqueMercatorParams {
   ConformalSeries conformal;  // to the conformal latitude forward; back inverse
 };
 
-// Types 11 and 45. The central meridian is the λ0 of the set-up: subtracted
-// before the forward operation, added after the inverse one, never wrapped.
+// Types 11 and 45. The central meridian is the λ0 of the set-up, never
+// wrapped.
 struct ObliqueMercatorStep : Step {
-  double centralMeridian;
+  ProjectionOrigin origin;
   // What the statement gave, which the set-up does not keep: for writing the
   // step out again.
   double a;
   double f;
   double k0;
-  double centreLatitude;
+  bool azimuthForm;
+  double angles[5];  // αc, φc, λc, or φc, φ1, λ1, φ2, λ2
+  // The two-point form's line as its centre and azimuth there.
+  double centreLongitude;
+  double centreAzimuth;
   ObliqueMercatorParams params;
 };
 
 // Azimuth form: first is αc and second λc, phi2 and lam2 are unused.
 // Two-point form: (first, second) and (phi2, lam2) are the points.
-// Writes λ0 into *lam0.
+// Writes λ0 into *lam0, and λc and αc into *lamC and *alphaC.
 void SetupObliqueMercator(bool forward, double a, double f, double k0, double phiC,
                           bool azimuthForm, double first, double second, double phi2,
-                          double lam2, double* lam0, ObliqueMercatorParams* params);
+                          double lam2, double* lam0, double* lamC, double* alphaC,
+                          ObliqueMercatorParams* params);
 namespace oblique_detail {
 
 // The double nearest to −π/2, the south pole as descriptions give it: the

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 #include "projections/turns.h"
 #include "support/projection_statement.h"
 
@@ -78,8 +78,8 @@ class LambertPole : public testing::TestWithParam<ConeCase> {
   void SetUp() override {
     ASSERT_TRUE(forward.ok && inverse.ok);
     const auto* step = static_cast<const LambertStep*>(forward.chain);
-    apex = -step->originNorthing;
-    centralMeridian = step->centralMeridian;
+    apex = step->origin.falseNorthing;
+    centralMeridian = step->origin.centralMeridian;
   }
   CompiledProjection forward{GetParam().operands, TokLatlong};
   CompiledProjection inverse{GetParam().operands, TokPlan};

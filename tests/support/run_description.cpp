@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "api/error_codes.h"
-#include "compiler/keywords.h"
+#include "common/error_codes.h"
+#include "reading/keywords.h"
 #include "support/compile.h"
 
 std::vector<double> RunDescription(const std::string& text, std::vector<double> points) {

@@ -1,4 +1,4 @@
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 
 // Searched in this order: the first row that matches wins.
 const KeywordRow KeywordTable[KeywordCount] = {
@@ -71,4 +71,14 @@ Token LookUpKeyword(const char* upperWord) {
     if (RowMatches(row.keyword, upperWord)) return row.code;
   }
   return TokNone;
+}
+
+std::string KeywordText(int32_t code) {
+  for (const KeywordRow& row : KeywordTable) {
+    if (row.code != code) continue;
+    std::string keyword = row.keyword;
+    if (!keyword.empty() && keyword.back() == '#') keyword.pop_back();
+    return keyword;
+  }
+  return {};
 }
