@@ -54,7 +54,8 @@ def transform(arr, transformer, **options):
         raise TypeError(f"arr must have dtype float64, not {arr.dtype}")
     # Every block holds whole points.
     arr = arr.rechunk({1: -1})
-    meta = np.empty((0, arr.shape[1]), dtype=np.float64)
+    # Bad options fail here rather than on a worker.
+    meta = transformer.transform(np.empty((0, arr.shape[1])), **options)
     return arr.map_blocks(_transform_block, _shared(transformer), dtype=np.float64, meta=meta,
                           **options)
 
