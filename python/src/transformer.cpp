@@ -53,6 +53,13 @@ std::string TextBytes(py::handle text) {
                        std::string(py::str(py::type::handle_of(text).attr("__name__"))));
 }
 
+// Compiling reads files: other threads run meanwhile.
+template <typename Compile>
+ruvize::Compiled Unlocked(Compile compile) {
+  py::gil_scoped_release release;
+  return compile();
+}
+
 void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
          std::size_t count, Angles angles, bool xy) {
   const EndConversion source = SourceConversion(t.Source(), angles, xy);
@@ -71,23 +78,13 @@ Transformer Transformer::FromCompiled(ruvize::Compiled compiled) {
 Transformer Transformer::FromFile(const fs::path& path, const ConfigDirectory& directory) {
   const ruvize::Configuration configuration = ConfigurationFor(directory);
   const std::string name = DescriptionName(path);
-  ruvize::Compiled compiled;
-  {
-    py::gil_scoped_release release;
-    compiled = ruvize::CompileFile(name, configuration);
-  }
-  return FromCompiled(std::move(compiled));
+  return FromCompiled(Unlocked([&] { return ruvize::CompileFile(name, configuration); }));
 }
 
 Transformer Transformer::FromText(py::handle text, const ConfigDirectory& directory) {
   const ruvize::Configuration configuration = ConfigurationFor(directory);
   const std::string bytes = TextBytes(text);
-  ruvize::Compiled compiled;
-  {
-    py::gil_scoped_release release;
-    compiled = ruvize::CompileText(bytes, configuration);
-  }
-  return FromCompiled(std::move(compiled));
+  return FromCompiled(Unlocked([&] { return ruvize::CompileText(bytes, configuration); }));
 }
 
 py::tuple Transformer::State() const {
@@ -101,12 +98,7 @@ Transformer Transformer::FromState(py::tuple state) {
   const auto text = state[0].cast<std::string>();
   const ruvize::Configuration configuration{state[1].cast<std::string>(),
                                             state[2].cast<std::string>()};
-  ruvize::Compiled compiled;
-  {
-    py::gil_scoped_release release;
-    compiled = ruvize::CompileText(text, configuration);
-  }
-  return FromCompiled(std::move(compiled));
+  return FromCompiled(Unlocked([&] { return ruvize::CompileText(text, configuration); }));
 }
 
 py::str Transformer::Source() const { return DecodeText(t_->Source().name); }
