@@ -2,7 +2,8 @@
 // then transform any number of points from any number of threads. The thirteen
 // C exports of ruvize32.h are a layer over this API (sessions, 16-bit codes,
 // caller buffers); the command-line tool and the Python package use it directly.
-// Nothing here throws: failures are values.
+// Nothing here throws: failures are values. The shared library exports only
+// the thirteen C functions: C++ callers link the static library.
 #ifndef RUVIZE_HPP
 #define RUVIZE_HPP
 
@@ -27,8 +28,11 @@ struct Configuration {
 };
 
 // Why a compile failed: the library's numeric code and its Swedish text (as
-// VurOvareGetErrorText gives them), an English explanation, and the failing
-// statement with its line (empty and 0 when no statement is to blame).
+// VurOvareGetErrorText gives them, in Windows-1252), an English explanation,
+// and the failing statement with its line (empty and 0 when no statement is
+// to blame). The statement is compacted to single blanks and cut to 80
+// characters, as the C exports show it; for 102 it is the path of the file
+// that could not be read.
 struct Error {
   int32_t code = 0;
   std::string text;
@@ -69,6 +73,10 @@ struct SystemDescription {
   SystemKind kind = SystemKind::Unknown;
   AngleUnit angles = AngleUnit::None;  // geographic ends: the declared unit
 };
+
+// The English explanation of an error code (of a compile or of the C
+// exports); a fallback text for an unknown code.
+const char* ErrorExplanation(int32_t code);
 
 class Transformation;
 

@@ -64,12 +64,13 @@ void PrintProjection(bool inverse, double centralMeridian, const double* originN
 template <class T>
 void PrintProjectionWithOrigin(const Step* step, bool inverse) {
   auto* s = static_cast<const T*>(step);
-  PrintProjection(inverse, s->centralMeridian, &s->originNorthing);
+  const double originNorthing = -s->origin.falseNorthing;
+  PrintProjection(inverse, s->origin.centralMeridian, &originNorthing);
 }
 
 template <class T>
 void PrintProjectionWithoutOrigin(const Step* step, bool inverse) {
-  PrintProjection(inverse, static_cast<const T*>(step)->centralMeridian, nullptr);
+  PrintProjection(inverse, static_cast<const T*>(step)->origin.centralMeridian, nullptr);
 }
 
 void PrintStep(const Step* step) {
@@ -105,7 +106,7 @@ void PrintStep(const Step* step) {
       auto* s = static_cast<const AffineStep*>(step);
       std::printf("%-14s  x0 = %.4f m, y0 = %.4f m, m11 = %.12g, m12 = %.12g, m21 = %.12g, "
                   "m22 = %.12g",
-                  "forward", s->x0, s->y0, s->m11, s->m12, s->m21, s->m22);
+                  "forward", s->params.x0, s->params.y0, s->params.m11, s->params.m12, s->params.m21, s->params.m22);
       break;
     }
     case StepComplexPolynomial:
@@ -140,8 +141,8 @@ void PrintStep(const Step* step) {
       auto* s = static_cast<const GaussStep*>(step);
       std::printf("%-14s  central meridian %.9f deg, false northing %.4f m, false easting %.4f m, "
                   "k0 times rectifying radius %.4f m",
-                  inverse ? "inverse" : "forward", s->centralMeridian * DegreesPerRadian,
-                  s->falseNorthing, s->falseEasting, s->params.scaledRadius);
+                  inverse ? "inverse" : "forward", s->origin.centralMeridian * DegreesPerRadian,
+                  s->origin.falseNorthing, s->origin.falseEasting, s->params.scaledRadius);
       break;
     }
     case StepLambertForward:

@@ -136,7 +136,7 @@ class Translation {
       }
       case StepAffine: {
         auto* s = static_cast<const AffineStep*>(step);
-        writer_.Add(AffineText({s->x0, s->y0, s->m11, s->m12, s->m21, s->m22}, writer_.swapped()));
+        writer_.Add(AffineText({s->params.x0, s->params.y0, s->params.m11, s->params.m12, s->params.m21, s->params.m22}, writer_.swapped()));
         return true;
       }
       case StepComplexPolynomial:

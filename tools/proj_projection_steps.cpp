@@ -29,9 +29,9 @@ std::string Head(const Step* step, const char* projection, bool over) {
 
 std::string Gauss(const GaussStep* s) {
   return Head(s, "tmerc +algo=poder_engsager", s->type == StepGaussInverse) + " " +
-         Ellipsoid(s->a, s->f) + " +lon_0=" + Degrees(s->centralMeridian) +
-         " +k_0=" + Exact(s->k0) + " +x_0=" + Exact(s->falseEasting) +
-         " +y_0=" + Exact(s->falseNorthing);
+         Ellipsoid(s->a, s->f) + " +lon_0=" + Degrees(s->origin.centralMeridian) +
+         " +k_0=" + Exact(s->k0) + " +x_0=" + Exact(s->origin.falseEasting) +
+         " +y_0=" + Exact(s->origin.falseNorthing);
 }
 
 // The set-up mirrors |φ1| and |φ2| into the hemisphere of the last parallel,
@@ -44,14 +44,14 @@ std::string Lambert(const LambertStep* s) {
   if (s->parallels[1] != s->parallels[0]) {
     text += " +lat_2=" + Degrees(sign * std::fabs(s->parallels[1]));
   }
-  return text + " +lon_0=" + Degrees(s->centralMeridian);
+  return text + " +lon_0=" + Degrees(s->origin.centralMeridian);
 }
 
 // PROJ's +lat_ts replaces its +k_0, so both together become the scale on the
 // equator; the origin northing becomes a false northing.
 std::string Mercator(const MercatorStep* s) {
   std::string text = Head(s, "merc", s->type == StepMercatorInverse) + " " +
-                     Ellipsoid(s->a, s->f) + " +lon_0=" + Degrees(s->centralMeridian);
+                     Ellipsoid(s->a, s->f) + " +lon_0=" + Degrees(s->origin.centralMeridian);
   if (s->trueScaleLatitude == 0.0) {
     text += " +k_0=" + Exact(s->k0);
   } else if (s->k0 == 1.0) {
@@ -59,7 +59,7 @@ std::string Mercator(const MercatorStep* s) {
   } else {
     text += " +k_0=" + Exact(s->params.mercatorRadius / s->a);
   }
-  if (s->originNorthing != 0.0) text += " +y_0=" + Exact(-s->originNorthing);
+  if (s->origin.falseNorthing != 0.0) text += " +y_0=" + Exact(s->origin.falseNorthing);
   return text;
 }
 
@@ -68,7 +68,7 @@ std::string Mercator(const MercatorStep* s) {
 std::string ObliqueMercator(const ObliqueMercatorStep* s) {
   const ObliqueMercatorParams& p = s->params;
   const double e2 = s->f * (2.0 - s->f);
-  const double phiC = s->centreLatitude;
+  const double phiC = s->azimuthForm ? s->angles[1] : s->angles[0];
   const double w = 1.0 - std::sin(phiC) * std::sin(phiC) * e2;
   double d = p.hotineB * std::sqrt(1.0 - e2) / (std::sqrt(w) * std::cos(phiC));
   if (d * d < 1.0) d = 1.0;
@@ -76,7 +76,7 @@ std::string ObliqueMercator(const ObliqueMercatorStep* s) {
   const double bigF = d + (phiC < 0 ? -root : root);
   const double gamma0 = std::atan2(p.sinGamma0, p.cosGamma0);
   const double lamC =
-      s->centralMeridian + std::asin((bigF - 1.0 / bigF) * std::tan(gamma0) * 0.5) / p.hotineB;
+      s->origin.centralMeridian + std::asin((bigF - 1.0 / bigF) * std::tan(gamma0) * 0.5) / p.hotineB;
   const std::string alpha = Degrees(std::atan2(p.sinAlphaC, p.cosAlphaC));
   return Head(s, "omerc", true) + " " + Ellipsoid(s->a, s->f) + " +lat_0=" + Degrees(phiC) +
          " +lonc=" + Degrees(lamC) + " +alpha=" + alpha + " +gamma=" + alpha +
@@ -89,7 +89,7 @@ std::string Stereo(const StereoStep* s) {
   const StereoParams& p = s->params;
   const double phi0 = p.originLatitude;
   std::string text = Head(s, "stere", false) + " " + Ellipsoid(s->a, s->f) +
-                     " +lat_0=" + Degrees(phi0) + " +lon_0=" + Degrees(s->centralMeridian);
+                     " +lat_0=" + Degrees(phi0) + " +lon_0=" + Degrees(s->origin.centralMeridian);
   if (std::fabs(phi0) < PolarLatitude) return text + " +k_0=" + Exact(s->k0);
   const double phiS = phi0 < 0 ? -s->trueScaleLatitude : s->trueScaleLatitude;
   if (phiS >= PolarLatitude) return text + " +k_0=" + Exact(s->k0);
@@ -108,7 +108,7 @@ std::string EqualArea(const EqualAreaStep* s) {
                     : InverseAuthalicQ(p.qOrigin, p.e, p.e2, EqualAreaMaxUpdates);
   if (p.flags & EqualAreaSouth) phi0 = -phi0;
   return Head(s, "laea", false) + " " + Ellipsoid(p.a, FlatteningOfE2(p.e2)) +
-         " +lat_0=" + Degrees(phi0) + " +lon_0=" + Degrees(s->centralMeridian);
+         " +lat_0=" + Degrees(phi0) + " +lon_0=" + Degrees(s->origin.centralMeridian);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "api/compiled_transformation.h"
 #include "api/sessions.h"
 #include "error_report.h"
 #include "ruvize32.h"
@@ -35,7 +36,8 @@ bool Session::Open(const std::string& description) {
   short code = 0;
   std::string name = DescriptionArgument(description);
   if (VurOvareInitSession(name.c_str(), &number_, &code)) {
-    transformation_ = SessionTransformation(number_);
+    transformation_ =
+        &static_cast<const CompiledTransformation*>(SessionTransformation(number_))->core();
     return true;
   }
   ReportLibraryError(("cannot use description '" + description + "'").c_str(), number_, code);

@@ -11,14 +11,6 @@ namespace {
 
 constexpr char ContextSeparator = '\n';
 
-// The transformation whose error context may follow the text of code.
-const Transformation* ContextSource(short session, short code) {
-  if (code == ErrNoFreeSession) return nullptr;  // that failure took no slot
-  const Transformation* t = SessionTransformation(session);
-  if (t == nullptr || t->ops->ErrorCode(t) != code) return nullptr;
-  return t;
-}
-
 }  // namespace
 
 extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetErrorText(short session, short code,
@@ -27,11 +19,10 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetErrorText(short session, 
   if (bufSize < 1) return 1;  // no room even for the terminator
   if (LoadErrorString(code, buf, bufSize) == 0) LoadErrorString(0, buf, bufSize);
 
-  const Transformation* t = ContextSource(session, code);
-  if (t == nullptr) return 1;
-  char context[ErrorContextMax + 1];
-  t->ops->ErrorContext(t, context);
-  if (context[0] == '\0') return 1;
+  // The failure to claim a slot left nothing in any slot.
+  if (code == ErrNoFreeSession) return 1;
+  const char* context = SessionErrorContext(session, code);
+  if (context == nullptr || context[0] == '\0') return 1;
 
   // The text is never cut for the context; the context is cut to what fits.
   std::size_t length = std::strlen(buf);

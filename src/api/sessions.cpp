@@ -1,16 +1,19 @@
-// The session table and the exported session functions. Claiming a slot is a
-// compare-and-swap on its state, so two threads opening sessions at once never
-// share a slot; everything else is unsynchronised, as callers expect.
+// The session table and the session exports, over the C++ API: a slot holds
+// a compiled transformation, or the error of its failed compile. Claiming a
+// slot is a compare-and-swap on its state, so two threads opening sessions at
+// once never share a slot; everything else is unsynchronised, as callers
+// expect.
 #include "api/sessions.h"
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 #include "api/error_codes.h"
 #include "api/error_out.h"
-#include "config/config_file.h"
-#include "platform/paths.h"
-#include "platform/profile.h"
+#include "api/transformation.h"
+#include "common/text_copy.h"
+#include "ruvize.hpp"
 #include "ruvize32.h"
 
 namespace {
@@ -19,7 +22,9 @@ enum SessionState : int16_t { Free = 0, Loaded = 1, Reserved = 2 };
 
 struct TransSession {
   std::atomic<int16_t> state{Free};
-  Transformation* transformation = nullptr;
+  std::shared_ptr<const ruvize::Transformation> transformation;
+  int32_t errorCode = 0;
+  char errorContext[ErrorContextMax + 1] = {};
 };
 
 TransSession sessionTable[SessionCount];
@@ -38,24 +43,20 @@ short ClaimSlot() {
   return -1;
 }
 
-// Without a configuration path the profile read gives the default name; false
-// when memory ran out, where the default would stand in for the real name.
-bool ReadEllipsoidFileName(char* name) {
-  char configPath[ShortConfigPathSize];
-  BuildConfigPath(ShortConfigPathSize, configPath);
-  bool noMemory = false;
-  GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, FoundFileSize,
-                 configPath, &noMemory);
-  return !noMemory;
-}
-
 }  // namespace
 
-Transformation* SessionTransformation(int session) {
+const ruvize::Transformation* SessionTransformation(int session) {
   if (session < 0 || session >= SessionCount) return nullptr;
   const TransSession& slot = sessionTable[session];
   if (slot.state.load(std::memory_order_acquire) == Free) return nullptr;
-  return slot.transformation;
+  return slot.transformation.get();
+}
+
+const char* SessionErrorContext(int session, int32_t code) {
+  if (session < 0 || session >= SessionCount) return nullptr;
+  const TransSession& slot = sessionTable[session];
+  if (slot.state.load(std::memory_order_acquire) == Free || slot.errorCode != code) return nullptr;
+  return slot.errorContext;
 }
 
 extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareInitSession(const char* descriptionFile,
@@ -70,30 +71,11 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareInitSession(const char* desc
   *session = index;
   TransSession& slot = sessionTable[index];
 
-  // A name with a directory is used as given; the compile reports it missing.
-  char descriptionPath[FoundFileSize];
-  const char* description = descriptionFile;
-  if (std::strchr(descriptionFile, PathSeparator) == nullptr) {
-    if (!FindSystemFile(descriptionFile, FoundFileSize, descriptionPath)) {
-      return Fail(code, ErrDescriptionNotFound);
-    }
-    description = descriptionPath;
-  }
-
-  char ellipsoidName[FoundFileSize];
-  char ellipsoidPath[FoundFileSize];
-  if (!ReadEllipsoidFileName(ellipsoidName)) return Fail(code, ErrNoMemory);
-  if (!FindSystemFile(ellipsoidName, FoundFileSize, ellipsoidPath)) {
-    return Fail(code, ErrEllipsoidFileNotFound);
-  }
-
-  slot.transformation = CreateTransformation();
-  if (slot.transformation == nullptr) return Fail(code, ErrNoMemory);
-  Transformation* t = slot.transformation;
-  t->ops->Load(t, description, ellipsoidPath);
-  int32_t compileCode = t->ops->ErrorCode(t);
-  if (compileCode != ErrNone) return Fail(code, compileCode);
-
+  ruvize::Compiled compiled = ruvize::CompileFile(descriptionFile);
+  slot.errorCode = compiled.error.code;
+  CopyCut(slot.errorContext, sizeof slot.errorContext, compiled.error.statement.c_str());
+  if (!compiled) return Fail(code, compiled.error.code);
+  slot.transformation = std::move(compiled.transformation);
   slot.state.store(Loaded, std::memory_order_release);
   return 1;
 }
@@ -107,8 +89,7 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareCompute(short session, short
   if (slot.state.load(std::memory_order_acquire) != Loaded) {
     return Fail(code, ErrSessionNotActive);
   }
-  Transformation* t = slot.transformation;
-  t->ops->Compute(t, count, points, points);
+  if (count > 0) slot.transformation->Transform(points, static_cast<std::size_t>(count));
   return 1;
 }
 
@@ -119,7 +100,9 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareEndSession(short session, sh
   if (slot.state.load(std::memory_order_acquire) == Free) {
     return Fail(code, ErrSessionNotActive);
   }
-  TransformationOpsTable.Destroy(&slot.transformation);  // a slot may hold none
+  slot.transformation.reset();
+  slot.errorCode = 0;
+  slot.errorContext[0] = '\0';
   slot.state.store(Free, std::memory_order_release);
   return 1;
 }

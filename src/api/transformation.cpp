@@ -51,5 +51,7 @@ Transformation* CreateTransformation() {
   if (t == nullptr) return nullptr;
   t->ops = &TransformationOpsTable;
   t->chain = nullptr;
+  t->errorCode = 0;
+  t->errorStatement = -1;
   return t;
 }

@@ -135,7 +135,7 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return CompileGeocentricStatement(code, t->ellipsoidA, t->ellipsoidF, &s.runningType,
                                         s.tail, error);
     case TokStack:
-      return CompileStack(st, cursor, s.tail, error);
+      return CompileStack(st, cursor, t->chain, s.tail, error);
     case TokReturn:
       return CompileReturn(st, cursor, t->chain, s.tail, error);
     case TokFormel:
@@ -162,13 +162,15 @@ void AdvanceTail(CompileState& s) {
 }
 
 // Runs the statements; returns 0 or the code of the first failure, leaving
-// *failed on the failing statement.
+// *failed on the failing statement and *index on its place (0 first, -1 for
+// the end of the text).
 int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
-                          const char** failed) {
+                          const char** failed, int32_t* index) {
   std::size_t offset = 0;
-  for (;;) {
+  for (*index = 0;; ++*index) {
     if (offset >= length) {
       *failed = "";
+      *index = -1;
       return ErrBadEnd;
     }
     const char* st = text + offset;
@@ -195,23 +197,28 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
 
 }  // namespace
 
-void CompileDescription(Transformation* t, const char* descriptionPath,
-                        const char* ellipsoidPath) {
+bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, DescriptionText* text) {
+  t->errorStatement = -1;
   std::FILE* file = descriptionPath != nullptr && descriptionPath[0] != '\0'
                         ? OpenRegularFile(descriptionPath)
                         : nullptr;
   if (file == nullptr) {
     CopyCut(t->errorContext, descriptionPath != nullptr ? descriptionPath : "", ErrorContextMax);
     t->errorCode = ErrDescriptionUnreadable;
-    return;
+    return false;
   }
-  DescriptionText text;
-  if (!LoadDescriptionText(file, &text)) {
+  if (!LoadDescriptionText(file, text)) {
     t->errorContext[0] = '\0';
     t->errorCode = ErrNoMemory;
-    return;
+    return false;
   }
-  CompileDescriptionText(t, text, ellipsoidPath);
+  return true;
+}
+
+void CompileDescription(Transformation* t, const char* descriptionPath,
+                        const char* ellipsoidPath) {
+  DescriptionText text;
+  if (ReadDescriptionFile(t, descriptionPath, &text)) CompileDescriptionText(t, text, ellipsoidPath);
 }
 
 void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath) {
@@ -224,7 +231,7 @@ void CompileDescriptionText(Transformation* t, DescriptionText text, const char*
   state.ellipsoidPath = ellipsoidPath;
   state.tail = &t->chain;
   const char* failed = nullptr;
-  t->errorCode = CompileStatements(state, text.buffer, text.length, &failed);
+  t->errorCode = CompileStatements(state, text.buffer, text.length, &failed, &t->errorStatement);
   if (t->errorCode != ErrNone) CopyCut(t->errorContext, failed, ErrorContextMax);
   HeapRelease(text.buffer);
 }

@@ -7,6 +7,10 @@
 void CompileDescription(Transformation* t, const char* descriptionPath,
                         const char* ellipsoidPath);
 
+// Reads the file whole for CompileDescriptionText; false with the outcome
+// (102 or 103) left in errorCode and errorContext.
+bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, DescriptionText* text);
+
 // The same for a text already in memory: text.buffer comes from HeapAllocate
 // with one byte of room after text.length, and is released here.
 void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath);

@@ -44,6 +44,28 @@ static bool IsFieldSeparator(char c) {
   return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
 }
 
+int32_t StatementLine(const char* text, std::size_t length, int32_t index) {
+  int32_t line = 1;
+  int32_t statement = 0;
+  bool started = false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (c == '/' && i + 1 < length && text[i + 1] == '*') {
+      while (i + 1 < length && text[i + 1] != '\n' && text[i + 1] != '\r') ++i;
+    } else if (c == '\n' || (c == '\r' && (i + 1 >= length || text[i + 1] != '\n'))) {
+      ++line;
+    } else if (c == '/') {
+      // An empty statement is none: the compacted text has no room for it.
+      if (started) ++statement;
+      started = false;
+    } else if (!IsFieldSeparator(c) && !started) {
+      if (statement == index) return line;
+      started = true;
+    }
+  }
+  return 0;
+}
+
 std::size_t SplitStatements(char* buffer, std::size_t length) {
   std::size_t write = 0;
   std::size_t statementStart = 0;  // where the statement being written began

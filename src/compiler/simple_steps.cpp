@@ -5,6 +5,7 @@
 #include "api/error_codes.h"
 #include "compiler/append_step.h"
 #include "compiler/fields.h"
+#include "engine/describe.h"
 
 int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,
                                Step** link, int32_t* error) {
@@ -16,6 +17,7 @@ int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runnin
   if (step == nullptr) return 0;
   step->a = a;
   step->e2 = f * (2 - f);
+  step->f = f;
   *runningType = code == TokGeocart ? TokCart : TokLatlong;
   return 1;
 }
@@ -48,9 +50,18 @@ static int ReadComponents(const char* statement, int* cursor, int32_t* component
   return 1;
 }
 
-int CompileStack(const char* statement, int* cursor, Step** link, int32_t* error) {
-  auto* step = AppendStep<StackStep>(link, StepStack, error, sizeof(CoordinateBlock));
+int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
+                 int32_t* error) {
+  int32_t slot = 0;
+  for (const Step* s = chain; s != nullptr; s = s->next) slot += s->type == StepStack ? 1 : 0;
+  // Beyond this the call's scratch could not hold a lane group for each.
+  if (slot >= StackSlotsMax) {
+    *error = ErrNoMemory;
+    return 0;
+  }
+  auto* step = AppendStep<StackStep>(link, StepStack, error);
   if (step == nullptr) return 0;
+  step->slot = slot;
   if (!NextWord(statement, cursor, step->name, StackNameMax, error)) return 0;
   return ReadComponents(statement, cursor, &step->components, error);
 }
@@ -78,4 +89,31 @@ int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** 
   }
   step->stack = found;
   return 1;
+}
+
+void DescribeGeocentric(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const GeocentricStep*>(step);
+  d->method = "geographic to geocentric";
+  AddEllipsoid(d, s->a, s->f);
+}
+
+void DescribeXysub(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const XysubStep*>(step);
+  d->method = "shift of x and y";
+  AddMetres(d, "dx", s->dx);
+  AddMetres(d, "dy", s->dy);
+}
+
+void DescribeStack(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const StackStep*>(step);
+  d->method = "save coordinates";
+  d->components = s->components;
+  d->label = s->name;
+}
+
+void DescribeReturn(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const ReturnStep*>(step);
+  d->method = "restore coordinates";
+  d->components = s->components;
+  if (s->stack != nullptr) d->label = s->stack->name;
 }

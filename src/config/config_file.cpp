@@ -83,6 +83,18 @@ int BuildConfigPath(int size, char* buffer) {
   return 1;
 }
 
+int BuildConfigPathIn(const char* directory, int size, char* buffer) {
+  if (buffer == nullptr || size <= 0) return 0;
+  buffer[0] = '\0';
+  std::size_t length = std::strlen(directory);
+  const bool separator = length > 0 && directory[length - 1] != PathSeparator;
+  if (length + separator + ConfigFileNameLength + 1 > static_cast<std::size_t>(size)) return 0;
+  std::memcpy(buffer, directory, length);
+  if (separator) buffer[length++] = PathSeparator;
+  std::memcpy(buffer + length, ConfigFileName, ConfigFileNameLength + 1);
+  return 1;
+}
+
 int FindSystemFile(const char* name, int size, char* result) {
   char configPath[ShortConfigPathSize];
   BuildConfigPath(ShortConfigPathSize, configPath);

@@ -20,9 +20,14 @@ inline constexpr char VectorMathKey[] = "VectorMath";
 // nothing (a registration fails with 11); no other file is ever used.
 int BuildConfigPath(int size, char* buffer);
 
+// The path of VUROVARE.INI in directory (an empty one is the current
+// directory's); 0 with the empty text when it does not fit in size.
+int BuildConfigPathIn(const char* directory, int size, char* buffer);
+
 // "Settings" / "VectorMath": false when it reads 0, off, no or false (any
 // case), which keeps transformations on the scalar path; true otherwise.
 bool VectorMathConfigured();
+bool VectorMathConfiguredIn(const char* configPath);
 
 // Searches for name: an absolute name as it is, a relative name holding a
 // separator on the library's drive, then in the directories of the

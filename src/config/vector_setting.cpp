@@ -11,6 +11,10 @@ constexpr const char* OffValues[] = {"0", "off", "no", "false"};
 bool VectorMathConfigured() {
   char configPath[ShortConfigPathSize];
   BuildConfigPath(ShortConfigPathSize, configPath);
+  return VectorMathConfiguredIn(configPath);
+}
+
+bool VectorMathConfiguredIn(const char* configPath) {
   char value[8];
   GetProfileText(SettingsSection, VectorMathKey, "", value, sizeof value, configPath);
   for (const char* off : OffValues) {

@@ -26,46 +26,32 @@ void RunPolynomialPair(const PolynomialStep* step, double* p) {
   EvalPolynomialPair(p, step->degree, PolynomialCoefficients(step));
 }
 
-// A chain is run by one computation at a time, so STACK keeps its values in
-// its own step.
-void RunStack(const StackStep* step, const double* p) {
-  auto* stack = const_cast<StackStep*>(step);
-  if (step->components & CoordFirst) stack->savedX = p[0];
-  if (step->components & CoordSecond) stack->savedY = p[1];
-  if (step->components & CoordThird) stack->savedZ = p[2];
-}
-
-void RunReturn(const ReturnStep* step, double* p) {
-  const StackStep* stack = step->stack;
-  if (stack == nullptr) return;  // left by a failed compile
-  if (step->components & CoordFirst) p[0] = stack->savedX;
-  if (step->components & CoordSecond) p[1] = stack->savedY;
-  if (step->components & CoordThird) p[2] = stack->savedZ;
-}
-
 constexpr int32_t CoordinateFlags[3] = {CoordFirst, CoordSecond, CoordThird};
 
-// Every point of the block (padding included) is saved, and the step's own
-// values become the block's last real point, as a point-by-point run leaves
-// them.
-void StackBlock(const StackStep* step, const CoordinateBlock& block, int count, int padded) {
-  auto* stack = const_cast<StackStep*>(step);
-  CoordinateBlock* saved = SavedBlock(stack);
+// The call's scratch: each STACK slot holds the coordinates of one block.
+struct StackScratch {
+  double* values;
+  int blockPoints;
+  double* Row(int32_t slot, int c) const {
+    return values + (3 * static_cast<std::size_t>(slot) + c) * blockPoints;
+  }
+};
+
+// Every point of the block, padding included, is saved.
+void StackBlock(const StackStep* step, const CoordinateBlock& block, int padded,
+                const StackScratch& scratch) {
   for (int c = 0; c < 3; ++c) {
     if (!(step->components & CoordinateFlags[c])) continue;
-    std::memcpy(saved->coordinate[c], block.coordinate[c], sizeof(double) * padded);
+    std::memcpy(scratch.Row(step->slot, c), block.coordinate[c], sizeof(double) * padded);
   }
-  const double last[3] = {block.coordinate[0][count - 1], block.coordinate[1][count - 1],
-                          block.coordinate[2][count - 1]};
-  RunStack(step, last);
 }
 
-void ReturnBlock(const ReturnStep* step, CoordinateBlock* block, int padded) {
-  if (step->stack == nullptr) return;
-  const CoordinateBlock* saved = SavedBlock(step->stack);
+void ReturnBlock(const ReturnStep* step, CoordinateBlock* block, int padded,
+                 const StackScratch& scratch) {
+  if (step->stack == nullptr) return;  // left by a failed compile
   for (int c = 0; c < 3; ++c) {
     if (!(step->components & CoordinateFlags[c])) continue;
-    std::memcpy(block->coordinate[c], saved->coordinate[c], sizeof(double) * padded);
+    std::memcpy(block->coordinate[c], scratch.Row(step->stack->slot, c), sizeof(double) * padded);
   }
 }
 
@@ -80,12 +66,12 @@ void RunStepOnePointAtATime(const Step* step, CoordinateBlock* block, int count)
 // count real points; padded is the count the vector path runs, with copies
 // of the last point after the real ones.
 void RunBlock(const Step* chain, CoordinateBlock* block, int count, int padded,
-              bool vectorLanes) {
+              bool vectorLanes, const StackScratch& scratch) {
   for (const Step* step = chain; step != nullptr; step = step->next) {
     if (step->type == StepStack) {
-      StackBlock(static_cast<const StackStep*>(step), *block, count, padded);
+      StackBlock(static_cast<const StackStep*>(step), *block, padded, scratch);
     } else if (step->type == StepReturn) {
-      ReturnBlock(static_cast<const ReturnStep*>(step), block, padded);
+      ReturnBlock(static_cast<const ReturnStep*>(step), block, padded, scratch);
     } else if (!vectorLanes || !RunStepLanes(step, block, padded)) {
       RunStepOnePointAtATime(step, block, count);
     }
@@ -98,7 +84,7 @@ void RunStep(const Step* step, double* p) {
   if (RunFormulaStep(step, p)) return;
   switch (step->type) {
     case StepAffine:
-      ApplyAffine(p, *static_cast<const AffineStep*>(step));
+      ApplyAffine(p, static_cast<const AffineStep*>(step)->params);
       break;
     case StepComplexPolynomial:
       RunComplexPolynomial(static_cast<const PolynomialStep*>(step), p);
@@ -115,12 +101,6 @@ void RunStep(const Step* step, double* p) {
     case StepSetHeight:
       p[2] = static_cast<const SetHeightStep*>(step)->height;
       break;
-    case StepStack:
-      RunStack(static_cast<const StackStep*>(step), p);
-      break;
-    case StepReturn:
-      RunReturn(static_cast<const ReturnStep*>(step), p);
-      break;
     case StepXysub: {
       auto* s = static_cast<const XysubStep*>(step);
       p[0] += s->dx;
@@ -132,13 +112,32 @@ void RunStep(const Step* step, double* p) {
   }
 }
 
-void RunChain(const Step* chain, int32_t count, double* in, double* out, bool vectorLanes) {
+namespace {
+
+// As many points as the scratch holds for every slot, in whole lane groups.
+int BlockPointsFor(const Step* chain) {
+  int32_t slots = 0;
+  for (const Step* step = chain; step != nullptr; step = step->next) {
+    slots += step->type == StepStack ? 1 : 0;
+  }
+  if (slots == 0) return BlockPoints;
+  const int fit = StackScratchDoubles / (3 * slots) / VectorLaneWidth * VectorLaneWidth;
+  return fit < BlockPoints ? fit : BlockPoints;
+}
+
+}  // namespace
+
+void RunChain(const Step* chain, int64_t count, const double* in, double* out,
+              bool vectorLanes) {
   if (count <= 0) return;
   if (out != in) std::memmove(out, in, sizeof(double) * 3 * static_cast<std::size_t>(count));
   if (chain == nullptr) return;
+  double saved[StackScratchDoubles];
+  const StackScratch scratch{saved, BlockPointsFor(chain)};
   CoordinateBlock block;
-  for (int32_t start = 0; start < count; start += BlockPoints) {
-    const int n = count - start < BlockPoints ? static_cast<int>(count - start) : BlockPoints;
+  for (int64_t start = 0; start < count; start += scratch.blockPoints) {
+    const int n = count - start < scratch.blockPoints ? static_cast<int>(count - start)
+                                                      : scratch.blockPoints;
     const int padded = vectorLanes ? (n + VectorLaneWidth - 1) / VectorLaneWidth * VectorLaneWidth
                                    : n;
     double* points = out + 3 * static_cast<std::size_t>(start);
@@ -146,7 +145,7 @@ void RunChain(const Step* chain, int32_t count, double* in, double* out, bool ve
       const double* p = points + 3 * (i < n ? i : n - 1);
       for (int c = 0; c < 3; ++c) block.coordinate[c][i] = p[c];
     }
-    RunBlock(chain, &block, n, padded, vectorLanes);
+    RunBlock(chain, &block, n, padded, vectorLanes, scratch);
     for (int i = 0; i < n; ++i) {
       for (int c = 0; c < 3; ++c) points[3 * i + c] = block.coordinate[c][i];
     }

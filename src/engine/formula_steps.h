@@ -12,88 +12,16 @@
 #include "projections/mercator.h"
 #include "projections/oblique_mercator.h"
 #include "projections/stereographic.h"
-#include "projections/turns.h"
 
 namespace formula_steps {
 
-template <class T>
-void RunGaussForward(const GaussStep* step, T* p) {
-  p[1] -= step->centralMeridian;
-  GaussForward(p, step->params);
-  p[0] += step->falseNorthing;
-  p[1] += step->falseEasting;
-}
-
-template <class T>
-void RunGaussInverse(const GaussStep* step, T* p) {
-  p[0] -= step->falseNorthing;
-  p[1] -= step->falseEasting;
-  GaussInverse(p, step->params);
-  p[1] += step->centralMeridian;
-}
-
-template <class T>
-void RunLambertForward(const LambertStep* step, T* p) {
-  p[1] -= step->centralMeridian;
-  LambertForward(p, step->params);
-  p[0] -= step->originNorthing;
-}
-
-template <class T>
-void RunLambertInverse(const LambertStep* step, T* p) {
-  p[0] += step->originNorthing;
-  LambertInverse(p, step->params);
-  p[1] = WrapLongitude(p[1] + step->centralMeridian);
-}
-
-template <class T>
-void RunMercatorForward(const MercatorStep* step, T* p) {
-  p[1] -= step->centralMeridian;
-  MercatorForward(p, step->params);
-  p[0] -= step->originNorthing;
-}
-
-template <class T>
-void RunMercatorInverse(const MercatorStep* step, T* p) {
-  p[0] += step->originNorthing;
-  MercatorInverse(p, step->params);
-  p[1] += step->centralMeridian;
-}
-
-template <class T>
-void RunObliqueMercatorForward(const ObliqueMercatorStep* step, T* p) {
-  p[1] -= step->centralMeridian;
-  ObliqueMercatorForward(p, step->params);
-}
-
-template <class T>
-void RunObliqueMercatorInverse(const ObliqueMercatorStep* step, T* p) {
-  ObliqueMercatorInverse(p, step->params);
-  p[1] += step->centralMeridian;
-}
-
-template <class T>
-void RunStereoForward(const StereoStep* step, T* p) {
-  p[1] -= step->centralMeridian;
-  StereoForward(p, step->params);
-}
-
-template <class T>
-void RunStereoInverse(const StereoStep* step, T* p) {
-  StereoInverse(p, step->params);
-  p[1] = WrapLongitude(p[1] + step->centralMeridian);
-}
-
-template <class T>
-void RunEqualAreaForward(const EqualAreaStep* step, T* p) {
-  p[1] -= step->centralMeridian;
-  EqualAreaForward(p, step->params);
-}
-
-template <class T>
-void RunEqualAreaInverse(const EqualAreaStep* step, T* p) {
-  EqualAreaInverse(p, step->params);
-  p[1] = WrapLongitude(p[1] + step->centralMeridian);
+// The projection of record S in one direction, between its origin shifts.
+template <class S, class T, class Formula>
+void RunProjection(const Step* step, bool forward, T* p, Formula formula) {
+  const auto* s = static_cast<const S*>(step);
+  EnterProjection(s->origin, forward, p);
+  formula(p, s->params);
+  LeaveProjection(s->origin, forward, p);
 }
 
 }  // namespace formula_steps
@@ -121,40 +49,40 @@ bool RunFormulaStep(const Step* step, T* p) {
       SevenParamInverse(p, static_cast<const SevenParamStep*>(step)->params);
       return true;
     case StepGaussForward:
-      RunGaussForward(static_cast<const GaussStep*>(step), p);
+      RunProjection<GaussStep>(step, true, p, GaussForward<T>);
       return true;
     case StepGaussInverse:
-      RunGaussInverse(static_cast<const GaussStep*>(step), p);
+      RunProjection<GaussStep>(step, false, p, GaussInverse<T>);
       return true;
     case StepLambertForward:
-      RunLambertForward(static_cast<const LambertStep*>(step), p);
+      RunProjection<LambertStep>(step, true, p, LambertForward<T>);
       return true;
     case StepLambertInverse:
-      RunLambertInverse(static_cast<const LambertStep*>(step), p);
+      RunProjection<LambertStep>(step, false, p, LambertInverse<T>);
       return true;
     case StepMercatorForward:
-      RunMercatorForward(static_cast<const MercatorStep*>(step), p);
+      RunProjection<MercatorStep>(step, true, p, MercatorForward<T>);
       return true;
     case StepMercatorInverse:
-      RunMercatorInverse(static_cast<const MercatorStep*>(step), p);
+      RunProjection<MercatorStep>(step, false, p, MercatorInverse<T>);
       return true;
     case StepObliqueMercatorForward:
-      RunObliqueMercatorForward(static_cast<const ObliqueMercatorStep*>(step), p);
+      RunProjection<ObliqueMercatorStep>(step, true, p, ObliqueMercatorForward<T>);
       return true;
     case StepObliqueMercatorInverse:
-      RunObliqueMercatorInverse(static_cast<const ObliqueMercatorStep*>(step), p);
+      RunProjection<ObliqueMercatorStep>(step, false, p, ObliqueMercatorInverse<T>);
       return true;
     case StepStereoForward:
-      RunStereoForward(static_cast<const StereoStep*>(step), p);
+      RunProjection<StereoStep>(step, true, p, StereoForward<T>);
       return true;
     case StepStereoInverse:
-      RunStereoInverse(static_cast<const StereoStep*>(step), p);
+      RunProjection<StereoStep>(step, false, p, StereoInverse<T>);
       return true;
     case StepEqualAreaForward:
-      RunEqualAreaForward(static_cast<const EqualAreaStep*>(step), p);
+      RunProjection<EqualAreaStep>(step, true, p, EqualAreaForward<T>);
       return true;
     case StepEqualAreaInverse:
-      RunEqualAreaInverse(static_cast<const EqualAreaStep*>(step), p);
+      RunProjection<EqualAreaStep>(step, false, p, EqualAreaInverse<T>);
       return true;
     default:
       return false;

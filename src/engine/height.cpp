@@ -7,6 +7,7 @@
 #include "compiler/char_class.h"
 #include "compiler/fields.h"
 #include "engine/formula_statement.h"
+#include "engine/describe.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ int CompileHeightFormula(const char* st, int* cursor, Step** link, int32_t* erro
   if (!NextNumber(st, cursor, &b, error) || !NextNumber(st, cursor, &a, error)) return 0;
   s->factor = a;
   s->addend = b;
+  s->writtenA = a;
+  s->writtenB = b;
+  s->inverse = inverse;
   if (!inverse) return 1;
   if (std::fabs(a) <= SmallestNormal) {
     *error = ErrBadHeightFactor;
@@ -60,4 +64,18 @@ int CompileHeightFormula(const char* st, int* cursor, Step** link, int32_t* erro
   s->factor = 1 / a;
   s->addend = -b / a;
   return 1;
+}
+
+void DescribeHeightFormula(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const HeightFormulaStep*>(step);
+  d->method = "linear height formula h' = a h + b";
+  AddMetres(d, "b", s->writtenB);
+  AddOperand(d, "a", s->writtenA);
+}
+
+void DescribeSetHeight(const Step* step, ruvize::StepDescription* d) {
+  const double height = static_cast<const SetHeightStep*>(step)->height;
+  d->method = "set height";
+  if (height == UndefinedHeight) d->label = "ODEF";
+  AddMetres(d, "height", height);
 }

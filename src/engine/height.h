@@ -5,6 +5,7 @@
 
 #include "engine/formula_statement.h"
 #include "engine/step.h"
+#include "ruvize.hpp"
 
 // Written by ODEF.
 constexpr double UndefinedHeight = SmallestNormal;
@@ -13,5 +14,8 @@ constexpr double UndefinedHeight = SmallestNormal;
 // than ODEF appends no step.
 int CompileHeightStatement(const char* statement, int* cursor, int32_t* heightKind, Step** link,
                            int32_t* error);
+void DescribeHeightFormula(const Step* step, ruvize::StepDescription* d);
+void DescribeSetHeight(const Step* step, ruvize::StepDescription* d);
+
 // FORMEL HTRANS [INVERS] 2-PAR B A: after the family word; h' = A h + B.
 int CompileHeightFormula(const char* statement, int* cursor, Step** link, int32_t* error);

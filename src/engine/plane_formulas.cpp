@@ -8,8 +8,9 @@
 #include "compiler/append_step.h"
 #include "compiler/fields.h"
 #include "engine/formula_statement.h"
+#include "engine/describe.h"
 
-void ApplyAffine(double* p, const AffineStep& s) {
+void ApplyAffine(double* p, const AffineParams& s) {
   const double x = p[0];
   const double y = p[1];
   p[0] = s.x0 + s.m11 * x + s.m12 * y;
@@ -51,13 +52,13 @@ void EvalPolynomialPair(double* p, int32_t degree, const double* coef) {
 namespace {
 
 // Replaces the written parameters by those of the inverse mapping.
-int InvertAffine(AffineStep* s, int32_t* error) {
+int InvertAffine(AffineParams* s, int32_t* error) {
   const double det = s->m11 * s->m22 - s->m12 * s->m21;
   if (std::fabs(det) <= SmallestNormal) {
     *error = ErrNoInverse;
     return 0;
   }
-  const AffineStep w = *s;
+  const AffineParams w = *s;
   s->x0 = (w.m12 * w.y0 - w.x0 * w.m22) / det;
   s->y0 = (w.x0 * w.m21 - w.m11 * w.y0) / det;
   s->m11 = w.m22 / det;
@@ -76,11 +77,14 @@ int CompileAffine(const char* st, int* cursor, bool inverse, Step** link, int32_
   }
   auto* s = AppendStep<AffineStep>(link, StepAffine, error);
   if (s == nullptr) return 0;
-  double* written[] = {&s->x0, &s->m11, &s->m12, &s->y0, &s->m21, &s->m22};
+  AffineParams& w = s->written;
+  double* written[] = {&w.x0, &w.m11, &w.m12, &w.y0, &w.m21, &w.m22};
   for (double* value : written) {
     if (!NextNumber(st, cursor, value, error)) return 0;
   }
-  return inverse ? InvertAffine(s, error) : 1;
+  s->params = w;
+  s->inverse = inverse;
+  return inverse ? InvertAffine(&s->params, error) : 1;
 }
 
 // Whether at least `needed` fields follow the cursor.
@@ -126,6 +130,7 @@ int CompilePolynomial(const char* st, int* cursor, int32_t kind, bool inverse, S
   auto* s = AppendStep<PolynomialStep>(link, kind, error, pairs * 2 * sizeof(double));
   if (s == nullptr) return 0;
   s->degree = degree;
+  s->scale = k;
   s->invScale = 1 / k;
   if (!NextNumberPair(st, cursor, &s->centreX, &s->centreY, error)) return 0;
   double* coef = PolynomialCoefficients(s);
@@ -159,4 +164,29 @@ int CompilePlaneFormula(const char* st, int* cursor, Step** link, int32_t* error
       *error = ErrBadKeyword;
       return 0;
   }
+}
+
+void DescribeAffine(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const AffineStep*>(step);
+  const AffineParams& w = s->written;
+  d->method = "affine (six parameters)";
+  AddMetres(d, "x0", w.x0);
+  AddOperand(d, "m11", w.m11);
+  AddOperand(d, "m12", w.m12);
+  AddMetres(d, "y0", w.y0);
+  AddOperand(d, "m21", w.m21);
+  AddOperand(d, "m22", w.m22);
+}
+
+void DescribePolynomial(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const PolynomialStep*>(step);
+  d->method = s->type == StepComplexPolynomial ? "complex polynomial" : "polynomial pair";
+  AddOperand(d, "degree", s->degree);
+  AddMetres(d, "scale", s->scale);
+  AddMetres(d, "centre_x", s->centreX);
+  AddMetres(d, "centre_y", s->centreY);
+  const int64_t n = s->degree;
+  const int64_t terms = s->type == StepComplexPolynomial ? n + 1 : (n + 1) * (n + 2) / 2;
+  const double* coef = PolynomialCoefficients(s);
+  d->coefficients.assign(coef, coef + 2 * terms);
 }

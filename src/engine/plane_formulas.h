@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "engine/step.h"
+#include "ruvize.hpp"
 
-void ApplyAffine(double* point, const AffineStep& step);
+void ApplyAffine(double* point, const AffineParams& params);
 
 // The polynomials read the centred and scaled coordinates (u, v) from the
 // point and write (x', y') over them. The coefficients are pairs: complex
@@ -13,6 +14,9 @@ void ApplyAffine(double* point, const AffineStep& step);
 // general form, by total degree and within it by rising power of v.
 void EvalComplexPolynomial(double* point, int32_t degree, const double* coef);
 void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
+
+void DescribeAffine(const Step* step, ruvize::StepDescription* d);
+void DescribePolynomial(const Step* step, ruvize::StepDescription* d);
 
 // FORMEL PLAN [INVERS] kind ...: after the family word.
 int CompilePlaneFormula(const char* statement, int* cursor, Step** link, int32_t* error);

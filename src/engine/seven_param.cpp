@@ -7,10 +7,10 @@
 #include "compiler/append_step.h"
 #include "compiler/fields.h"
 #include "engine/formula_statement.h"
+#include "engine/describe.h"
 
 namespace {
 
-constexpr int32_t SevenParamCount = 7;
 constexpr double PartsPerMillion = 0.000001;
 
 }  // namespace
@@ -50,10 +50,20 @@ int CompileSevenParamStatement(const char* st, int* cursor, Step** link, int32_t
   const int32_t type = inverse ? StepSevenParamInverse : StepSevenParamForward;
   auto* s = AppendStep<SevenParamStep>(link, type, error);
   if (s == nullptr) return 0;
-  double v[SevenParamCount];
-  for (double& value : v) {
-    if (!NextNumber(st, cursor, &value, error)) return 0;
+  double* v = s->written;
+  for (int i = 0; i < SevenParamCount; ++i) {
+    if (!NextNumber(st, cursor, &v[i], error)) return 0;
   }
   s->params = MakeSevenParams(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
   return 1;
+}
+
+void DescribeSevenParam(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const SevenParamStep*>(step);
+  static constexpr const char* Names[SevenParamCount] = {"tx", "ty", "tz", "rx", "ry", "rz",
+                                                         "scale"};
+  static constexpr const char* Units[SevenParamCount] = {"m",      "m",      "m",  "arcsec",
+                                                         "arcsec", "arcsec", "ppm"};
+  d->method = "seven-parameter similarity (coordinate frame rotation)";
+  for (int i = 0; i < SevenParamCount; ++i) AddOperand(d, Names[i], s->written[i], Units[i]);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/step.h"
+#include "ruvize.hpp"
 
 // Translations in metres, rotations in seconds of arc, scale correction in
 // parts per million.
@@ -28,6 +29,8 @@ void SevenParamInverse(T* p, const SevenParams& q) {
   const double* r = q.rotation;
   for (int i = 0; i < 3; ++i) p[i] = (r[i] * x + r[3 + i] * y + r[6 + i] * z) / q.scale;
 }
+
+void DescribeSevenParam(const Step* step, ruvize::StepDescription* d);
 
 // FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s: after the family word.
 int CompileSevenParamStatement(const char* statement, int* cursor, Step** link, int32_t* error);

@@ -46,6 +46,7 @@ struct Step {
 struct GeocentricStep : Step {
   double a;
   double e2;
+  double f;
 };
 
 struct XysubStep : Step {
@@ -58,16 +59,22 @@ enum CoordinateFlag : int32_t { CoordFirst = 1, CoordSecond = 2, CoordThird = 4 
 
 constexpr int StackNameMax = 32;
 
-// The chain runs this many points through each step before the next step.
+// The chain runs at most this many points through each step before the next
+// step; fewer when the STACK steps' saved points would not fit the scratch.
 constexpr int BlockPoints = 256;
 
-// savedX, savedY, savedZ hold the last point that passed; the points of the
-// block being run are kept in the room after the record (SavedBlock).
+// What STACK saves lives with the call: the executor keeps it in a scratch
+// area on its own stack, one slot per STACK step, so that one chain serves
+// any number of threads at once.
+constexpr int StackScratchDoubles = 8 * 3 * BlockPoints;
+// Points per lane group on the vector path; blocks are padded to a multiple.
+constexpr int VectorLaneWidth = 4;
+// A block holds at least one lane group, which bounds the slots.
+constexpr int StackSlotsMax = StackScratchDoubles / (3 * VectorLaneWidth);
+
 struct StackStep : Step {
   int32_t components;
-  double savedX;
-  double savedY;
-  double savedZ;
+  int32_t slot;  // its place in the call's scratch, in chain order
   char name[StackNameMax + 1];
 };
 
@@ -76,18 +83,13 @@ struct CoordinateBlock {
   double coordinate[3][BlockPoints];
 };
 
-inline CoordinateBlock* SavedBlock(StackStep* step) { return reinterpret_cast<CoordinateBlock*>(step + 1); }
-inline const CoordinateBlock* SavedBlock(const StackStep* step) {
-  return reinterpret_cast<const CoordinateBlock*>(step + 1);
-}
-
 struct ReturnStep : Step {
   int32_t components;
   const StackStep* stack;  // not owned
 };
 
 // 6-PAR: x' = x0 + m11 x + m12 y, y' = y0 + m21 x + m22 y.
-struct AffineStep : Step {
+struct AffineParams {
   double x0;
   double y0;
   double m11;
@@ -96,10 +98,18 @@ struct AffineStep : Step {
   double m22;
 };
 
+// With INVERS the params are those of the inverse mapping.
+struct AffineStep : Step {
+  AffineParams params;
+  AffineParams written;
+  bool inverse;
+};
+
 // KONFORM, POLYNOM, APOLYNOM. The coefficient pairs follow the record in the
 // same allocation.
 struct PolynomialStep : Step {
   int32_t degree;
+  double scale;  // as written; the run multiplies by invScale
   double invScale;
   double centreX;
   double centreY;
@@ -118,13 +128,22 @@ struct SevenParams {
   double scale;
 };
 
+// The operands in their order: tx, ty, tz (m), rx, ry, rz (arc-seconds),
+// the scale correction (ppm).
+constexpr int SevenParamCount = 7;
+
 struct SevenParamStep : Step {
   SevenParams params;
+  double written[SevenParamCount];
 };
 
+// h' = factor h + addend; with INVERS those of the inverse of h' = a h + b.
 struct HeightFormulaStep : Step {
   double factor;
   double addend;
+  double writtenA;
+  double writtenB;
+  bool inverse;
 };
 
 struct SetHeightStep : Step {

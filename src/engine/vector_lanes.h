@@ -5,9 +5,6 @@
 
 #include "engine/step.h"
 
-// Points per lane group; blocks are padded to a multiple of it.
-constexpr int VectorLaneWidth = 4;
-
 // Whether a transformation compiled now runs on the vector path, given the
 // configuration's choice.
 bool ChooseVectorLanes(bool configured);

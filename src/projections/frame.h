@@ -8,6 +8,7 @@
 #include "compiler/angles.h"
 #include "compiler/fields.h"
 #include "engine/step.h"
+#include "ruvize.hpp"
 
 // Compiles the rest of a PROJ statement on the ellipsoid (a, f). A running
 // type of LATLONG gives a forward step, PLAN or CART an inverse one; the
@@ -62,9 +63,17 @@ inline int ReadNumberPairOperand(const ProjectionStatement& ps, double* first, d
 }
 
 // The operand readers, one per projection; each links its step first.
+// Their Describe functions state the operands as the statement gave them.
 int CompileGauss(ProjectionStatement& ps);
 int CompileLambert(ProjectionStatement& ps);
 int CompileMercator(ProjectionStatement& ps);
 int CompileObliqueMercator(ProjectionStatement& ps);
 int CompileStereo(ProjectionStatement& ps);
 int CompileEqualArea(ProjectionStatement& ps);
+
+void DescribeGauss(const Step* step, ruvize::StepDescription* d);
+void DescribeLambert(const Step* step, ruvize::StepDescription* d);
+void DescribeMercator(const Step* step, ruvize::StepDescription* d);
+void DescribeObliqueMercator(const Step* step, ruvize::StepDescription* d);
+void DescribeStereo(const Step* step, ruvize::StepDescription* d);
+void DescribeEqualArea(const Step* step, ruvize::StepDescription* d);

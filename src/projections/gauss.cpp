@@ -4,6 +4,7 @@
 
 #include "api/error_codes.h"
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 namespace {
 
@@ -37,8 +38,12 @@ namespace {
 int ReadZone(ProjectionStatement& ps, GaussStep* step) {
   step->a = ps.a;
   step->f = ps.f;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
-  if (!ReadNumberPairOperand(ps, &step->falseNorthing, &step->falseEasting)) return 0;
+  ProjectionOrigin& origin = step->origin;
+  origin.shiftsNorthing = true;
+  origin.shiftsEasting = true;
+  if (!ReadMeridianOperand(ps, &origin.centralMeridian)) return 0;
+  step->writtenMeridian = origin.centralMeridian;
+  if (!ReadNumberPairOperand(ps, &origin.falseNorthing, &origin.falseEasting)) return 0;
   return ReadScaleOperand(ps, &step->k0);
 }
 
@@ -54,8 +59,8 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
   if (second == nullptr) return 0;
   *ps.secondStep = second;
   if (!ReadZone(ps, second)) return 0;
-  second->centralMeridian -= first->centralMeridian;
-  first->centralMeridian = 0.0;
+  second->origin.centralMeridian -= first->origin.centralMeridian;
+  first->origin.centralMeridian = 0.0;
   SetupGauss(true, ps.a, ps.f, second->k0, &second->params);
   *ps.runningType = TokPlan;
   return 1;
@@ -70,4 +75,14 @@ int CompileGauss(ProjectionStatement& ps) {
   SetupGauss(ps.forward, ps.a, ps.f, step->k0, &step->params);
   if (!HasOperand(ps)) return 1;
   return CompileSecondZone(ps, step);
+}
+
+void DescribeGauss(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const GaussStep*>(step);
+  d->method = "transverse Mercator (Gauss-Krueger series)";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->writtenMeridian);
+  AddOperand(d, "k0", s->k0);
+  AddMetres(d, "false_northing", s->origin.falseNorthing);
+  AddMetres(d, "false_easting", s->origin.falseEasting);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/origin.h"
 
 struct GaussParams {
   double scaledRadius;       // k0 times the rectifying radius
@@ -11,17 +12,15 @@ struct GaussParams {
   ConformalSeries conformal;  // to the conformal latitude forward; back inverse
 };
 
-// Types 8 and 42. The executor subtracts the central meridian before the
-// forward operation and adds the false origin after it, and the reverse.
+// Types 8 and 42.
 struct GaussStep : Step {
-  double centralMeridian;
-  double falseNorthing;
-  double falseEasting;
+  ProjectionOrigin origin;
   // What the statement gave, which the set-up does not keep: for writing the
   // step out again.
   double a;
   double f;
   double k0;
+  double writtenMeridian;  // a second zone's origin holds the difference
   GaussParams params;
 };
 

@@ -4,6 +4,7 @@
 
 #include "api/error_codes.h"
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 void SetupLambert(bool forward, int count, const double parallels[2], double a, double f,
                   LambertParams* params) {
@@ -34,7 +35,9 @@ int CompileLambert(ProjectionStatement& ps) {
   step->f = ps.f;
   double& phi0 = step->originLatitude;
   double* parallels = step->parallels;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->origin.shiftsNorthing = true;
+  step->origin.wrapsInverse = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadAngleOperand(ps, &parallels[0])) return 0;
   int count = 1;
@@ -43,6 +46,7 @@ int CompileLambert(ProjectionStatement& ps) {
     if (!ReadAngleOperand(ps, &parallels[1])) return 0;
     count = 2;
   }
+  step->parallelCount = count;
   SetupLambert(true, count, parallels, ps.a, ps.f, &step->params);
   // A single parallel on the equator gives a cone constant of 0, two equal
   // (or mirrored) parallels 0/0: either would make every point NaN.
@@ -52,7 +56,17 @@ int CompileLambert(ProjectionStatement& ps) {
   }
   double origin[3] = {phi0, 0, 0};
   LambertForward(origin, step->params);
-  step->originNorthing = origin[0];
+  step->origin.falseNorthing = -origin[0];
   if (!ps.forward) SetupLambert(false, count, parallels, ps.a, ps.f, &step->params);
   return 1;
+}
+
+void DescribeLambert(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const LambertStep*>(step);
+  d->method = "Lambert conformal conic";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
+  AddDegrees(d, "origin_latitude", s->originLatitude);
+  AddDegrees(d, "standard_parallel_1", s->parallels[0]);
+  if (s->parallelCount == 2) AddDegrees(d, "standard_parallel_2", s->parallels[1]);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/origin.h"
 
 struct LambertParams {
   double rhoScale;            // a·F; negative for a cone of the southern hemisphere
@@ -11,17 +12,17 @@ struct LambertParams {
   ConformalSeries conformal;  // to the conformal latitude forward; back inverse
 };
 
-// Types 9 and 43. The executor subtracts the central meridian before the
-// forward operation and the origin northing after it, and the reverse.
+// Types 9 and 43. The false northing is minus the forward x of the latitude
+// of origin.
 struct LambertStep : Step {
-  double centralMeridian;
-  double originNorthing;  // the forward x of the latitude of origin
+  ProjectionOrigin origin;
   // What the statement gave, which the set-up does not keep: for writing the
   // step out again.
   double a;
   double f;
   double originLatitude;
   double parallels[2];  // equal when one was given
+  int32_t parallelCount;
   LambertParams params;
 };
 

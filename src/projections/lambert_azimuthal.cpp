@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
   params->flags = 0;
@@ -43,9 +44,20 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
 int CompileEqualArea(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<EqualAreaStep>(ps);
   if (step == nullptr) return 0;
-  double phi0;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->a = ps.a;
+  step->f = ps.f;
+  double& phi0 = step->originLatitude;
+  step->origin.wrapsInverse = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   SetupEqualArea(ps.a, ps.f, phi0, &step->params);
   return 1;
+}
+
+void DescribeEqualArea(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const EqualAreaStep*>(step);
+  d->method = "Lambert azimuthal equal-area";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
+  AddDegrees(d, "origin_latitude", s->originLatitude);
 }

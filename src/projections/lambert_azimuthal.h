@@ -7,6 +7,7 @@
 #include "engine/lanes.h"
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/origin.h"
 #include "projections/turns.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
@@ -29,11 +30,13 @@ struct EqualAreaParams {
   int32_t flags;              // EqualAreaFlag values
 };
 
-// Types 13 and 47; one record serves both. The executor subtracts the
-// central meridian before the forward operation and adds it after the
-// inverse one, then wraps.
+// Types 13 and 47; one record serves both.
 struct EqualAreaStep : Step {
-  double centralMeridian;
+  ProjectionOrigin origin;
+  // What the statement gave, which the set-up does not keep.
+  double a;
+  double f;
+  double originLatitude;
   EqualAreaParams params;
 };
 

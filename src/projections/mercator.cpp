@@ -4,6 +4,7 @@
 
 #include "api/error_codes.h"
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 void SetupMercator(bool forward, double a, double f, double phiTs, double k0,
                    MercatorParams* params) {
@@ -17,17 +18,28 @@ int CompileMercator(ProjectionStatement& ps) {
   if (step == nullptr) return 0;
   step->a = ps.a;
   step->f = ps.f;
-  double phi0;
+  double& phi0 = step->originLatitude;
   double& k0 = step->k0;
   double& phiTs = step->trueScaleLatitude;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->origin.shiftsNorthing = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
   if (!ReadAngleOperand(ps, &phiTs)) return 0;
   SetupMercator(true, ps.a, ps.f, phiTs, k0, &step->params);
   double origin[3] = {phi0, 0, 0};
   MercatorForward(origin, step->params);
-  step->originNorthing = origin[0];
+  step->origin.falseNorthing = -origin[0];
   if (!ps.forward) SetupMercator(false, ps.a, ps.f, phiTs, k0, &step->params);
   return 1;
+}
+
+void DescribeMercator(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const MercatorStep*>(step);
+  d->method = "Mercator";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
+  AddDegrees(d, "origin_latitude", s->originLatitude);
+  AddOperand(d, "k0", s->k0);
+  AddDegrees(d, "true_scale_latitude", s->trueScaleLatitude);
 }

@@ -4,22 +4,23 @@
 
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/origin.h"
 
 struct MercatorParams {
   double mercatorRadius;      // a·k0·cos φts / sqrt(1 − e² sin² φts)
   ConformalSeries conformal;  // to the conformal latitude forward; back inverse
 };
 
-// Types 10 and 44. The executor subtracts the central meridian before the
-// forward operation and the origin northing after it, and the reverse.
+// Types 10 and 44. The false northing is minus the forward x of the latitude
+// of origin.
 struct MercatorStep : Step {
-  double centralMeridian;
-  double originNorthing;  // the forward x of the latitude of origin
+  ProjectionOrigin origin;
   // What the statement gave, which the set-up does not keep: for writing the
   // step out again.
   double a;
   double f;
   double k0;
+  double originLatitude;
   double trueScaleLatitude;
   MercatorParams params;
 };

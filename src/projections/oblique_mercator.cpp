@@ -5,6 +5,7 @@
 #include "api/error_codes.h"
 #include "projections/frame.h"
 #include "projections/turns.h"
+#include "engine/describe.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ int CompileObliqueMercator(ProjectionStatement& ps) {
   step->a = ps.a;
   step->f = ps.f;
   const bool azimuthForm = ReadAzimuthMark(ps);
-  double angles[5] = {};  // αc, φc, λc or φc, φ1, λ1, φ2, λ2
+  step->azimuthForm = azimuthForm;
+  double* angles = step->angles;
   const int count = azimuthForm ? 3 : 5;
   for (int i = 0; i < count; ++i) {
     if (!ReadAngleOperand(ps, &angles[i])) return 0;
@@ -95,15 +97,34 @@ int CompileObliqueMercator(ProjectionStatement& ps) {
   double& k0 = step->k0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
   const double phiC = azimuthForm ? angles[1] : angles[0];
-  step->centreLatitude = phiC;
   const double first = azimuthForm ? angles[0] : angles[1];
   SetupObliqueMercator(ps.forward, ps.a, ps.f, k0, phiC, azimuthForm, first, angles[2],
-                       angles[3], angles[4], &step->centralMeridian, &step->params);
+                       angles[3], angles[4], &step->origin.centralMeridian, &step->params);
   // No central line passes the centre at that azimuth (|sin αc| > D), or the
   // two points fix none: every point would come out NaN.
-  if (!std::isfinite(step->centralMeridian) || !std::isfinite(step->params.cosAlphaC)) {
+  if (!std::isfinite(step->origin.centralMeridian) || !std::isfinite(step->params.cosAlphaC)) {
     *ps.error = ErrNoInverse;
     return 0;
   }
   return 1;
+}
+
+void DescribeObliqueMercator(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const ObliqueMercatorStep*>(step);
+  AddEllipsoid(d, s->a, s->f);
+  const double* angles = s->angles;
+  if (s->azimuthForm) {
+    d->method = "Hotine oblique Mercator (centre and azimuth)";
+    AddDegrees(d, "centre_latitude", angles[1]);
+    AddDegrees(d, "centre_longitude", angles[2]);
+    AddDegrees(d, "azimuth", angles[0]);
+  } else {
+    d->method = "Hotine oblique Mercator (two points)";
+    AddDegrees(d, "centre_latitude", angles[0]);
+    AddDegrees(d, "latitude_1", angles[1]);
+    AddDegrees(d, "longitude_1", angles[2]);
+    AddDegrees(d, "latitude_2", angles[3]);
+    AddDegrees(d, "longitude_2", angles[4]);
+  }
+  AddOperand(d, "k0", s->k0);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/origin.h"
 
 struct ObliqueMercatorParams {
   double hotineA;  // length unit of a
@@ -16,16 +17,17 @@ struct ObliqueMercatorParams {
   ConformalSeries conformal;  // to the conformal latitude forward; back inverse
 };
 
-// Types 11 and 45. The central meridian is the λ0 of the set-up: subtracted
-// before the forward operation, added after the inverse one, never wrapped.
+// Types 11 and 45. The central meridian is the λ0 of the set-up, never
+// wrapped.
 struct ObliqueMercatorStep : Step {
-  double centralMeridian;
+  ProjectionOrigin origin;
   // What the statement gave, which the set-up does not keep: for writing the
   // step out again.
   double a;
   double f;
   double k0;
-  double centreLatitude;
+  bool azimuthForm;
+  double angles[5];  // αc, φc, λc, or φc, φ1, λ1, φ2, λ2
   ObliqueMercatorParams params;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "projections/frame.h"
+#include "engine/describe.h"
 
 void SetupStereo(bool forward, double a, double f, double phi0, double phiS, double k0,
                  StereoParams* params) {
@@ -40,7 +41,8 @@ int CompileStereo(ProjectionStatement& ps) {
   step->f = ps.f;
   double phi0;
   double& k0 = step->k0;
-  if (!ReadMeridianOperand(ps, &step->centralMeridian)) return 0;
+  step->origin.wrapsInverse = true;
+  if (!ReadMeridianOperand(ps, &step->origin.centralMeridian)) return 0;
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
   double& phiS = step->trueScaleLatitude;
@@ -48,4 +50,14 @@ int CompileStereo(ProjectionStatement& ps) {
   if (HasOperand(ps) && !ReadAngleOperand(ps, &phiS)) return 0;
   SetupStereo(ps.forward, ps.a, ps.f, phi0, phiS, k0, &step->params);
   return 1;
+}
+
+void DescribeStereo(const Step* step, ruvize::StepDescription* d) {
+  const auto* s = static_cast<const StereoStep*>(step);
+  d->method = "stereographic (conformal sphere)";
+  AddEllipsoid(d, s->a, s->f);
+  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
+  AddDegrees(d, "origin_latitude", s->params.originLatitude);
+  AddOperand(d, "k0", s->k0);
+  AddDegrees(d, "true_scale_latitude", s->trueScaleLatitude);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/step.h"
 #include "projections/latitude_series.h"
+#include "projections/origin.h"
 
 struct StereoParams {
   double stereoScale;     // length unit of a
@@ -13,10 +14,9 @@ struct StereoParams {
   ConformalSeries conformal;  // to the conformal latitude forward; back inverse
 };
 
-// Types 12 and 46. The executor subtracts the central meridian before the
-// forward operation and adds it after the inverse one, then wraps.
+// Types 12 and 46.
 struct StereoStep : Step {
-  double centralMeridian;
+  ProjectionOrigin origin;
   // What the statement gave, which the set-up does not keep: for writing the
   // step out again.
   double a;

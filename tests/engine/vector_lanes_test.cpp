@@ -161,22 +161,18 @@ std::vector<double> Spread(int count) {
 }
 
 // The last point of a call, a block boundary, a lone point: each comes out
-// the same to the bit, and as if the points had run one at a time, STACK's
-// values after the call included.
+// the same to the bit, and as if the points had run one at a time.
 TEST_P(BlockExecution, EachPointComesOutAsIfRunAlone) {
   TransformationPtr t = CompileText(Description(
       "STACK H Z/ GEOCART/ " + SevenParams + " CARTGEO/ " + Gauss + " RETURN H Z/"));
   ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
-  const auto* stack = static_cast<const StackStep*>(t->chain);
-  ASSERT_EQ(stack->type, StepStack);
+  ASSERT_EQ(t->chain->type, StepStack);
   for (int count : {1, 3, 255, 256, 257, 1001}) {
     std::vector<double> together = Spread(count);
     std::vector<double> alone = together;
     Run(*t, together, 0, count);
-    const double lastSaved = stack->savedZ;
     for (int i = 0; i < count; ++i) Run(*t, alone, i, 1);
     EXPECT_EQ(together, alone) << count << " points";
-    EXPECT_EQ(lastSaved, 1.5 * (count - 1)) << count << " points";
     for (int i = 0; i < count; ++i) EXPECT_EQ(together[3 * i + 2], 1.5 * i) << i;
   }
 }

@@ -100,10 +100,10 @@ TEST(CompileProjection, TwoZonesMakeAnInverseAndAForwardStep) {
   EXPECT_EQ(first->type, StepGaussInverse);
   EXPECT_EQ(second->type, StepGaussForward);
   EXPECT_EQ(second->next, nullptr);
-  EXPECT_EQ(first->centralMeridian, 0.0);
-  EXPECT_EQ(second->centralMeridian, DmsToRadians(163000) - DmsToRadians(150000));
-  EXPECT_EQ(first->falseEasting, 500000.0);
-  EXPECT_EQ(second->falseEasting, 150000.0);
+  EXPECT_EQ(first->origin.centralMeridian, 0.0);
+  EXPECT_EQ(second->origin.centralMeridian, DmsToRadians(163000) - DmsToRadians(150000));
+  EXPECT_EQ(first->origin.falseEasting, 500000.0);
+  EXPECT_EQ(second->origin.falseEasting, 150000.0);
   EXPECT_EQ(p.runningType, TokPlan);
 }
 

@@ -39,7 +39,7 @@ TEST(Stereo, OriginMapsToZeroAndBack) {
     CompiledProjection inverse(operands, TokPlan);
     ASSERT_TRUE(forward.ok && inverse.ok);
     const auto* step = static_cast<const StereoStep*>(inverse.chain);
-    double p[3] = {step->params.originLatitude, step->centralMeridian, 0};
+    double p[3] = {step->params.originLatitude, step->origin.centralMeridian, 0};
     forward.Run(p);
     EXPECT_EQ(p[0], 0.0) << operands;
     EXPECT_EQ(p[1], 0.0) << operands;
@@ -47,7 +47,7 @@ TEST(Stereo, OriginMapsToZeroAndBack) {
     p[0] = 1e-16;
     inverse.Run(p);
     EXPECT_EQ(p[0], step->params.originLatitude) << operands;
-    EXPECT_EQ(p[1], step->centralMeridian) << operands;
+    EXPECT_EQ(p[1], step->origin.centralMeridian) << operands;
   }
 }
 

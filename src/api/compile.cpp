@@ -1,0 +1,141 @@
+// CompileFile and CompileText: finding what the configuration names, then
+// compiling into a transformation or an error.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "api/compiled_transformation.h"
+#include "api/error_codes.h"
+#include "compiler/driver.h"
+#include "compiler/reader.h"
+#include "config/config_file.h"
+#include "engine/vector_lanes.h"
+#include "platform/heap.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/string_table.h"
+#include "ruvize.hpp"
+
+namespace {
+
+constexpr int ConfigPathRoom = 4096;
+constexpr int ErrorTextRoom = 512;
+
+// What a compile reads besides the description.
+struct Setup {
+  char configPath[ConfigPathRoom];
+  char ellipsoidPath[FoundFileSize];
+};
+
+// The library's own configuration, as the C exports read it, or the one in
+// the given directory.
+void FindConfiguration(const ruvize::Configuration& configuration, Setup* setup) {
+  if (configuration.directory.empty()) {
+    BuildConfigPath(ShortConfigPathSize, setup->configPath);
+  } else {
+    BuildConfigPathIn(configuration.directory.c_str(), ConfigPathRoom, setup->configPath);
+  }
+}
+
+int32_t FindEllipsoidFile(const ruvize::Configuration& configuration, Setup* setup) {
+  if (!configuration.ellipsoidFile.empty()) {
+    if (configuration.ellipsoidFile.size() >= FoundFileSize) return ErrEllipsoidFileNotFound;
+    std::memcpy(setup->ellipsoidPath, configuration.ellipsoidFile.c_str(),
+                configuration.ellipsoidFile.size() + 1);
+    return ErrNone;
+  }
+  char name[FoundFileSize];
+  bool noMemory = false;
+  GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, FoundFileSize,
+                 setup->configPath, &noMemory);
+  if (noMemory) return ErrNoMemory;
+  if (!FindSystemFileFrom(setup->configPath, name, FoundFileSize, setup->ellipsoidPath)) {
+    return ErrEllipsoidFileNotFound;
+  }
+  return ErrNone;
+}
+
+ruvize::Compiled Failure(int32_t code, const char* context = "", int32_t line = 0) {
+  ruvize::Compiled result;
+  result.error.code = code;
+  char text[ErrorTextRoom];
+  if (LoadErrorString(code, text, ErrorTextRoom) == 0) LoadErrorString(0, text, ErrorTextRoom);
+  result.error.text = text;
+  result.error.explanation = ruvize::ErrorExplanation(code);
+  result.error.statement = context;
+  result.error.line = line;
+  return result;
+}
+
+struct CoreDeleter {
+  void operator()(Transformation* t) const { TransformationOpsTable.Destroy(&t); }
+};
+using CorePtr = std::unique_ptr<Transformation, CoreDeleter>;
+
+// Compiles text (a heap buffer with a byte of room, released here) and wraps
+// the outcome; original is the text as read, kept by the transformation.
+ruvize::Compiled Finish(CorePtr core, DescriptionText text, std::string original,
+                        const Setup& setup, const ruvize::Configuration& configuration) {
+  core->vectorLanes = ChooseVectorLanes(VectorMathConfiguredIn(setup.configPath));
+  CompileDescriptionText(core.get(), text, setup.ellipsoidPath);
+  if (core->errorCode != ErrNone) {
+    const int32_t line = core->errorStatement < 0
+                             ? 0
+                             : StatementLine(original.data(), original.size(), core->errorStatement);
+    return Failure(core->errorCode, core->errorContext, line);
+  }
+  ruvize::Compiled result;
+  // Not make_shared: without RTTI it exports a tag object from the library.
+  result.transformation = std::shared_ptr<const CompiledTransformation>(
+      new CompiledTransformation(core.release(), std::move(original), configuration));
+  return result;
+}
+
+// A new core, or 103.
+CorePtr NewCore() { return CorePtr(CreateTransformation()); }
+
+}  // namespace
+
+namespace ruvize {
+
+Compiled CompileFile(const std::string& path, const Configuration& configuration) {
+  Setup setup;
+  FindConfiguration(configuration, &setup);
+  // A name with a directory is used as given; the compile reports it missing.
+  char found[FoundFileSize];
+  const char* description = path.c_str();
+  if (std::strchr(description, PathSeparator) == nullptr) {
+    if (!FindSystemFileFrom(setup.configPath, description, FoundFileSize, found)) {
+      return Failure(ErrDescriptionNotFound);
+    }
+    description = found;
+  }
+  if (int32_t code = FindEllipsoidFile(configuration, &setup); code != ErrNone) {
+    return Failure(code);
+  }
+  CorePtr core = NewCore();
+  if (core == nullptr) return Failure(ErrNoMemory);
+  DescriptionText text;
+  if (!ReadDescriptionFile(core.get(), description, &text)) {
+    return Failure(core->errorCode, core->errorContext);
+  }
+  std::string original(text.buffer, text.length);
+  return Finish(std::move(core), text, std::move(original), setup, configuration);
+}
+
+Compiled CompileText(const std::string& text, const Configuration& configuration) {
+  Setup setup;
+  FindConfiguration(configuration, &setup);
+  if (int32_t code = FindEllipsoidFile(configuration, &setup); code != ErrNone) {
+    return Failure(code);
+  }
+  CorePtr core = NewCore();
+  if (core == nullptr) return Failure(ErrNoMemory);
+  auto* buffer = static_cast<char*>(HeapAllocate(text.size() + 1));
+  if (buffer == nullptr) return Failure(ErrNoMemory);
+  std::memcpy(buffer, text.data(), text.size());
+  return Finish(std::move(core), DescriptionText{buffer, text.size()}, text, setup, configuration);
+}
+
+}  // namespace ruvize
