@@ -35,8 +35,9 @@ def _shared(transformer):
 
 
 def _transform_block(block, transformer, **options):
-    # A block's layout is Dask's choice, not the caller's.
-    return transformer.transform(np.ascontiguousarray(block), **options)
+    # A block's layout is Dask's choice, not the caller's: blocks that come
+    # over the network may lie anywhere in a buffer.
+    return transformer.transform(np.require(block, np.float64, "CA"), **options)
 
 
 def transform(arr, transformer, **options):

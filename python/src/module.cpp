@@ -1,5 +1,6 @@
 // The extension module ruvize._ruvize: the Transformer class over the engine.
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
 #include "transformer.h"
@@ -11,6 +12,8 @@ using ruvize_python::Transformer;
 PYBIND11_MODULE(_ruvize, m) {
   m.doc() = "Coordinate transformations compiled from descriptions, over NumPy arrays.";
   m.attr("__version__") = RUVIZE_VERSION;
+  // Found now: the module's path may be relative to the directory of the import.
+  ruvize_python::PackageDirectory();
 
   py::class_<Transformer>(m, "Transformer", R"(A compiled transformation description.
 

@@ -1,5 +1,6 @@
 #include "transformer.h"
 
+#include <dlfcn.h>
 #include <pybind11/stl.h>
 
 #include <system_error>
@@ -16,13 +17,33 @@ using namespace pybind11::literals;
 
 namespace ruvize_python {
 
+const std::string& PackageDirectory() {
+  static const std::string directory = [] {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&PackageDirectory), &info) == 0) return std::string();
+    std::error_code error;
+    return fs::absolute(info.dli_fname, error).parent_path().lexically_normal().string();
+  }();
+  return directory;
+}
+
 namespace {
 
+// The configuration as the caller named it: none for the package's own,
+// wherever the package lies.
+std::string NamedDirectory(const ruvize::Configuration& configuration) {
+  return configuration.directory == PackageDirectory() ? std::string() : configuration.directory;
+}
+
 // Absolute, so that a pickled transformer means the same directory in a
-// process started elsewhere.
+// process started elsewhere. The package's own is named as a directory too:
+// the library's own place is held to the C exports' short paths.
 ruvize::Configuration ConfigurationFor(const Transformer::ConfigDirectory& directory) {
   ruvize::Configuration configuration;
-  if (!directory) return configuration;
+  if (!directory) {
+    configuration.directory = PackageDirectory();
+    return configuration;
+  }
   std::error_code error;
   if (!fs::is_directory(*directory, error)) {
     PyErr_SetString(PyExc_FileNotFoundError,
@@ -89,15 +110,17 @@ Transformer Transformer::FromText(py::handle text, const ConfigDirectory& direct
 
 py::tuple Transformer::State() const {
   const ruvize::Configuration& configuration = t_->UsedConfiguration();
-  return py::make_tuple(py::bytes(t_->Text()), py::bytes(configuration.directory),
+  return py::make_tuple(py::bytes(t_->Text()), py::bytes(NamedDirectory(configuration)),
                         py::bytes(configuration.ellipsoidFile));
 }
 
 Transformer Transformer::FromState(py::tuple state) {
   if (state.size() != 3) throw py::value_error("not the state of a ruvize.Transformer");
   const auto text = state[0].cast<std::string>();
-  const ruvize::Configuration configuration{state[1].cast<std::string>(),
-                                            state[2].cast<std::string>()};
+  const auto directory = state[1].cast<std::string>();
+  ruvize::Configuration configuration = ConfigurationFor(
+      directory.empty() ? ConfigDirectory() : ConfigDirectory(directory));
+  configuration.ellipsoidFile = state[2].cast<std::string>();
   return FromCompiled(Unlocked([&] { return ruvize::CompileText(text, configuration); }));
 }
 
@@ -106,7 +129,7 @@ py::str Transformer::Target() const { return DecodeText(t_->Target().name); }
 py::str Transformer::Text() const { return DecodeText(t_->Text()); }
 
 py::object Transformer::ConfigDir() const {
-  const std::string& directory = t_->UsedConfiguration().directory;
+  const std::string directory = NamedDirectory(t_->UsedConfiguration());
   if (directory.empty()) return py::none();
   return py::module_::import("os").attr("fsdecode")(py::bytes(directory));
 }

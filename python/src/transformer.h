@@ -13,6 +13,10 @@
 
 namespace ruvize_python {
 
+// The extension module's directory: the package's own configuration, with
+// the default ellipsoid file.
+const std::string& PackageDirectory();
+
 class Transformer {
  public:
   using ConfigDirectory = std::optional<std::filesystem::path>;

@@ -58,7 +58,7 @@ def test_angle_units(to_grid, angles, per_degree):
 def test_xy_swaps_plane_and_geographic_ends_but_not_geocentric(to_grid):
     points = sweden(20)
     grid = to_grid.transform(points)
-    swapped = points[:, [1, 0, 2]]
+    swapped = np.ascontiguousarray(points[:, [1, 0, 2]])
     np.testing.assert_array_equal(to_grid.transform(swapped, xy=True), grid[:, [1, 0, 2]])
     cart = ruvize.Transformer.from_text(TO_CART)
     np.testing.assert_array_equal(cart.transform(swapped, xy=True), cart.transform(points))

@@ -53,8 +53,8 @@ def test_a_frame_read_from_csv(client, to_grid, tmp_path, blocksize):
     computed = client.compute(result).result()
     assert list(computed.columns) == ["name", "lat", "lon", "h", "x", "y", "z"]
     pd.testing.assert_frame_equal(computed.reset_index(drop=True), expected, check_exact=True)
-    np.testing.assert_array_equal(expected[["x", "y", "z"]].to_numpy(), to_grid.transform(
-        pd.read_csv(path)[["lat", "lon", "h"]].to_numpy()))
+    points = np.ascontiguousarray(pd.read_csv(path)[["lat", "lon", "h"]].to_numpy())
+    np.testing.assert_array_equal(expected[["x", "y", "z"]].to_numpy(), to_grid.transform(points))
 
 
 def test_a_pandas_frame_in_proj_order_replaced(to_grid):

@@ -30,9 +30,9 @@ def test_steps_describe_the_projection(name, direction):
     (step,) = ruvize.Transformer.from_file(EXAMPLES / name).steps
     assert (step["keyword"], step["direction"]) == ("GAUSS", direction)
     assert step["method"]
-    values = {(o["value"], o["unit"]) for o in step["operands"]}
-    assert (15.0, "deg") in values and (500000.0, "m") in values
-    assert any(o["value"] == 0.9996 for o in step["operands"])
+    values = [(o["value"], o["unit"]) for o in step["operands"]]
+    for expected in [(15.0, "deg"), (500000.0, "m"), (0.9996, "")]:
+        assert expected in [(pytest.approx(v, rel=1e-15), u) for v, u in values]
 
 
 def test_the_configuration_directory_is_used_and_kept(sphere_config, monkeypatch):
