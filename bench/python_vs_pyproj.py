@@ -2,7 +2,9 @@
 """Geographic coordinates to the national grid (examples/to_grid.txt) for 10
 million points: pyproj's Transformer.transform and ours, on one thread and on a
 pool of threads, in one run. pyproj runs the pipeline that to_proj() writes for
-the same description, so both do the same computation.
+the same description, so both do the same computation, and, once more on one
+thread, the transformer its users make for the job, from_crs(EPSG:4619,
+EPSG:3006) (SWEREF 99 to SWEREF 99 TM).
 
     PYTHONPATH=build/python bench/python_vs_pyproj.py [--points N] [--threads T]
 
@@ -54,6 +56,7 @@ def main():
     column_pieces = [(lon[p[0]:p[-1] + 1], lat[p[0]:p[-1] + 1]) for p in pieces]
 
     theirs = pyproj.Transformer.from_pipeline(pipeline)
+    from_crs = pyproj.Transformer.from_crs("EPSG:4619", "EPSG:3006", always_xy=True)
     local = threading.local()
 
     def pyproj_piece(piece):
@@ -64,6 +67,7 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(args.threads) as pool:
         runs = {
             "pyproj, 1 thread": best(lambda: theirs.transform(lon, lat), args.repeat),
+            "pyproj from_crs, 1": best(lambda: from_crs.transform(lon, lat), args.repeat),
             "ruvize, 1 thread": best(lambda: ours.transform(points), args.repeat),
             f"pyproj, {args.threads} threads": best(
                 lambda: list(pool.map(pyproj_piece, column_pieces)), args.repeat),
@@ -83,7 +87,8 @@ def main():
         print(f"{name:<22} {seconds:8.3f} {seconds / args.points * 1e9:9.1f}")
     seconds = {name: run[0] for name, run in runs.items()}
     one = seconds["ruvize, 1 thread"]
-    print(f"ruvize over pyproj, 1 thread: {seconds['pyproj, 1 thread'] / one:.2f} (target 5)")
+    print(f"ruvize over pyproj, 1 thread: {seconds['pyproj, 1 thread'] / one:.2f}, over "
+          f"from_crs {seconds['pyproj from_crs, 1'] / one:.2f} (target 5)")
     print(f"ruvize, {args.threads} threads over 1: "
           f"{one / seconds[f'ruvize, {args.threads} threads']:.2f} (target 5 on 8 free cores)")
     print(f"largest difference to pyproj: {difference:.1e} m")
