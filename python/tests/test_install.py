@@ -1,5 +1,6 @@
 """cmake --install puts a package that Debian's Python imports and that finds
-its ellipsoid file and the installed tool."""
+its ellipsoid file and the installed tool, also under a prefix longer than the
+library's own configuration path may be."""
 import os
 import subprocess
 import sys
@@ -21,7 +22,7 @@ def test_the_installed_package(tmp_path):
     build = os.environ.get("RUVIZE_BUILD_DIR")
     if not build:
         pytest.skip("RUVIZE_BUILD_DIR names no build tree")
-    prefix = tmp_path / "prefix"
+    prefix = tmp_path / ("long-" * 20) / "prefix"
     subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], check=True,
                    capture_output=True)
     site = prefix / os.environ["RUVIZE_PYTHON_INSTALL_DIR"]
