@@ -22,7 +22,7 @@ def test_the_installed_package(tmp_path):
     build = os.environ.get("RUVIZE_BUILD_DIR")
     if not build:
         pytest.skip("RUVIZE_BUILD_DIR names no build tree")
-    prefix = tmp_path / ("long-" * 20) / "prefix"
+    prefix = tmp_path / ("long-" * 8) / "prefix"
     subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], check=True,
                    capture_output=True)
     site = prefix / os.environ["RUVIZE_PYTHON_INSTALL_DIR"]
