@@ -21,5 +21,6 @@ class DescriptionError(ValueError):
     def __str__(self):
         message = f"error {self.code}: {self.text} ({self.explanation})"
         if self.statement:
-            message += f"; line {self.line}: {self.statement}"
+            where = f"line {self.line}: " if self.line else ""
+            message += f"; {where}{self.statement}"
         return message
