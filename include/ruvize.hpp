@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ruvize {
@@ -78,7 +79,35 @@ struct SystemDescription {
 // exports); a fallback text for an unknown code.
 const char* ErrorExplanation(int32_t code);
 
-class Transformation;
+// A compiled chain: read-only once made, so any number of threads may call
+// Transform on one object at once, with the results of one thread.
+class Transformation {
+ public:
+  struct Parts;  // what the library keeps of a compile
+  explicit Transformation(std::unique_ptr<Parts> parts);
+  ~Transformation();
+  Transformation(const Transformation&) = delete;
+  Transformation& operator=(const Transformation&) = delete;
+
+  // Transforms count points of three doubles each (the points' third value is
+  // carried or changed as the chain says), from in to out; in == out is in
+  // place, other overlaps are not allowed. Points in the units of the chain:
+  // geographic ends in radians, latitude first; plane ends northing first.
+  void Transform(const double* in, double* out, std::size_t count) const;
+  void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
+
+  const SystemDescription& Source() const;
+  const SystemDescription& Target() const;
+  const std::vector<StepDescription>& Steps() const;
+  // The description text this was compiled from, and its configuration.
+  const std::string& Text() const;
+  const Configuration& UsedConfiguration() const;
+
+  const Parts& parts() const { return *parts_; }
+
+ private:
+  std::unique_ptr<Parts> parts_;
+};
 
 // Either a transformation or the reason there is none.
 struct Compiled {
@@ -87,32 +116,35 @@ struct Compiled {
   explicit operator bool() const { return transformation != nullptr; }
 };
 
+// The same with the transformation owned by one holder, as the library makes
+// it (the C exports' sessions hold these).
+struct CompiledOwned {
+  std::unique_ptr<const Transformation> transformation;
+  Error error;
+  explicit operator bool() const { return transformation != nullptr; }
+};
+
 // Compiles a description file (a bare name is searched for through the
 // configuration's directories, as the C exports do) or a description held in
 // memory. Compiling never touches process-wide state.
-Compiled CompileFile(const std::string& path, const Configuration& configuration = {});
-Compiled CompileText(const std::string& text, const Configuration& configuration = {});
+CompiledOwned CompileFileOwned(const std::string& path, const Configuration& configuration = {});
+CompiledOwned CompileTextOwned(const std::string& text, const Configuration& configuration = {});
 
-// A compiled chain: read-only once made, so any number of threads may call
-// Transform on one object at once, with the results of one thread.
-class Transformation {
- public:
-  virtual ~Transformation() = default;
-
-  // Transforms count points of three doubles each (the points' third value is
-  // carried or changed as the chain says), from in to out; in == out is in
-  // place, other overlaps are not allowed. Points in the units of the chain:
-  // geographic ends in radians, latitude first; plane ends northing first.
-  virtual void Transform(const double* in, double* out, std::size_t count) const = 0;
-  void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
-
-  virtual const SystemDescription& Source() const = 0;
-  virtual const SystemDescription& Target() const = 0;
-  virtual const std::vector<StepDescription>& Steps() const = 0;
-  // The description text this was compiled from, and its configuration.
-  virtual const std::string& Text() const = 0;
-  virtual const Configuration& UsedConfiguration() const = 0;
-};
+// The shared forms are made in the caller's code, so that the shared
+// pointer's bookkeeping is built as the caller builds (the library is built
+// without RTTI, which the caller's sanitizers would take for a broken object).
+inline Compiled Share(CompiledOwned owned) {
+  Compiled compiled;
+  compiled.transformation = std::move(owned.transformation);
+  compiled.error = std::move(owned.error);
+  return compiled;
+}
+inline Compiled CompileFile(const std::string& path, const Configuration& configuration = {}) {
+  return Share(CompileFileOwned(path, configuration));
+}
+inline Compiled CompileText(const std::string& text, const Configuration& configuration = {}) {
+  return Share(CompileTextOwned(text, configuration));
+}
 
 }  // namespace ruvize
 

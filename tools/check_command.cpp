@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "api/transformation.h"
-#include "compiler/keywords.h"
-#include "engine/step.h"
+#include "reading/keywords.h"
+#include "steps/step.h"
 #include "projections/gauss.h"
 #include "projections/lambert.h"
 #include "projections/lambert_azimuthal.h"

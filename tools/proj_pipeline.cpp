@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "api/transformation.h"
-#include "engine/step.h"
+#include "steps/step.h"
 #include "pipeline_writer.h"
 
 namespace {

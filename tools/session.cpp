@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "api/compiled_transformation.h"
 #include "api/sessions.h"
 #include "error_report.h"
 #include "ruvize32.h"
@@ -36,8 +35,7 @@ bool Session::Open(const std::string& description) {
   short code = 0;
   std::string name = DescriptionArgument(description);
   if (VurOvareInitSession(name.c_str(), &number_, &code)) {
-    transformation_ =
-        &static_cast<const CompiledTransformation*>(SessionTransformation(number_))->core();
+    transformation_ = SessionCore(number_);
     return true;
   }
   ReportLibraryError(("cannot use description '" + description + "'").c_str(), number_, code);

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "api/compiled_transformation.h"
-#include "api/error_codes.h"
+#include "api/transformation_parts.h"
+#include "common/error_codes.h"
 #include "compiler/driver.h"
-#include "compiler/reader.h"
+#include "reading/reader.h"
 #include "config/config_file.h"
 #include "engine/vector_lanes.h"
 #include "platform/heap.h"
@@ -56,8 +56,8 @@ int32_t FindEllipsoidFile(const ruvize::Configuration& configuration, Setup* set
   return ErrNone;
 }
 
-ruvize::Compiled Failure(int32_t code, const char* context = "", int32_t line = 0) {
-  ruvize::Compiled result;
+ruvize::CompiledOwned Failure(int32_t code, const char* context = "", int32_t line = 0) {
+  ruvize::CompiledOwned result;
   result.error.code = code;
   char text[ErrorTextRoom];
   if (LoadErrorString(code, text, ErrorTextRoom) == 0) LoadErrorString(0, text, ErrorTextRoom);
@@ -75,7 +75,7 @@ using CorePtr = std::unique_ptr<Transformation, CoreDeleter>;
 
 // Compiles text (a heap buffer with a byte of room, released here) and wraps
 // the outcome; original is the text as read, kept by the transformation.
-ruvize::Compiled Finish(CorePtr core, DescriptionText text, std::string original,
+ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string original,
                         const Setup& setup, const ruvize::Configuration& configuration) {
   core->vectorLanes = ChooseVectorLanes(VectorMathConfiguredIn(setup.configPath));
   CompileDescriptionText(core.get(), text, setup.ellipsoidPath);
@@ -85,10 +85,10 @@ ruvize::Compiled Finish(CorePtr core, DescriptionText text, std::string original
                              : StatementLine(original.data(), original.size(), core->errorStatement);
     return Failure(core->errorCode, core->errorContext, line);
   }
-  ruvize::Compiled result;
-  // Not make_shared: without RTTI it exports a tag object from the library.
-  result.transformation = std::shared_ptr<const CompiledTransformation>(
-      new CompiledTransformation(core.release(), std::move(original), configuration));
+  ruvize::CompiledOwned result;
+  result.transformation = std::make_unique<const ruvize::Transformation>(
+      std::make_unique<ruvize::Transformation::Parts>(core.release(), std::move(original),
+                                                      configuration));
   return result;
 }
 
@@ -99,7 +99,7 @@ CorePtr NewCore() { return CorePtr(CreateTransformation()); }
 
 namespace ruvize {
 
-Compiled CompileFile(const std::string& path, const Configuration& configuration) {
+CompiledOwned CompileFileOwned(const std::string& path, const Configuration& configuration) {
   Setup setup;
   FindConfiguration(configuration, &setup);
   // A name with a directory is used as given; the compile reports it missing.
@@ -124,7 +124,7 @@ Compiled CompileFile(const std::string& path, const Configuration& configuration
   return Finish(std::move(core), text, std::move(original), setup, configuration);
 }
 
-Compiled CompileText(const std::string& text, const Configuration& configuration) {
+CompiledOwned CompileTextOwned(const std::string& text, const Configuration& configuration) {
   Setup setup;
   FindConfiguration(configuration, &setup);
   if (int32_t code = FindEllipsoidFile(configuration, &setup); code != ErrNone) {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "api/transformation.h"
-#include "compiler/char_class.h"
-#include "compiler/fields.h"
+#include "common/char_class.h"
+#include "reading/fields.h"
 #include "platform/files.h"
 
 namespace {

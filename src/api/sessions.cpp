@@ -9,8 +9,9 @@
 #include <cstring>
 #include <memory>
 
-#include "api/error_codes.h"
-#include "api/error_out.h"
+#include "api/transformation_parts.h"
+#include "common/error_codes.h"
+#include "common/error_out.h"
 #include "api/transformation.h"
 #include "common/text_copy.h"
 #include "ruvize.hpp"
@@ -22,7 +23,7 @@ enum SessionState : int16_t { Free = 0, Loaded = 1, Reserved = 2 };
 
 struct TransSession {
   std::atomic<int16_t> state{Free};
-  std::shared_ptr<const ruvize::Transformation> transformation;
+  std::unique_ptr<const ruvize::Transformation> transformation;
   int32_t errorCode = 0;
   char errorContext[ErrorContextMax + 1] = {};
 };
@@ -52,6 +53,11 @@ const ruvize::Transformation* SessionTransformation(int session) {
   return slot.transformation.get();
 }
 
+const Transformation* SessionCore(int session) {
+  const ruvize::Transformation* t = SessionTransformation(session);
+  return t != nullptr ? t->parts().core : nullptr;
+}
+
 const char* SessionErrorContext(int session, int32_t code) {
   if (session < 0 || session >= SessionCount) return nullptr;
   const TransSession& slot = sessionTable[session];
@@ -71,7 +77,7 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareInitSession(const char* desc
   *session = index;
   TransSession& slot = sessionTable[index];
 
-  ruvize::Compiled compiled = ruvize::CompileFile(descriptionFile);
+  ruvize::CompiledOwned compiled = ruvize::CompileFileOwned(descriptionFile);
   slot.errorCode = compiled.error.code;
   CopyCut(slot.errorContext, sizeof slot.errorContext, compiled.error.statement.c_str());
   if (!compiled) return Fail(code, compiled.error.code);

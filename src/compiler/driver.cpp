@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "compiler/fields.h"
-#include "compiler/reader.h"
-#include "compiler/simple_steps.h"
+#include "common/error_codes.h"
+#include "reading/fields.h"
+#include "reading/reader.h"
+#include "steps/simple_steps.h"
 #include "config/ellipsoid_lookup.h"
-#include "engine/formula_statement.h"
-#include "engine/height.h"
+#include "steps/formula_statement.h"
+#include "steps/height.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "projections/frame.h"

@@ -1,7 +1,7 @@
 // Compiling a description file into the transformation's chain.
 #pragma once
-#include "api/transformation.h"
-#include "compiler/reader.h"
+#include "compiler/transformation.h"
+#include "reading/reader.h"
 
 // The body of Load: the outcome is left in errorCode and errorContext.
 void CompileDescription(Transformation* t, const char* descriptionPath,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "config/config_file.h"
 #include "platform/files.h"
 #include "platform/heap.h"

@@ -2,8 +2,8 @@
 // list, and adding, replacing or deleting one entry.
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "api/error_out.h"
+#include "common/error_codes.h"
+#include "common/error_out.h"
 #include "config/ellipsoid_catalogue.h"
 #include "config/lists.h"
 #include "config/system_names.h"

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 #include "config/ellipsoid_catalogue.h"
 #include "platform/text_compare.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "compiler/char_class.h"
-#include "compiler/fields.h"
-#include "compiler/reader.h"
+#include "common/error_codes.h"
+#include "common/char_class.h"
+#include "reading/fields.h"
+#include "reading/reader.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 

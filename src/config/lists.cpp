@@ -1,8 +1,8 @@
 // Reading a list item by item and handing it back.
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "api/error_out.h"
+#include "common/error_codes.h"
+#include "common/error_out.h"
 #include "platform/global_memory.h"
 #include "ruvize32.h"
 

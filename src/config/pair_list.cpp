@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "api/error_out.h"
+#include "common/error_codes.h"
+#include "common/error_out.h"
 #include "config/config_file.h"
-#include "config/growing_table.h"
+#include "platform/growing_table.h"
 #include "config/lists.h"
 #include "config/registry.h"
 #include "config/system_names.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "api/error_out.h"
+#include "common/error_codes.h"
+#include "common/error_out.h"
 #include "config/config_file.h"
 #include "config/system_names.h"
 #include "platform/global_memory.h"

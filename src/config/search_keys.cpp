@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 #include "config/config_file.h"
 #include "platform/heap.h"
 #include "platform/profile.h"

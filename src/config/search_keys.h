@@ -1,7 +1,7 @@
 // The "SystemPath" keys of "Settings", in the order the search takes them.
 #pragma once
 
-#include "config/growing_table.h"
+#include "platform/growing_table.h"
 
 inline constexpr int SettingsKeyListSize = 10000;
 

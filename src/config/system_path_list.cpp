@@ -1,6 +1,6 @@
 // The configuration path and the search keys, as a list for the caller.
-#include "api/error_codes.h"
-#include "api/error_out.h"
+#include "common/error_codes.h"
+#include "common/error_out.h"
 #include "config/config_file.h"
 #include "config/lists.h"
 #include "config/search_keys.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/formula_steps.h"
-#include "engine/plane_formulas.h"
+#include "steps/plane_formulas.h"
 #include "engine/vector_lanes.h"
 #include "platform/heap.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "projections/turns.h"
 
 // One step other than STACK and RETURN on one point.

@@ -3,9 +3,9 @@
 // conversions and the seven-parameter shifts.
 #pragma once
 
-#include "engine/geocentric.h"
-#include "engine/seven_param.h"
-#include "engine/step.h"
+#include "steps/geocentric.h"
+#include "steps/seven_param.h"
+#include "steps/step.h"
 #include "projections/gauss.h"
 #include "projections/lambert.h"
 #include "projections/lambert_azimuthal.h"

@@ -3,7 +3,7 @@
 // it; the chain falls back to one point at a time everywhere else.
 #pragma once
 
-#include "engine/step.h"
+#include "steps/step.h"
 
 // Whether a transformation compiled now runs on the vector path, given the
 // configuration's choice.

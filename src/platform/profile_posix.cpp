@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "platform/profile_rules.h"

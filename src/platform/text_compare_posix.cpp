@@ -1,6 +1,6 @@
 #include "platform/text_compare.h"
 
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 
 int CompareTextNoCase(const char* a, const char* b) {
   for (;; ++a, ++b) {

@@ -1,7 +1,7 @@
 #include "projections/frame.h"
 
-#include "api/error_codes.h"
-#include "compiler/keywords.h"
+#include "common/error_codes.h"
+#include "reading/keywords.h"
 
 namespace {
 

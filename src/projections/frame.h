@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "api/error_codes.h"
-#include "compiler/append_step.h"
-#include "compiler/angles.h"
-#include "compiler/fields.h"
-#include "engine/step.h"
+#include "common/error_codes.h"
+#include "steps/append_step.h"
+#include "reading/angles.h"
+#include "reading/fields.h"
+#include "steps/step.h"
 #include "ruvize.hpp"
 
 // Compiles the rest of a PROJ statement on the ellipsoid (a, f). A running

@@ -2,7 +2,7 @@
 // order in n, closed-form in both directions.
 #pragma once
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "projections/frame.h"
-#include "engine/describe.h"
+#include "steps/describe.h"
 
 void SetupLambert(bool forward, int count, const double parallels[2], double a, double f,
                   LambertParams* params) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "projections/frame.h"
-#include "engine/describe.h"
+#include "steps/describe.h"
 
 void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
   params->flags = 0;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/lanes.h"
-#include "engine/step.h"
+#include "steps/lanes.h"
+#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 #include "projections/turns.h"

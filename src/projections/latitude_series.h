@@ -2,7 +2,7 @@
 // geodetic latitude and the latitude on the conformal sphere.
 #pragma once
 
-#include "engine/lanes.h"
+#include "steps/lanes.h"
 #include "projections/turns.h"
 
 struct ConformalSeries {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "projections/frame.h"
-#include "engine/describe.h"
+#include "steps/describe.h"
 
 void SetupMercator(bool forward, double a, double f, double phiTs, double k0,
                    MercatorParams* params) {

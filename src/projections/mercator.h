@@ -2,7 +2,7 @@
 // parallels ±φts, through the conformal latitude.
 #pragma once
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 

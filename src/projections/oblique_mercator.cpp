@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "projections/frame.h"
 #include "projections/turns.h"
-#include "engine/describe.h"
+#include "steps/describe.h"
 
 namespace {
 

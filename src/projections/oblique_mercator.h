@@ -2,7 +2,7 @@
 // central line, given by its centre and azimuth or by two points on it.
 #pragma once
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "projections/frame.h"
-#include "engine/describe.h"
+#include "steps/describe.h"
 
 void SetupStereo(bool forward, double a, double f, double phi0, double phiS, double k0,
                  StereoParams* params) {

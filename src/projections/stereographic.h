@@ -2,7 +2,7 @@
 // equatorial) aspect, and polar aspect with a latitude of true scale.
 #pragma once
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 

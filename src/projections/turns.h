@@ -1,7 +1,7 @@
 // Turn constants shared by the projections and the executor's longitude wrap.
 #pragma once
 
-#include "engine/lanes.h"
+#include "steps/lanes.h"
 
 // The doubles nearest to π/2, π and 2π.
 constexpr double NearestHalfPi = 1.5707963267948966;

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "support/session_library.h"
 
 namespace {

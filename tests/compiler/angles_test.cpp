@@ -1,12 +1,12 @@
-#include "compiler/angles.h"
+#include "reading/angles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "api/error_codes.h"
-#include "compiler/keywords.h"
+#include "common/error_codes.h"
+#include "reading/keywords.h"
 
 namespace {
 

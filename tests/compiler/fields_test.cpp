@@ -1,11 +1,11 @@
-#include "compiler/fields.h"
+#include "reading/fields.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 
 #include <gtest/gtest.h>
 
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "compiler/fields.h"
+#include "reading/fields.h"
 #include "support/temp_dir.h"
 
 namespace {

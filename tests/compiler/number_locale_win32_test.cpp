@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "compiler/fields.h"
+#include "reading/fields.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "config/config_file.h"
 #include "platform/heap_faults.h"
 #include "platform/profile.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "ruvize32.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "support/compile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "support/compile.h"
 #include "support/number_table.h"
 

@@ -1,11 +1,11 @@
 // Compile errors of the FORMEL and HTRANS statements in every family.
-#include "engine/formula_statement.h"
+#include "steps/formula_statement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "support/compile.h"
 
 namespace {

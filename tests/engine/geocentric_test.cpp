@@ -1,4 +1,4 @@
-#include "engine/geocentric.h"
+#include "steps/geocentric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/height.h"
+#include "steps/height.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "api/error_codes.h"
-#include "engine/step.h"
+#include "common/error_codes.h"
+#include "steps/step.h"
 #include "engine/vector_lanes.h"
 #include "platform/heap_faults.h"
 #include "support/compile.h"

@@ -1,4 +1,4 @@
-#include "engine/plane_formulas.h"
+#include "steps/plane_formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/seven_param.h"
+#include "steps/seven_param.h"
 
 #include <gtest/gtest.h>
 

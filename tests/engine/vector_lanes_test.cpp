@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "engine/chain.h"
-#include "engine/step.h"
+#include "steps/step.h"
 #include "support/compile.h"
 #include "support/library.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 
 int main() {
   for (const KeywordRow& row : KeywordTable) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 #include "platform/profile.h"
 #include "scratch.h"
 

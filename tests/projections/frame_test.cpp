@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "platform/heap_faults.h"
 #include "projections/gauss.h"
 #include "support/compile.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 #include "engine/chain.h"
 #include "support/projection_statement.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 #include "support/projection_statement.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 #include "projections/turns.h"
 #include "support/projection_statement.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "support/compile.h"
 
 namespace {

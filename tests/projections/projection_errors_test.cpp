@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "api/error_codes.h"
-#include "compiler/keywords.h"
+#include "common/error_codes.h"
+#include "reading/keywords.h"
 #include "support/projection_statement.h"
 
 namespace {

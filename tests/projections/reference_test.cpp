@@ -5,7 +5,7 @@
 #include <cmath>
 #include <span>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 #include "support/projection_statement.h"
 
 namespace {

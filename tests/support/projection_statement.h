@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/step.h"
+#include "steps/step.h"
 
 constexpr double Grs80A = 6378137.0;
 constexpr double Grs80F = 1 / 298.257222101;

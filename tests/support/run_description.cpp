@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "support/compile.h"
 
 std::vector<double> RunDescription(const std::string& text, std::vector<double> points) {

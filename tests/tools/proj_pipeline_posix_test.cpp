@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "api/error_codes.h"
+#include "common/error_codes.h"
 #include "proj_pipeline.h"
 #include "support/command_output.h"
 #include "support/compile.h"

@@ -1,4 +1,4 @@
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 
 // Searched in this order: the first row that matches wins.
 const KeywordRow KeywordTable[KeywordCount] = {

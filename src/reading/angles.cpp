@@ -1,10 +1,10 @@
-#include "compiler/angles.h"
+#include "reading/angles.h"
 
 #include <cmath>
 
-#include "api/error_codes.h"
-#include "compiler/char_class.h"
-#include "compiler/fields.h"
+#include "common/error_codes.h"
+#include "common/char_class.h"
+#include "reading/fields.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/formula_statement.h"
-#include "engine/step.h"
+#include "steps/formula_statement.h"
+#include "steps/step.h"
 #include "ruvize.hpp"
 
 // Written by ODEF.

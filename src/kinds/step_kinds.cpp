@@ -1,9 +1,9 @@
-#include "engine/step_kinds.h"
+#include "kinds/step_kinds.h"
 
-#include "compiler/simple_steps.h"
-#include "engine/height.h"
-#include "engine/plane_formulas.h"
-#include "engine/seven_param.h"
+#include "steps/simple_steps.h"
+#include "steps/height.h"
+#include "steps/plane_formulas.h"
+#include "steps/seven_param.h"
 #include "projections/frame.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "engine/plane_formulas.h"
+#include "steps/plane_formulas.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
-#include "api/error_codes.h"
-#include "compiler/append_step.h"
-#include "compiler/fields.h"
-#include "engine/formula_statement.h"
-#include "engine/describe.h"
+#include "common/error_codes.h"
+#include "steps/append_step.h"
+#include "reading/fields.h"
+#include "steps/formula_statement.h"
+#include "steps/describe.h"
 
 void ApplyAffine(double* p, const AffineParams& s) {
   const double x = p[0];

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 
 constexpr int KeywordWordMax = 15;
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "compiler/keywords.h"
+#include "reading/keywords.h"
 
 // An inverse projection or inverse seven-parameter step adds this to the
 // forward type.

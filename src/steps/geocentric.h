@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "engine/lanes.h"
+#include "steps/lanes.h"
 
 template <class T>
 void GeographicToGeocentric(T* p, double a, double e2) {

@@ -1,13 +1,13 @@
-#include "engine/height.h"
+#include "steps/height.h"
 
 #include <cmath>
 
-#include "api/error_codes.h"
-#include "compiler/append_step.h"
-#include "compiler/char_class.h"
-#include "compiler/fields.h"
-#include "engine/formula_statement.h"
-#include "engine/describe.h"
+#include "common/error_codes.h"
+#include "steps/append_step.h"
+#include "common/char_class.h"
+#include "reading/fields.h"
+#include "steps/formula_statement.h"
+#include "steps/describe.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "ruvize.hpp"
 
 struct StepKind {

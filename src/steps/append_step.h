@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <new>
 
-#include "api/error_codes.h"
-#include "engine/step.h"
+#include "common/error_codes.h"
+#include "steps/step.h"
 #include "platform/heap.h"
 
 // Allocates a zeroed T (plus extra bytes after it), sets its type, writes it

@@ -1,4 +1,4 @@
-#include "compiler/char_class.h"
+#include "common/char_class.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "compiler/simple_steps.h"
+#include "steps/simple_steps.h"
 
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "compiler/append_step.h"
-#include "compiler/fields.h"
-#include "engine/describe.h"
+#include "common/error_codes.h"
+#include "steps/append_step.h"
+#include "reading/fields.h"
+#include "steps/describe.h"
 
 int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,
                                Step** link, int32_t* error) {

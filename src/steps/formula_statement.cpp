@@ -1,10 +1,10 @@
-#include "engine/formula_statement.h"
+#include "steps/formula_statement.h"
 
-#include "api/error_codes.h"
-#include "compiler/fields.h"
-#include "engine/height.h"
-#include "engine/plane_formulas.h"
-#include "engine/seven_param.h"
+#include "common/error_codes.h"
+#include "reading/fields.h"
+#include "steps/height.h"
+#include "steps/plane_formulas.h"
+#include "steps/seven_param.h"
 
 int ReadFormulaKind(const char* statement, int* cursor, int32_t* kind, bool* inverse,
                     int32_t* error) {

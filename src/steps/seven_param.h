@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "ruvize.hpp"
 
 // Translations in metres, rotations in seconds of arc, scale correction in

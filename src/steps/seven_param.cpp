@@ -1,13 +1,13 @@
-#include "engine/seven_param.h"
+#include "steps/seven_param.h"
 
 #include <cmath>
 
-#include "api/error_codes.h"
-#include "compiler/angles.h"
-#include "compiler/append_step.h"
-#include "compiler/fields.h"
-#include "engine/formula_statement.h"
-#include "engine/describe.h"
+#include "common/error_codes.h"
+#include "reading/angles.h"
+#include "steps/append_step.h"
+#include "reading/fields.h"
+#include "steps/formula_statement.h"
+#include "steps/describe.h"
 
 namespace {
 

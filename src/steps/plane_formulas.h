@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "ruvize.hpp"
 
 void ApplyAffine(double* point, const AffineParams& params);

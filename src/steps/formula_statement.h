@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/step.h"
+#include "steps/step.h"
 
 // Determinants and factors at or below the smallest normal double are taken
 // as zero: their inverse would overflow or lose all precision.

@@ -1,11 +1,11 @@
-#include "compiler/fields.h"
+#include "reading/fields.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-#include "api/error_codes.h"
-#include "compiler/char_class.h"
+#include "common/error_codes.h"
+#include "common/char_class.h"
 #include "platform/heap.h"
 
 int SkipField(const char* statement, int* cursor) {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/step.h"
+#include "steps/step.h"
 #include "ruvize.hpp"
 
 // CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.

@@ -1,0 +1,62 @@
+#include "api/transformation_parts.h"
+
+#include <utility>
+
+#include "engine/chain.h"
+#include "kinds/step_kinds.h"
+#include "reading/keywords.h"
+
+namespace {
+
+ruvize::SystemKind KindOf(int32_t type) {
+  switch (type) {
+    case TokPlan: return ruvize::SystemKind::Plane;
+    case TokLatlong: return ruvize::SystemKind::Geographic;
+    case TokCart: return ruvize::SystemKind::Geocentric;
+    default: return ruvize::SystemKind::Unknown;
+  }
+}
+
+ruvize::AngleUnit AnglesOf(int32_t type, int32_t unit) {
+  if (type != TokLatlong) return ruvize::AngleUnit::None;
+  switch (unit) {
+    case TokDeg: return ruvize::AngleUnit::Degree;
+    case TokGon: return ruvize::AngleUnit::Gon;
+    default: return ruvize::AngleUnit::None;
+  }
+}
+
+ruvize::SystemDescription DescribeSystem(const ::Transformation& t, int block) {
+  return {t.systemName[block], KindOf(t.systemType[block]),
+          AnglesOf(t.systemType[block], t.systemUnit[block])};
+}
+
+}  // namespace
+
+ruvize::Transformation::Parts::Parts(::Transformation* compiled, std::string description,
+                                     ruvize::Configuration used)
+    : core(compiled),
+      source(DescribeSystem(*compiled, BlockSource)),
+      target(DescribeSystem(*compiled, BlockTarget)),
+      steps(DescribeChain(compiled->chain)),
+      text(std::move(description)),
+      configuration(std::move(used)) {}
+
+ruvize::Transformation::Parts::~Parts() { TransformationOpsTable.Destroy(&core); }
+
+namespace ruvize {
+
+Transformation::Transformation(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+Transformation::~Transformation() = default;
+
+void Transformation::Transform(const double* in, double* out, std::size_t count) const {
+  RunChain(parts_->core->chain, static_cast<int64_t>(count), in, out, parts_->core->vectorLanes);
+}
+
+const SystemDescription& Transformation::Source() const { return parts_->source; }
+const SystemDescription& Transformation::Target() const { return parts_->target; }
+const std::vector<StepDescription>& Transformation::Steps() const { return parts_->steps; }
+const std::string& Transformation::Text() const { return parts_->text; }
+const Configuration& Transformation::UsedConfiguration() const { return parts_->configuration; }
+
+}  // namespace ruvize

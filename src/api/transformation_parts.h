@@ -1,0 +1,23 @@
+// What a ruvize::Transformation holds: the compiled record with what the
+// description said of its ends and steps.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "api/transformation.h"
+#include "ruvize.hpp"
+
+struct ruvize::Transformation::Parts {
+  // Takes core, whose compile succeeded.
+  Parts(::Transformation* core, std::string text, ruvize::Configuration configuration);
+  ~Parts();
+  Parts(const Parts&) = delete;
+  Parts& operator=(const Parts&) = delete;
+
+  ::Transformation* core;
+  ruvize::SystemDescription source;
+  ruvize::SystemDescription target;
+  std::vector<ruvize::StepDescription> steps;
+  std::string text;
+  ruvize::Configuration configuration;
+};
