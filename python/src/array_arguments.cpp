@@ -2,15 +2,13 @@
 
 #include <functional>
 
+#include "texts.h"
+
 namespace py = pybind11;
 
 namespace ruvize_python {
 
 namespace {
-
-std::string TypeName(py::handle object) {
-  return py::str(py::type::handle_of(object).attr("__name__"));
-}
 
 std::string Shape(const py::array& a) { return py::str(a.attr("shape")); }
 

@@ -15,6 +15,10 @@ py::str DecodeText(const std::string& bytes) {
   return py::reinterpret_steal<py::str>(text);
 }
 
+std::string TypeName(py::handle object) {
+  return py::str(py::type::handle_of(object).attr("__name__"));
+}
+
 void RaiseDescriptionError(const ruvize::Error& error) {
   py::object type = py::module_::import("ruvize._errors").attr("DescriptionError");
   py::object value = type(error.code, DecodeText(error.text), DecodeText(error.explanation),

@@ -15,4 +15,7 @@ pybind11::str DecodeText(const std::string& bytes);
 
 [[noreturn]] void RaiseDescriptionError(const ruvize::Error& error);
 
+// The name of an object's type, for messages about wrong arguments.
+std::string TypeName(pybind11::handle object);
+
 }  // namespace ruvize_python

@@ -70,8 +70,7 @@ std::string TextBytes(py::handle text) {
   if (py::isinstance<py::bytes>(text) || py::isinstance<py::str>(text)) {
     return text.cast<std::string>();  // str as UTF-8
   }
-  throw py::type_error("text must be str or bytes, not " +
-                       std::string(py::str(py::type::handle_of(text).attr("__name__"))));
+  throw py::type_error("text must be str or bytes, not " + TypeName(text));
 }
 
 // Compiling reads files: other threads run meanwhile.
