@@ -63,6 +63,8 @@ struct StepDescription {
   // STACK and RETURN: the coordinates (1 first, 2 second, 4 third) and the name.
   int32_t components = 0;
   std::string label;
+  // RETURN: the place in Steps() of the STACK whose values it restores.
+  int32_t restores = -1;
 };
 
 // What a description says of its ends.
@@ -73,6 +75,12 @@ struct SystemDescription {
   std::string name;
   SystemKind kind = SystemKind::Unknown;
   AngleUnit angles = AngleUnit::None;  // geographic ends: the declared unit
+  // The keywords as the block declares them (or as they stand without a
+  // declaration): "PLAN" "METER", and the heights' "NORMAL" "METER".
+  std::string typeKeyword;
+  std::string unitKeyword;
+  std::string heightKeyword;
+  std::string heightUnitKeyword;
 };
 
 // The English explanation of an error code (of a compile or of the C
@@ -81,6 +89,14 @@ const char* ErrorExplanation(int32_t code);
 
 // A compiled chain: read-only once made, so any number of threads may call
 // Transform on one object at once, with the results of one thread.
+// Points the library at the configuration beside the library file path, as if
+// it had been loaded from there: the C exports and every compile whose
+// Configuration names no directory then read that VUROVARE.INI. For programs
+// that link the library statically; process-wide, so call it before any
+// other. False when that VUROVARE.INI's path is too long for the C exports
+// (which would then read no configuration at all).
+bool UseLibraryFile(const std::string& path);
+
 class Transformation {
  public:
   struct Parts;  // what the library keeps of a compile
@@ -98,6 +114,8 @@ class Transformation {
 
   const SystemDescription& Source() const;
   const SystemDescription& Target() const;
+  // The SYSTEM block's, with an empty name when the description has none.
+  const SystemDescription& Intermediate() const;
   const std::vector<StepDescription>& Steps() const;
   // The description text this was compiled from, and its configuration.
   const std::string& Text() const;

@@ -28,7 +28,5 @@ struct Chunk {
   std::string output;
   long lines = 0;
   std::vector<LineDiagnostic> diagnostics;
-  bool failed = false;   // stopped at the last diagnostic, or at libraryError
-  short libraryError = 0;  // the library's code when a computation failed
-  short session = -1;    // the session that computed the chunk
+  bool failed = false;   // stopped at the last diagnostic
 };

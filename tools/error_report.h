@@ -1,13 +1,14 @@
 // Reporting the library's failures: the code, its Swedish text (with the
-// failing statement for a compile error) and an English gloss.
+// failing statement for a compile error) and its English explanation.
 #pragma once
 
-// English meaning of a library error code; a fallback for unknown codes.
-const char* ErrorGloss(int code);
+#include "ruvize.hpp"
 
 // Prints "ruvize: what: error CODE", the library's text, its context when the
-// session holds one, and the gloss, to standard error.
+// session holds one, and the explanation, to standard error.
 void ReportLibraryError(const char* what, short session, short code);
+// The same for a failed compile.
+void ReportCompileError(const char* what, const ruvize::Error& error);
 
 // Prints "ruvize: message" to standard error.
 void ReportError(const char* message);

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "config/config_file.h"
 #include "error_report.h"
-#include "platform/module.h"
+#include "ruvize.hpp"
 #include "tool_platform.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +25,7 @@ bool ChooseLibraryPath(const std::string& configDirectory) {
     fs::path installed = tool.parent_path().parent_path() / "lib" / SharedLibraryName;
     libraryPath = (fs::exists(beside, error) ? beside : installed).lexically_normal().string();
   }
-  OverrideModulePath(libraryPath.c_str());
-  char configPath[ShortConfigPathSize];
-  if (!BuildConfigPath(ShortConfigPathSize, configPath)) {
+  if (!ruvize::UseLibraryFile(libraryPath)) {
     ReportError(("the configuration directory of '" + libraryPath +
                  "' is too long a path for the library; use a shorter --config-dir")
                     .c_str());

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-struct Step;
+#include "ruvize.hpp"
 
 class PipelineWriter {
  public:
@@ -28,15 +28,17 @@ class PipelineWriter {
 
 // The shortest text that reads back as the same double.
 std::string Exact(double value);
-// 15 significant digits, so that a value that went through radians or a
-// matrix prints as it was written: nanometres on the ground.
+// 15 significant digits, so that a value that went through radians prints as
+// it was written: nanometres on the ground.
 std::string Readable(double value);
-std::string Degrees(double radians);
-// The flattening of a step that keeps e² instead.
-double FlatteningOfE2(double e2);
-// +a with +rf, or with +b on a sphere.
-std::string Ellipsoid(double a, double f);
+// +a with +rf, or with +b on a sphere (1/f of 0).
+std::string Ellipsoid(const ruvize::StepDescription& step);
+// The named operand; 0 when the step has none of that name.
+double Operand(const ruvize::StepDescription& step, const char* name);
+bool HasOperand(const ruvize::StepDescription& step, const char* name);
+bool IsInverse(const ruvize::StepDescription& step);
 
-// Writes a projection step, taking and leaving PROJ's order; false when the
-// step is no projection.
-bool AddProjectionStep(const Step* step, PipelineWriter* writer);
+// Writes a projection step, taking and leaving PROJ's order; false (with the
+// reason in *refusal) when the step is no projection PROJ can write.
+bool AddProjectionStep(const ruvize::StepDescription& step, PipelineWriter* writer,
+                       std::string* refusal);

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <numbers>
 #include <vector>
 
-#include "api/transformation.h"
-#include "steps/step.h"
 #include "pipeline_writer.h"
 
 namespace {
+
+using ruvize::StepDescription;
+using ruvize::SystemKind;
 
 // x' = x0 + m11 x + m12 y, y' = y0 + m21 x + m22 y in the chain's order.
 struct Affine {
@@ -36,45 +36,40 @@ std::string AffineText(const Affine& m, bool swapped) {
   return text;
 }
 
+std::string Inv(const StepDescription& s) { return IsInverse(s) ? "+inv " : ""; }
+
 // Degree 0 and 1 polynomials are affine; higher ones have no exact PROJ step
 // (horner scales and orders its terms otherwise).
-bool PolynomialAffine(const PolynomialStep* s, Affine* m) {
-  if (s->degree < 0 || s->degree > 1) return false;
-  const double* c = PolynomialCoefficients(s);
-  const double k = s->invScale;
-  if (s->degree == 0) {
+bool PolynomialAffine(const StepDescription& s, Affine* m) {
+  const double degree = Operand(s, "degree");
+  if (degree < 0 || degree > 1) return false;
+  const double* c = s.coefficients.data();
+  const double k = 1 / Operand(s, "scale");
+  if (degree == 0) {
     *m = {c[0], c[1], 0, 0, 0, 0};
-  } else if (s->type == StepComplexPolynomial) {
+  } else if (s.keyword == "KONFORM") {
     // (c0r + i c0i) + (c1r + i c1i)(u + i v)
     *m = {c[0], c[1], k * c[2], -k * c[3], k * c[3], k * c[2]};
   } else {
     // Terms 1, u, v; pair i is (x' coefficient, y' coefficient).
     *m = {c[0], c[1], k * c[2], k * c[4], k * c[3], k * c[5]};
   }
-  if (s->degree == 1) {
-    m->x0 -= m->m11 * s->centreX + m->m12 * s->centreY;
-    m->y0 -= m->m21 * s->centreX + m->m22 * s->centreY;
+  if (degree == 1) {
+    const double cx = Operand(s, "centre_x");
+    const double cy = Operand(s, "centre_y");
+    m->x0 -= m->m11 * cx + m->m12 * cy;
+    m->y0 -= m->m21 * cx + m->m22 * cy;
   }
   return true;
 }
-
-const char* PolynomialKeyword(int32_t type) {
-  switch (type) {
-    case StepComplexPolynomial: return "KONFORM";
-    case StepPolynomial: return "POLYNOM";
-    default: return "APOLYNOM";
-  }
-}
-
-std::string StackName(const ReturnStep* s) { return s->stack != nullptr ? s->stack->name : "?"; }
 
 // The chain's components of a STACK or RETURN as PROJ's +v_n, in the order
 // the point is in at that moment.
 std::vector<int> ProjComponents(int32_t components, bool swapped) {
   std::vector<int> v;
-  if (components & CoordFirst) v.push_back(swapped ? 2 : 1);
-  if (components & CoordSecond) v.push_back(swapped ? 1 : 2);
-  if (components & CoordThird) v.push_back(3);
+  if (components & 1) v.push_back(swapped ? 2 : 1);
+  if (components & 2) v.push_back(swapped ? 1 : 2);
+  if (components & 4) v.push_back(3);
   return v;
 }
 
@@ -86,143 +81,98 @@ std::string StackStepText(const char* operation, const std::vector<int>& compone
 
 class Translation {
  public:
-  Translation(const Transformation& t, std::string* refusal)
-      : kind_(t.systemType[BlockSource]), writer_(kind_ != TokCart), refusal_(refusal) {
-    for (const Step* s = t.chain; s != nullptr; s = s->next) {
-      if (s->type == StepReturn) ++returnsLeft_[static_cast<const ReturnStep*>(s)->stack];
+  Translation(const ruvize::Transformation& t, std::string* refusal)
+      : steps_(t.Steps()),
+        kind_(t.Source().kind),
+        writer_(kind_ != SystemKind::Geocentric),
+        refusal_(refusal) {
+    for (const StepDescription& s : steps_) {
+      if (s.keyword == "RETURN") ++returnsLeft_[s.restores];
     }
   }
 
-  bool Run(const Step* chain, std::string* pipeline) {
-    if (kind_ == TokLatlong) writer_.Add("+proj=unitconvert +xy_in=deg +xy_out=rad");
-    int index = 0;
-    for (const Step* s = chain; s != nullptr; s = s->next) {
-      ++index;
-      if (!Add(s)) {
-        *refusal_ = "step " + std::to_string(index) + " (" + *refusal_ + ")";
+  bool Run(std::string* pipeline) {
+    if (kind_ == SystemKind::Geographic) writer_.Add("+proj=unitconvert +xy_in=deg +xy_out=rad");
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      if (!Add(steps_[i], static_cast<int>(i))) {
+        *refusal_ = "step " + std::to_string(i + 1) + " (" + *refusal_ + ")";
         return false;
       }
     }
-    writer_.Order(kind_ != TokCart);
-    if (kind_ == TokLatlong) writer_.Add("+proj=unitconvert +xy_in=rad +xy_out=deg");
+    writer_.Order(kind_ != SystemKind::Geocentric);
+    if (kind_ == SystemKind::Geographic) writer_.Add("+proj=unitconvert +xy_in=rad +xy_out=deg");
     if (writer_.text().empty()) writer_.Add("+proj=noop");
     *pipeline = "+proj=pipeline" + writer_.text();
     return true;
   }
 
  private:
-  bool Add(const Step* step) {
-    switch (step->type) {
-      case StepGeoCart:
-      case StepCartGeo: {
-        auto* s = static_cast<const GeocentricStep*>(step);
-        const bool toCart = step->type == StepGeoCart;
-        writer_.Order(toCart);
-        writer_.Add(std::string(toCart ? "" : "+inv ") + "+proj=cart " +
-                    Ellipsoid(s->a, FlatteningOfE2(s->e2)));
-        writer_.Leave(!toCart);
-        kind_ = toCart ? TokCart : TokLatlong;
-        return true;
+  bool Add(const StepDescription& s, int index) {
+    const std::string& k = s.keyword;
+    if (k == "GEOCART" || k == "CARTGEO") {
+      const bool toCart = !IsInverse(s);
+      writer_.Order(toCart);
+      writer_.Add(Inv(s) + "+proj=cart " + Ellipsoid(s));
+      writer_.Leave(!toCart);
+      kind_ = toCart ? SystemKind::Geocentric : SystemKind::Geographic;
+    } else if (k == "BW") {
+      writer_.Order(false);
+      writer_.Add(Inv(s) + "+proj=helmert +convention=coordinate_frame +exact +x=" +
+                  Exact(Operand(s, "tx")) + " +y=" + Exact(Operand(s, "ty")) +
+                  " +z=" + Exact(Operand(s, "tz")) + " +rx=" + Readable(Operand(s, "rx")) +
+                  " +ry=" + Readable(Operand(s, "ry")) + " +rz=" + Readable(Operand(s, "rz")) +
+                  " +s=" + Readable(Operand(s, "scale")));
+    } else if (k == "XYSUB") {
+      writer_.Add(AffineText({Operand(s, "dx"), Operand(s, "dy"), 1, 0, 0, 1}, writer_.swapped()));
+    } else if (k == "6-PAR") {
+      writer_.Add(Inv(s) + AffineText({Operand(s, "x0"), Operand(s, "y0"), Operand(s, "m11"),
+                                       Operand(s, "m12"), Operand(s, "m21"), Operand(s, "m22")},
+                                      writer_.swapped()));
+    } else if (k == "KONFORM" || k == "POLYNOM" || k == "APOLYNOM") {
+      Affine m;
+      if (!PolynomialAffine(s, &m)) {
+        *refusal_ = "FORMEL PLAN " + k + " of degree " +
+                    std::to_string(static_cast<int>(Operand(s, "degree"))) +
+                    ": PROJ has no exact counterpart of a polynomial above degree 1";
+        return false;
       }
-      case StepSevenParamForward:
-      case StepSevenParamInverse:
-        writer_.Order(false);
-        writer_.Add(Helmert(static_cast<const SevenParamStep*>(step)));
-        return true;
-      case StepXysub: {
-        auto* s = static_cast<const XysubStep*>(step);
-        writer_.Add(AffineText({s->dx, s->dy, 1, 0, 0, 1}, writer_.swapped()));
-        return true;
-      }
-      case StepAffine: {
-        auto* s = static_cast<const AffineStep*>(step);
-        writer_.Add(AffineText({s->params.x0, s->params.y0, s->params.m11, s->params.m12, s->params.m21, s->params.m22}, writer_.swapped()));
-        return true;
-      }
-      case StepComplexPolynomial:
-      case StepPolynomial:
-      case StepPairedPolynomial: {
-        auto* s = static_cast<const PolynomialStep*>(step);
-        Affine m;
-        if (!PolynomialAffine(s, &m)) {
-          *refusal_ = std::string("FORMEL PLAN ") + PolynomialKeyword(step->type) + " of degree " +
-                      std::to_string(s->degree) +
-                      ": PROJ has no exact counterpart of a polynomial above degree 1";
-          return false;
-        }
-        writer_.Add(AffineText(m, writer_.swapped()));
-        return true;
-      }
-      case StepHeightFormula: {
-        auto* s = static_cast<const HeightFormulaStep*>(step);
-        writer_.Add("+proj=affine +zoff=" + Exact(s->addend) + " +s33=" + Exact(s->factor));
-        return true;
-      }
-      case StepSetHeight:
-        writer_.Add("+proj=set +v_3=" + Exact(static_cast<const SetHeightStep*>(step)->height));
-        return true;
-      case StepStack:
-        Stack(static_cast<const StackStep*>(step));
-        return true;
-      case StepReturn:
-        return Return(static_cast<const ReturnStep*>(step));
-      default:
-        if (!AddProjectionStep(step, &writer_)) {
-          *refusal_ = "a step of type " + std::to_string(step->type) + " that PROJ cannot write";
-          return false;
-        }
-        kind_ = step->type > InverseStepOffset ? TokLatlong : TokPlan;
-        return true;
+      writer_.Add(AffineText(m, writer_.swapped()));
+    } else if (k == "2-PAR") {
+      writer_.Add(Inv(s) + "+proj=affine +zoff=" + Exact(Operand(s, "b")) +
+                  " +s33=" + Exact(Operand(s, "a")));
+    } else if (k == "HTRANS") {
+      writer_.Add("+proj=set +v_3=" + Exact(Operand(s, "height")));
+    } else if (k == "STACK") {
+      Stack(s, index);
+    } else if (k == "RETURN") {
+      return Return(s);
+    } else {
+      if (!AddProjectionStep(s, &writer_, refusal_)) return false;
+      kind_ = IsInverse(s) ? SystemKind::Geographic : SystemKind::Plane;
     }
-  }
-
-  // The stored scale resolves only 2.2e-10 ppm; to 1e-9 ppm it reads as
-  // written, within 3 nm on the Earth's radius.
-  static std::string PartsPerMillion(double scale) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.9f", (scale - 1.0) * 1e6);
-    std::string s = text;
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-  }
-
-  // The angles come back out of the coordinate-frame matrix Rz(γ) Ry(β) Rx(α)
-  // as PROJ's arc seconds; the scale as parts per million.
-  static std::string Helmert(const SevenParamStep* s) {
-    const SevenParams& p = s->params;
-    const double* r = p.rotation;
-    constexpr double ArcSecondsPerRadian = 648000.0 / std::numbers::pi;
-    const double rx = std::atan2(-r[7], r[8]) * ArcSecondsPerRadian;
-    const double ry = std::asin(r[6]) * ArcSecondsPerRadian;
-    const double rz = std::atan2(-r[3], r[0]) * ArcSecondsPerRadian;
-    return std::string(s->type == StepSevenParamInverse ? "+inv " : "") +
-           "+proj=helmert +convention=coordinate_frame +exact +x=" + Exact(p.translation[0]) +
-           " +y=" + Exact(p.translation[1]) + " +z=" + Exact(p.translation[2]) + " +rx=" +
-           Readable(rx) + " +ry=" + Readable(ry) + " +rz=" + Readable(rz) +
-           " +s=" + PartsPerMillion(p.scale);
+    return true;
   }
 
   // Only a STACK that some RETURN restores is pushed: PROJ's stack is last in,
   // first out, and a value nobody pops would stand in the way.
-  void Stack(const StackStep* s) {
-    if (returnsLeft_[s] == 0) return;
-    swappedAtStack_[s] = writer_.swapped();
-    std::vector<int> components = ProjComponents(s->components, writer_.swapped());
-    for (int n : components) held_[n].push_back(s);
+  void Stack(const StepDescription& s, int index) {
+    if (returnsLeft_[index] == 0) return;
+    swappedAtStack_[index] = writer_.swapped();
+    std::vector<int> components = ProjComponents(s.components, writer_.swapped());
+    for (int n : components) held_[n].push_back(index);
     writer_.Add(StackStepText("push", components));
   }
 
   // A RETURN pops its values, in the order they were pushed in; one that is
   // not the last restores of its STACK pushes them again.
-  bool Return(const ReturnStep* s) {
-    const StackStep* stack = s->stack;
+  bool Return(const StepDescription& s) {
+    const int stack = s.restores;
     const bool swapped = writer_.swapped();
     writer_.Order(swappedAtStack_[stack]);
-    std::vector<int> components = ProjComponents(s->components, writer_.swapped());
+    std::vector<int> components = ProjComponents(s.components, writer_.swapped());
     for (int n : components) {
       if (held_[n].empty() || held_[n].back() != stack) {
-        *refusal_ = "RETURN " + StackName(s) +
+        *refusal_ = "RETURN " + s.label +
                     ": it restores a value saved before another one that is still saved, "
                     "which PROJ's push/pop stack cannot do";
         return false;
@@ -238,12 +188,13 @@ class Translation {
     return true;
   }
 
-  int32_t kind_;  // what the point is: TokPlan, TokLatlong or TokCart
+  const std::vector<StepDescription>& steps_;
+  SystemKind kind_;  // what the point is at the step being written
   PipelineWriter writer_;
   std::string* refusal_;
-  std::map<const StackStep*, int> returnsLeft_;
-  std::map<const StackStep*, bool> swappedAtStack_;
-  std::map<int, std::vector<const StackStep*>> held_;  // PROJ's stack per +v_n
+  std::map<int, int> returnsLeft_;  // by the STACK's place
+  std::map<int, bool> swappedAtStack_;
+  std::map<int, std::vector<int>> held_;  // PROJ's stack per +v_n
 };
 
 std::string JsonString(const std::string& text) {
@@ -272,18 +223,35 @@ std::string Readable(double value) {
   return text;
 }
 
-std::string Degrees(double radians) { return Readable(radians * (180.0 / std::numbers::pi)); }
-
-double FlatteningOfE2(double e2) { return e2 / (1.0 + std::sqrt(1.0 - e2)); }
-
-std::string Ellipsoid(double a, double f) {
-  if (f == 0.0) return "+a=" + Exact(a) + " +b=" + Exact(a);
-  return "+a=" + Exact(a) + " +rf=" + Readable(1.0 / f);
+double Operand(const StepDescription& step, const char* name) {
+  for (const ruvize::Operand& o : step.operands) {
+    if (o.name == name) return o.value;
+  }
+  return 0.0;
 }
 
-bool ChainToPipeline(const Transformation& t, std::string* pipeline, std::string* refusal) {
+bool HasOperand(const StepDescription& step, const char* name) {
+  for (const ruvize::Operand& o : step.operands) {
+    if (o.name == name) return true;
+  }
+  return false;
+}
+
+bool IsInverse(const StepDescription& step) {
+  return step.direction == ruvize::Direction::Inverse;
+}
+
+std::string Ellipsoid(const StepDescription& step) {
+  const double a = Operand(step, "a");
+  const double rf = Operand(step, "inverse_flattening");
+  if (rf == 0.0) return "+a=" + Exact(a) + " +b=" + Exact(a);
+  return "+a=" + Exact(a) + " +rf=" + Readable(rf);
+}
+
+bool ChainToPipeline(const ruvize::Transformation& t, std::string* pipeline,
+                     std::string* refusal) {
   Translation translation(t, refusal);
-  return translation.Run(t.chain, pipeline);
+  return translation.Run(pipeline);
 }
 
 std::string PipelineToProjJson(const std::string& pipeline) {

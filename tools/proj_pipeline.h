@@ -4,11 +4,12 @@
 #pragma once
 #include <string>
 
-struct Transformation;
+#include "ruvize.hpp"
 
 // The pipeline string (+proj=pipeline +step ...), or false with the reason in
 // *refusal when a step has no exact PROJ counterpart.
-bool ChainToPipeline(const Transformation& t, std::string* pipeline, std::string* refusal);
+bool ChainToPipeline(const ruvize::Transformation& t, std::string* pipeline,
+                     std::string* refusal);
 
 // The pipeline as PROJJSON: the PROJ-based operation that PROJ itself writes
 // for a pipeline and reads back.

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "api/sessions.h"
 #include "error_report.h"
 #include "ruvize32.h"
 
@@ -26,18 +25,12 @@ std::string RegisteredDescription(const std::string& from, const std::string& to
   return file;
 }
 
-Session::~Session() {
-  short code = 0;
-  if (number_ >= 0) VurOvareEndSession(number_, &code);
-}
-
-bool Session::Open(const std::string& description) {
-  short code = 0;
-  std::string name = DescriptionArgument(description);
-  if (VurOvareInitSession(name.c_str(), &number_, &code)) {
-    transformation_ = SessionCore(number_);
+bool OpenDescription::Open(const std::string& description) {
+  ruvize::Compiled compiled = ruvize::CompileFile(DescriptionArgument(description));
+  if (compiled) {
+    transformation_ = compiled.transformation;
     return true;
   }
-  ReportLibraryError(("cannot use description '" + description + "'").c_str(), number_, code);
+  ReportCompileError(("cannot use description '" + description + "'").c_str(), compiled.error);
   return false;
 }

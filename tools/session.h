@@ -1,8 +1,9 @@
-// Opening a description as a library session, the way every command does it.
+// Opening a description, the way every command does it.
 #pragma once
+#include <memory>
 #include <string>
 
-struct Transformation;
+#include "ruvize.hpp"
 
 // The name handed to the library: a file in the current directory is used as
 // that path; any other bare name is searched for by the library.
@@ -12,19 +13,13 @@ std::string DescriptionArgument(const std::string& name);
 // when there is none or the lookup fails.
 std::string RegisteredDescription(const std::string& from, const std::string& to);
 
-class Session {
+// A compiled description, which any number of threads may transform through.
+class OpenDescription {
  public:
-  Session() = default;
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
-
   // Compiles the description; on failure prints the error and returns false.
   bool Open(const std::string& description);
-  short number() const { return number_; }
-  const Transformation& transformation() const { return *transformation_; }
+  const ruvize::Transformation& transformation() const { return *transformation_; }
 
  private:
-  short number_ = -1;
-  const Transformation* transformation_ = nullptr;
+  std::shared_ptr<const ruvize::Transformation> transformation_;
 };

@@ -7,7 +7,7 @@
 #include "session.h"
 
 int RunToProj(const std::string& description, bool json) {
-  Session session;
+  OpenDescription session;
   if (!session.Open(description)) return 1;
   std::string pipeline, refusal;
   if (!ChainToPipeline(session.transformation(), &pipeline, &refusal)) {

@@ -1,6 +1,5 @@
 #include "transform_command.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,21 +8,19 @@
 #include <optional>
 #include <string_view>
 
-#include "api/sessions.h"
-#include "api/transformation.h"
 #include "chunk_pipeline.h"
 #include "error_report.h"
 #include "input_chunks.h"
 #include "point_line.h"
 #include "progress.h"
-#include "ruvize32.h"
+#include "ruvize.hpp"
 #include "session.h"
 #include "tool_platform.h"
 
 namespace {
 
-// Points per call of VurOvareCompute (whose count is 16-bit), and lines held
-// at once by a worker, so that memory does not grow with the input.
+// Points per call of Transform, and lines held at once by a worker, so that
+// memory does not grow with the input.
 constexpr int BatchPoints = 1024;
 constexpr int BatchLines = 2048;
 // Chunks in flight per worker: one being transformed, one read ahead or
@@ -54,17 +51,17 @@ int DefaultPrecision(bool geographic, AngleUnit unit) {
   return RadianPrecision;
 }
 
-// One worker's share: the lines of a chunk parsed, transformed through its
-// own session and written out again. Its counters change at every line, so
+// One worker's share: the lines of a chunk parsed, transformed through the
+// shared transformation and written out again. Its counters change at every line, so
 // each worker's sits on cache lines of its own: sharing one with the next
 // worker's cost eight jobs a tenth of their time.
 class alignas(64) Transformer {
  public:
-  Transformer(const Session& session, const TransformOptions& options)
-      : session_(session), skipBad_(options.skipBad) {
-    const Transformation& t = session.transformation();
-    inScale_ = t.systemType[BlockSource] == TokLatlong ? RadiansPer(options.angles) : 1.0;
-    bool geographicTarget = t.systemType[BlockTarget] == TokLatlong;
+  Transformer(const ruvize::Transformation& transformation, const TransformOptions& options)
+      : transformation_(transformation), skipBad_(options.skipBad) {
+    const ruvize::SystemKind geographic = ruvize::SystemKind::Geographic;
+    inScale_ = transformation.Source().kind == geographic ? RadiansPer(options.angles) : 1.0;
+    bool geographicTarget = transformation.Target().kind == geographic;
     outScale_ = geographicTarget ? 1.0 / RadiansPer(options.angles) : 1.0;
     int horizontal = DefaultPrecision(geographicTarget, options.angles);
     precisions_[0] = precisions_[1] = options.precision >= 0 ? options.precision : horizontal;
@@ -80,8 +77,6 @@ class alignas(64) Transformer {
     chunk->diagnostics.clear();
     chunk->lines = 0;
     chunk->failed = false;
-    chunk->libraryError = 0;
-    chunk->session = session_.number();
     const std::string_view text = chunk->text;
     for (std::size_t start = 0; start < text.size();) {
       std::size_t end = text.find('\n', start);
@@ -106,26 +101,18 @@ class alignas(64) Transformer {
         p[1] = parsed.values[1] * inScale_;
         p[2] = parsed.values[2];
       }
-      if ((++lineCount_ == BatchLines || pointCount_ == BatchPoints) && !Flush(chunk)) {
-        chunk->failed = true;
-        return;
-      }
+      if (++lineCount_ == BatchLines || pointCount_ == BatchPoints) Flush(chunk);
     }
-    chunk->failed = !Flush(chunk);
+    Flush(chunk);
   }
 
  private:
-  bool Flush(Chunk* chunk) {
-    short code = 0;
+  void Flush(Chunk* chunk) {
     const int count = pointCount_;
     const int lines = lineCount_;
     lineCount_ = 0;
     pointCount_ = 0;
-    if (count > 0 &&
-        !VurOvareCompute(session_.number(), static_cast<short>(count), points_.data(), &code)) {
-      chunk->libraryError = code;
-      return false;
-    }
+    transformation_.Transform(points_.data(), static_cast<std::size_t>(count));
     std::string& text = chunk->output;
     const double* p = points_.data();
     for (int i = 0; i < lines; ++i) {
@@ -138,10 +125,9 @@ class alignas(64) Transformer {
       }
       text.push_back('\n');
     }
-    return true;
   }
 
-  const Session& session_;
+  const ruvize::Transformation& transformation_;
   bool skipBad_;
   double inScale_;
   double outScale_;
@@ -176,9 +162,6 @@ class ChunkWriter {
                    bad.reason.c_str(), skipBad_ ? " (passed through)" : "");
     }
     linesBefore_ += chunk.lines;
-    if (chunk.libraryError != 0) {
-      ReportLibraryError("cannot transform", chunk.session, chunk.libraryError);
-    }
     if (!chunk.failure.empty()) ReportError(chunk.failure.c_str());
     progress_->Update(chunk.consumed);
     return !chunk.failed && chunk.failure.empty();
@@ -192,11 +175,7 @@ class ChunkWriter {
   std::optional<Progress> progress_;
 };
 
-// The library's sessions are the limit of parallel work.
-int JobCount(int requested) {
-  const int jobs = requested > 0 ? requested : ProcessorCount();
-  return std::clamp(jobs, 1, SessionCount);
-}
+int JobCount(int requested) { return requested > 0 ? requested : ProcessorCount(); }
 
 }  // namespace
 
@@ -206,12 +185,10 @@ int RunTransform(const TransformOptions& options) {
     description = RegisteredDescription(options.from, options.to);
     if (description.empty()) return 1;
   }
-  // Opened here, one after another: opening sessions is not for several
-  // threads at once. Each worker then computes on its own.
-  std::vector<Session> sessions(JobCount(options.jobs));
-  for (Session& session : sessions) {
-    if (!session.Open(description)) return 1;
-  }
+  // Compiled once; every worker transforms through it.
+  OpenDescription opened;
+  if (!opened.Open(description)) return 1;
+  const int jobs = JobCount(options.jobs);
 
   AtomicFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
@@ -223,15 +200,15 @@ int RunTransform(const TransformOptions& options) {
 
   std::deque<Transformer> transformers;
   ChunkStages stages;
-  for (const Session& session : sessions) {
-    Transformer& transformer = transformers.emplace_back(session, options);
+  for (int i = 0; i < jobs; ++i) {
+    Transformer& transformer = transformers.emplace_back(opened.transformation(), options);
     stages.work.push_back([&transformer](Chunk* chunk) { transformer.Run(chunk); });
   }
   InputChunks reader(options.inputs);
   stages.read = [&reader](Chunk* chunk) { return reader.Next(chunk); };
   ChunkWriter writer(out, options.skipBad);
   stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
-  if (!RunChunkPipeline(stages, ChunksPerJob * static_cast<int>(sessions.size()))) return 1;
+  if (!RunChunkPipeline(stages, ChunksPerJob * jobs)) return 1;
 
   if (options.output.empty()) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -13,7 +13,6 @@
 #include "engine/vector_lanes.h"
 #include "platform/heap.h"
 #include "platform/paths.h"
-#include "platform/profile.h"
 #include "platform/string_table.h"
 #include "ruvize.hpp"
 
@@ -45,15 +44,11 @@ int32_t FindEllipsoidFile(const ruvize::Configuration& configuration, Setup* set
                 configuration.ellipsoidFile.size() + 1);
     return ErrNone;
   }
-  char name[FoundFileSize];
   bool noMemory = false;
-  GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, FoundFileSize,
-                 setup->configPath, &noMemory);
-  if (noMemory) return ErrNoMemory;
-  if (!FindSystemFileFrom(setup->configPath, name, FoundFileSize, setup->ellipsoidPath)) {
-    return ErrEllipsoidFileNotFound;
+  if (FindEllipsoidFileFrom(setup->configPath, FoundFileSize, setup->ellipsoidPath, &noMemory)) {
+    return ErrNone;
   }
-  return ErrNone;
+  return noMemory ? ErrNoMemory : ErrEllipsoidFileNotFound;
 }
 
 ruvize::CompiledOwned Failure(int32_t code, const char* context = "", int32_t line = 0) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/text_copy.h"
 #include "compiler/driver.h"
 #include "config/config_file.h"
 #include "engine/chain.h"
@@ -34,9 +35,7 @@ void Destroy(Transformation** holder) {
 int32_t ErrorCodeOf(const Transformation* t) { return t->errorCode; }
 
 char* ErrorContextOf(const Transformation* t, char* destination) {
-  std::size_t length = strnlen(t->errorContext, ErrorContextMax);
-  std::memcpy(destination, t->errorContext, length);
-  destination[length] = '\0';
+  CopyCut(destination, ErrorContextMax + 1, t->errorContext);
   return destination;
 }
 

@@ -27,8 +27,13 @@ ruvize::AngleUnit AnglesOf(int32_t type, int32_t unit) {
 }
 
 ruvize::SystemDescription DescribeSystem(const ::Transformation& t, int block) {
-  return {t.systemName[block], KindOf(t.systemType[block]),
-          AnglesOf(t.systemType[block], t.systemUnit[block])};
+  return {t.systemName[block],
+          KindOf(t.systemType[block]),
+          AnglesOf(t.systemType[block], t.systemUnit[block]),
+          KeywordText(t.systemType[block]),
+          KeywordText(t.systemUnit[block]),
+          KeywordText(t.heightType[block]),
+          KeywordText(t.heightUnit[block])};
 }
 
 }  // namespace
@@ -38,6 +43,7 @@ ruvize::Transformation::Parts::Parts(::Transformation* compiled, std::string des
     : core(compiled),
       source(DescribeSystem(*compiled, BlockSource)),
       target(DescribeSystem(*compiled, BlockTarget)),
+      intermediate(DescribeSystem(*compiled, BlockIntermediate)),
       steps(DescribeChain(compiled->chain)),
       text(std::move(description)),
       configuration(std::move(used)) {}
@@ -55,6 +61,7 @@ void Transformation::Transform(const double* in, double* out, std::size_t count)
 
 const SystemDescription& Transformation::Source() const { return parts_->source; }
 const SystemDescription& Transformation::Target() const { return parts_->target; }
+const SystemDescription& Transformation::Intermediate() const { return parts_->intermediate; }
 const std::vector<StepDescription>& Transformation::Steps() const { return parts_->steps; }
 const std::string& Transformation::Text() const { return parts_->text; }
 const Configuration& Transformation::UsedConfiguration() const { return parts_->configuration; }

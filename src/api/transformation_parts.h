@@ -17,6 +17,7 @@ struct ruvize::Transformation::Parts {
   ::Transformation* core;
   ruvize::SystemDescription source;
   ruvize::SystemDescription target;
+  ruvize::SystemDescription intermediate;
   std::vector<ruvize::StepDescription> steps;
   std::string text;
   ruvize::Configuration configuration;

@@ -27,3 +27,5 @@ inline unsigned char ToUpper(int c) {
   auto byte = static_cast<unsigned char>(c);
   return IsLower(byte) ? static_cast<unsigned char>(byte - 32) : byte;
 }
+// A blank within a line: a space or a tab.
+inline bool IsBlank(int c) { return c == ' ' || c == '\t'; }

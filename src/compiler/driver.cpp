@@ -3,15 +3,16 @@
 #include <cstring>
 
 #include "common/error_codes.h"
-#include "reading/fields.h"
-#include "reading/reader.h"
-#include "steps/simple_steps.h"
+#include "common/text_copy.h"
 #include "config/ellipsoid_lookup.h"
-#include "steps/formula_statement.h"
-#include "steps/height.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "projections/frame.h"
+#include "reading/fields.h"
+#include "reading/reader.h"
+#include "steps/formula_statement.h"
+#include "steps/height.h"
+#include "steps/simple_steps.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ struct CompileState {
   Step** tail;
   Step* secondStep = nullptr;
 };
-
-void CopyCut(char* destination, const char* source, std::size_t max) {
-  std::size_t length = strnlen(source, max);
-  std::memcpy(destination, source, length);
-  destination[length] = '\0';
-}
 
 void ResetRecordedFields(Transformation* t) {
   for (int i = 0; i < 3; ++i) {
@@ -103,7 +98,7 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
     case TokTsystem:
     case TokSystem:
       s.block = code - 1;
-      CopyCut(t->systemName[s.block], st + *cursor, SystemNameMax);
+      CopyCut(t->systemName[s.block], sizeof t->systemName[s.block], st + *cursor);
       return MoveToEnd(st, cursor);
     case TokTffil:
       return MoveToEnd(st, cursor);
@@ -203,7 +198,8 @@ bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, Descrip
                         ? OpenRegularFile(descriptionPath)
                         : nullptr;
   if (file == nullptr) {
-    CopyCut(t->errorContext, descriptionPath != nullptr ? descriptionPath : "", ErrorContextMax);
+    CopyCut(t->errorContext, sizeof t->errorContext,
+            descriptionPath != nullptr ? descriptionPath : "");
     t->errorCode = ErrDescriptionUnreadable;
     return false;
   }
@@ -232,6 +228,6 @@ void CompileDescriptionText(Transformation* t, DescriptionText text, const char*
   state.tail = &t->chain;
   const char* failed = nullptr;
   t->errorCode = CompileStatements(state, text.buffer, text.length, &failed, &t->errorStatement);
-  if (t->errorCode != ErrNone) CopyCut(t->errorContext, failed, ErrorContextMax);
+  if (t->errorCode != ErrNone) CopyCut(t->errorContext, sizeof t->errorContext, failed);
   HeapRelease(text.buffer);
 }

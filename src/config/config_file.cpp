@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/text_copy.h"
 #include "config/search_keys.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -44,11 +45,7 @@ struct Candidate {
 };
 
 int Found(const char* path, int size, char* result) {
-  if (size > 0) {
-    std::size_t length = strnlen(path, static_cast<std::size_t>(size) - 1);
-    std::memcpy(result, path, length);
-    result[length] = '\0';
-  }
+  if (size > 0) CopyCut(result, static_cast<std::size_t>(size), path);
   return 1;
 }
 
@@ -145,4 +142,11 @@ int FindSystemFileFrom(const char* configPath, const char* name, int size, char*
   Candidate beside;
   beside.Add(configPath, DirectoryPartLength(configPath)).Add(name);
   return beside.Exists() ? Found(beside.text, size, result) : 0;
+}
+
+int FindEllipsoidFileFrom(const char* configPath, int size, char* result, bool* noMemory) {
+  char name[FoundFileSize];
+  GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, sizeof name,
+                 configPath, noMemory);
+  return !*noMemory && FindSystemFileFrom(configPath, name, size, result) != 0;
 }

@@ -39,3 +39,7 @@ bool VectorMathConfiguredIn(const char* configPath);
 int FindSystemFile(const char* name, int size, char* result);
 // The same search for a configuration file given by its path.
 int FindSystemFileFrom(const char* configPath, const char* name, int size, char* result);
+// The search for the ellipsoid file that configuration names (the default
+// name when it names none): 1 with its path in result; 0 when it is nowhere,
+// or when memory ran out reading the name, which sets *noMemory.
+int FindEllipsoidFileFrom(const char* configPath, int size, char* result, bool* noMemory);

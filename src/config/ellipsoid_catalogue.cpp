@@ -29,12 +29,9 @@ bool GrowRoom(EllipsoidCatalogue* catalogue) {
 bool FindEllipsoidFile(char* path) {
   char config[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, config);  // without it, the default name is searched for
-  char name[ConfigPathSize];
   // Without memory to read the name, the default would stand in for it.
   bool noMemory = false;
-  GetProfileText(SettingsSection, EllipsoidFileKey, DefaultEllipsoidFile, name, sizeof name,
-                 config, &noMemory);
-  return !noMemory && FindSystemFile(name, FoundFileSize, path) != 0;
+  return FindEllipsoidFileFrom(config, FoundFileSize, path, &noMemory) != 0;
 }
 
 }  // namespace

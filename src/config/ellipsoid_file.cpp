@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/char_class.h"
+#include "common/text_copy.h"
 #include "config/ellipsoid_catalogue.h"
 #include "platform/text_compare.h"
 
@@ -13,11 +14,6 @@ namespace {
 // Longest piece of the file taken as one line.
 constexpr int LinePieceMax = 99;
 
-void CopyCut(char* destination, const char* source, std::size_t length, std::size_t size) {
-  if (length > size - 1) length = size - 1;
-  std::memcpy(destination, source, length);
-  destination[length] = '\0';
-}
 
 void TrimEnd(char* text) {
   std::size_t length = std::strlen(text);
@@ -40,7 +36,7 @@ const char* NextField(char** at, std::size_t* length) {
 void ReadGroupLine(const char* line, char* group) {
   const char* start = line + 2;
   while (IsSpace(*start)) ++start;
-  CopyCut(group, start, std::strlen(start), EllipsoidGroupSize);
+  CopyCut(group, EllipsoidGroupSize, start);
   // Trimmed after the cut, which may end in white space that the group line
   // of a rewrite would lose.
   TrimEnd(group);
@@ -72,9 +68,9 @@ bool ReadEntryLine(char* line, EllipsoidEntry* entry) {
     field[i] = NextField(&at, &length[i]);
     if (field[i] == nullptr) return false;
   }
-  CopyCut(entry->name, field[0], length[0], EllipsoidNameSize);
-  CopyCut(entry->axis, field[1], length[1], EllipsoidNumberSize);
-  CopyCut(entry->inverseFlattening, field[2], length[2], EllipsoidNumberSize);
+  CopyCut(entry->name, EllipsoidNameSize, field[0], length[0]);
+  CopyCut(entry->axis, EllipsoidNumberSize, field[1], length[1]);
+  CopyCut(entry->inverseFlattening, EllipsoidNumberSize, field[2], length[2]);
   // It ends the line when written back, where white space would be lost.
   TrimEnd(entry->inverseFlattening);
   return entry->inverseFlattening[0] != '\0' && !WrittenLineOpensComment(*entry);

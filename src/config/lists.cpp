@@ -3,6 +3,7 @@
 
 #include "common/error_codes.h"
 #include "common/error_out.h"
+#include "common/text_copy.h"
 #include "platform/global_memory.h"
 #include "ruvize32.h"
 
@@ -16,9 +17,7 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetListItem(short type, char
   const char* from = type == 1 ? list : *cursor;
   // Reading on before the first item has no text to read.
   if (from == nullptr) return Fail(code, ErrNullText);
-  std::size_t length = strnlen(from, static_cast<std::size_t>(textSize) - 1);
-  std::memcpy(text, from, length);
-  text[length] = '\0';
+  const std::size_t length = CopyCut(text, static_cast<std::size_t>(textSize), from);
   if (type == 2 && length == 0) return Fail(code, ErrNoMoreItems);
   // A cut text leaves the cursor inside it: the next read skips one character
   // and gives the rest.

@@ -5,6 +5,7 @@
 
 #include "common/error_codes.h"
 #include "common/error_out.h"
+#include "common/text_copy.h"
 #include "config/config_file.h"
 #include "config/system_names.h"
 #include "platform/global_memory.h"
@@ -48,9 +49,7 @@ void ForgetUnusedNames(const PairNames& names, const char* configPath) {
   bool targetUsed = false;
   for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
     char part[SystemNameSize];
-    std::size_t length = strnlen(key, SystemNameSize - 1);
-    std::memcpy(part, key, length);
-    part[length] = '\0';
+    CopyCut(part, sizeof part, key);
     char* arrow = std::strstr(part, TransKeyArrow);
     if (arrow == nullptr) continue;
     *arrow = '\0';

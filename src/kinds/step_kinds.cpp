@@ -58,6 +58,7 @@ bool IsInverseStep(const Step* step) {
 
 std::vector<ruvize::StepDescription> DescribeChain(const Step* chain) {
   std::vector<ruvize::StepDescription> steps;
+  std::vector<int32_t> stackPlaces;  // by slot
   for (const Step* step = chain; step != nullptr; step = step->next) {
     ruvize::StepDescription& d = steps.emplace_back();
     const StepKind* kind = FindStepKind(step->type);
@@ -65,6 +66,13 @@ std::vector<ruvize::StepDescription> DescribeChain(const Step* chain) {
     d.keyword = kind->keyword;
     d.direction = IsInverseStep(step) ? ruvize::Direction::Inverse : ruvize::Direction::Forward;
     kind->describe(step, &d);
+    // Which STACK a RETURN restores is known only from the chain.
+    if (step->type == StepStack) {
+      stackPlaces.push_back(static_cast<int32_t>(steps.size()) - 1);
+    } else if (const auto* r = static_cast<const ReturnStep*>(step);
+               step->type == StepReturn && r->stack != nullptr) {
+      d.restores = stackPlaces[static_cast<std::size_t>(r->stack->slot)];
+    }
   }
   return steps;
 }

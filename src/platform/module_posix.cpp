@@ -1,5 +1,6 @@
 // Linux finds the library file from the address of its own code, so the
 // loaded copy is found wherever it was copied; no handle is needed.
+#include "common/text_copy.h"
 #include "platform/module.h"
 
 #include <dlfcn.h>
@@ -40,9 +41,7 @@ bool FindModuleFile(char* found) {
 void RecordModuleHandle(void*) {}
 
 void OverrideModulePath(const char* path) {
-  std::size_t length = path != nullptr ? strnlen(path, PATH_MAX - 1) : 0;
-  if (length > 0) std::memcpy(overridePath, path, length);
-  overridePath[length] = '\0';
+  CopyCut(overridePath, sizeof overridePath, path != nullptr ? path : "");
 }
 
 uint32_t GetModulePath(char* buffer, uint32_t size) {

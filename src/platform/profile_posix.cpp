@@ -95,8 +95,6 @@ Load LoadFile(const char* path, Buffer* contents) {
   return noMemory ? Load::NoMemory : Load::Failed;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 Text Trim(Text t) {
   while (t.length > 0 && IsBlank(t.start[0])) ++t.start, --t.length;
   while (t.length > 0 && IsBlank(t.start[t.length - 1])) --t.length;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-namespace {
+#include "common/char_class.h"
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+namespace {
 
 bool HasLineBreak(const char* text) { return std::strpbrk(text, "\r\n") != nullptr; }
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "common/text_copy.h"
 #include "platform/heap.h"
 #include "platform/profile_rules.h"
 
@@ -51,10 +52,7 @@ uint32_t ListKeys(const char* section, char* buffer, uint32_t size, const char* 
 
 uint32_t CopyDefault(const char* defaultText, char* buffer, uint32_t size) {
   const char* fallback = defaultText == nullptr ? "" : defaultText;
-  std::size_t length = strnlen(fallback, size - 1);
-  std::memcpy(buffer, fallback, length);
-  buffer[length] = '\0';
-  return static_cast<uint32_t>(length);
+  return static_cast<uint32_t>(CopyCut(buffer, size, fallback));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/text_copy.h"
 #include "resources/error_text_table.h"
 
 int LoadErrorString(int id, char* buffer, int size) {
@@ -9,10 +10,7 @@ int LoadErrorString(int id, char* buffer, int size) {
   buffer[0] = '\0';
   for (int i = 0; i < ErrorTextCount; ++i) {
     if (ErrorTextTable[i].id != id) continue;
-    int length = static_cast<int>(strnlen(ErrorTextTable[i].text, static_cast<std::size_t>(size - 1)));
-    std::memcpy(buffer, ErrorTextTable[i].text, static_cast<std::size_t>(length));
-    buffer[length] = '\0';
-    return length;
+    return static_cast<int>(CopyCut(buffer, static_cast<std::size_t>(size), ErrorTextTable[i].text));
   }
   return 0;
 }

@@ -42,4 +42,6 @@ void DescribeMercator(const Step* step, ruvize::StepDescription* d) {
   AddDegrees(d, "origin_latitude", s->originLatitude);
   AddOperand(d, "k0", s->k0);
   AddDegrees(d, "true_scale_latitude", s->trueScaleLatitude);
+  // Not written but derived: the northing that puts the origin latitude at 0.
+  AddMetres(d, "false_northing", s->origin.falseNorthing);
 }

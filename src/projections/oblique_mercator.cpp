@@ -27,7 +27,8 @@ double TwoPointLongitude(double B, double E, double H, double L, double lam1, do
 
 void SetupObliqueMercator(bool forward, double a, double f, double k0, double phiC,
                           bool azimuthForm, double first, double second, double phi2,
-                          double lam2, double* lam0, ObliqueMercatorParams* params) {
+                          double lam2, double* lam0, double* lamC, double* alphaC,
+                          ObliqueMercatorParams* params) {
   const double e2 = (2 - f) * f;
   const double cosPhiC = std::cos(phiC);
   const double sinPhiC = std::sin(phiC);
@@ -43,11 +44,13 @@ void SetupObliqueMercator(bool forward, double a, double f, double k0, double ph
   const double E = std::pow(ConformalT(phiC, s), B) * F;
   double gamma0;
   if (azimuthForm) {
-    const double alphaC = first;
-    params->sinAlphaC = std::sin(alphaC);
-    params->cosAlphaC = std::cos(alphaC);
-    gamma0 = std::asin(std::sin(alphaC) / D);
+    const double azimuth = first;
+    params->sinAlphaC = std::sin(azimuth);
+    params->cosAlphaC = std::cos(azimuth);
+    gamma0 = std::asin(std::sin(azimuth) / D);
     *lam0 = second - std::asin(((F - 1 / F) * std::tan(gamma0)) * 0.5) / B;
+    *lamC = second;
+    *alphaC = first;
   } else {
     const double lam1 = second;
     const double H = std::pow(ConformalT(first, s), B);
@@ -57,6 +60,8 @@ void SetupObliqueMercator(bool forward, double a, double f, double k0, double ph
     gamma0 = std::atan(std::sin((lam1 - *lam0) * B) / ((F1 - 1 / F1) * 0.5));
     params->sinAlphaC = std::sin(gamma0) * D;
     params->cosAlphaC = std::sqrt(1 - params->sinAlphaC * params->sinAlphaC);
+    *lamC = *lam0 + std::asin(((F - 1 / F) * std::tan(gamma0)) * 0.5) / B;
+    *alphaC = std::atan2(params->sinAlphaC, params->cosAlphaC);
   }
   params->cosGamma0 = std::cos(gamma0);
   params->sinGamma0 = std::sin(gamma0);
@@ -99,7 +104,8 @@ int CompileObliqueMercator(ProjectionStatement& ps) {
   const double phiC = azimuthForm ? angles[1] : angles[0];
   const double first = azimuthForm ? angles[0] : angles[1];
   SetupObliqueMercator(ps.forward, ps.a, ps.f, k0, phiC, azimuthForm, first, angles[2],
-                       angles[3], angles[4], &step->origin.centralMeridian, &step->params);
+                       angles[3], angles[4], &step->origin.centralMeridian,
+                       &step->centreLongitude, &step->centreAzimuth, &step->params);
   // No central line passes the centre at that azimuth (|sin αc| > D), or the
   // two points fix none: every point would come out NaN.
   if (!std::isfinite(step->origin.centralMeridian) || !std::isfinite(step->params.cosAlphaC)) {
@@ -125,6 +131,9 @@ void DescribeObliqueMercator(const Step* step, ruvize::StepDescription* d) {
     AddDegrees(d, "longitude_1", angles[2]);
     AddDegrees(d, "latitude_2", angles[3]);
     AddDegrees(d, "longitude_2", angles[4]);
+    // Not written but derived: the same line by its centre.
+    AddDegrees(d, "centre_longitude", s->centreLongitude);
+    AddDegrees(d, "azimuth", s->centreAzimuth);
   }
   AddOperand(d, "k0", s->k0);
 }

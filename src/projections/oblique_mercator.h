@@ -28,15 +28,19 @@ struct ObliqueMercatorStep : Step {
   double k0;
   bool azimuthForm;
   double angles[5];  // αc, φc, λc, or φc, φ1, λ1, φ2, λ2
+  // The two-point form's line as its centre and azimuth there.
+  double centreLongitude;
+  double centreAzimuth;
   ObliqueMercatorParams params;
 };
 
 // Azimuth form: first is αc and second λc, phi2 and lam2 are unused.
 // Two-point form: (first, second) and (phi2, lam2) are the points.
-// Writes λ0 into *lam0.
+// Writes λ0 into *lam0, and λc and αc into *lamC and *alphaC.
 void SetupObliqueMercator(bool forward, double a, double f, double k0, double phiC,
                           bool azimuthForm, double first, double second, double phi2,
-                          double lam2, double* lam0, ObliqueMercatorParams* params);
+                          double lam2, double* lam0, double* lamC, double* alphaC,
+                          ObliqueMercatorParams* params);
 namespace oblique_detail {
 
 // The double nearest to −π/2, the south pole as descriptions give it: the

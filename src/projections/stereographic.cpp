@@ -54,7 +54,8 @@ int CompileStereo(ProjectionStatement& ps) {
 
 void DescribeStereo(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const StereoStep*>(step);
-  d->method = "stereographic (conformal sphere)";
+  d->method = s->params.cosChi0 < StereoTiny ? "polar stereographic (conformal sphere)"
+                                              : "oblique stereographic (conformal sphere)";
   AddEllipsoid(d, s->a, s->f);
   AddDegrees(d, "central_meridian", s->origin.centralMeridian);
   AddDegrees(d, "origin_latitude", s->params.originLatitude);

@@ -72,3 +72,13 @@ Token LookUpKeyword(const char* upperWord) {
   }
   return TokNone;
 }
+
+std::string KeywordText(int32_t code) {
+  for (const KeywordRow& row : KeywordTable) {
+    if (row.code != code) continue;
+    std::string keyword = row.keyword;
+    if (!keyword.empty() && keyword.back() == '#') keyword.pop_back();
+    return keyword;
+  }
+  return {};
+}

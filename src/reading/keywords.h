@@ -2,6 +2,7 @@
 // code also names the step kind a statement makes.
 #pragma once
 #include <cstdint>
+#include <string>
 
 enum Token : int32_t {
   TokNone = 0,
@@ -69,3 +70,7 @@ extern const KeywordRow KeywordTable[KeywordCount];
 
 // The code of the first row that matches the upper-cased word, or TokNone.
 Token LookUpKeyword(const char* upperWord);
+
+// The keyword of the first row with that code, without a trailing '#'; empty
+// for a code of no row.
+std::string KeywordText(int32_t code);

@@ -14,21 +14,33 @@ constexpr double Degree = 0.017453292519943295;
 
 struct Line {
   double lam0;
+  double lamC;
+  double alphaC;
   ObliqueMercatorParams params;
 };
 
 Line AzimuthLine(bool forward, double alphaC, double phiC, double lamC) {
   Line line;
   SetupObliqueMercator(forward, Grs80A, Grs80F, 1, phiC * Degree, true, alphaC * Degree,
-                       lamC * Degree, 0, 0, &line.lam0, &line.params);
+                       lamC * Degree, 0, 0, &line.lam0, &line.lamC, &line.alphaC, &line.params);
   return line;
 }
 
 Line TwoPointLine(double lam2) {
   Line line;
   SetupObliqueMercator(true, Grs80A, Grs80F, 1, 52 * Degree, false, 50 * Degree, 170 * Degree,
-                       54 * Degree, lam2 * Degree, &line.lam0, &line.params);
+                       54 * Degree, lam2 * Degree, &line.lam0, &line.lamC, &line.alphaC,
+                       &line.params);
   return line;
+}
+
+// The centre and azimuth that describe a two-point line set up that line.
+TEST(ObliqueMercator, TwoPointFormsCentreAndAzimuthGiveTheSameLine) {
+  const Line twoPoint = TwoPointLine(-170);
+  const Line centred = AzimuthLine(true, twoPoint.alphaC / Degree, 52, twoPoint.lamC / Degree);
+  EXPECT_NEAR(centred.lam0, twoPoint.lam0, 1e-13);
+  EXPECT_NEAR(centred.params.sinGamma0, twoPoint.params.sinGamma0, 1e-13);
+  EXPECT_NEAR(centred.params.sinAlphaC, twoPoint.params.sinAlphaC, 1e-13);
 }
 
 TEST(ObliqueMercator, AzimuthFormLeavesLambda0Unreduced) {

@@ -176,7 +176,7 @@ TEST_P(ProjPipelineAgreesWithPROJ, OnAGrid) {
   if (NotBuiltYet(*t)) GTEST_SKIP() << "this build does not compile: " << t->errorContext;
   ASSERT_EQ(t->errorCode, 0) << t->errorContext;
   std::string pipeline, refusal;
-  ASSERT_TRUE(ChainToPipeline(*t, &pipeline, &refusal)) << refusal;
+  ASSERT_TRUE(ChainToPipeline(*CompileThroughApi(c.description), &pipeline, &refusal)) << refusal;
 
   const Grid& g = c.grid;
   const double unit = g.in == Kind::Geographic ? RadiansPerDegree : 1.0;
@@ -220,7 +220,7 @@ std::string Refusal(const std::string& description) {
   TransformationPtr t = CompileText(description);
   if (t->errorCode != 0) return "compile error " + std::to_string(t->errorCode);
   std::string pipeline, refusal;
-  EXPECT_FALSE(ChainToPipeline(*t, &pipeline, &refusal)) << pipeline;
+  EXPECT_FALSE(ChainToPipeline(*CompileThroughApi(description), &pipeline, &refusal)) << pipeline;
   return refusal;
 }
 

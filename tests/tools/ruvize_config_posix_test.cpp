@@ -128,9 +128,9 @@ TEST_F(RuvizeCheck, ShowsSystemsAndSteps) {
             "target:       National grid\n"
             "              PLAN METER, heights NORMAL METER\n"
             "chain:        1 step\n"
-            "   1. GAUSS           forward         central meridian 15.000000000 deg, false "
-            "northing 0.0000 m, false easting 500000.0000 m, k0 times rectifying radius "
-            "6364902.1661 m\n");
+            "   1. GAUSS           forward  transverse Mercator (Gauss-Krueger series)\n"
+            "      a = 6378137 m, inverse_flattening = 298.257222101, central_meridian = 15 deg, "
+            "k0 = 0.9996, false_northing = 0 m, false_easting = 500000 m\n");
 }
 
 TEST_F(RuvizeCheck, ShowsEachKindWithItsDirection) {
@@ -144,15 +144,22 @@ TEST_F(RuvizeCheck, ShowsEachKindWithItsDirection) {
   const std::string chain = run.out.substr(run.out.find("chain:"));
   EXPECT_EQ(chain,
             "chain:        7 steps\n"
-            "   1. STACK           save            Z as H\n"
-            "   2. GEOCART         to geocentric   a = 6378137.0000 m, 1/f = 298.257222101\n"
-            "   3. CARTGEO         to geographic   a = 6378137.0000 m, 1/f = 298.257222101\n"
-            "   4. LAMBERT         forward         central meridian 3.000000000 deg, origin "
-            "northing -6055612.0499 m\n"
-            "   5. LAMBERT         inverse         central meridian 3.000000000 deg, origin "
-            "northing -6055612.0499 m\n"
-            "   6. RETURN          restore         Z from H\n"
-            "   7. XYSUB           add             dx = -10.0000 m, dy = -20.0000 m\n");
+            "   1. STACK           forward  save coordinates\n"
+            "      Z as H\n"
+            "   2. GEOCART         forward  geographic to geocentric\n"
+            "      a = 6378137 m, inverse_flattening = 298.257222101\n"
+            "   3. CARTGEO         inverse  geographic to geocentric\n"
+            "      a = 6378137 m, inverse_flattening = 298.257222101\n"
+            "   4. LAMBERT         forward  Lambert conformal conic\n"
+            "      a = 6378137 m, inverse_flattening = 298.257222101, central_meridian = 3 deg, "
+            "origin_latitude = 46.5 deg, standard_parallel_1 = 49 deg, standard_parallel_2 = 44 deg\n"
+            "   5. LAMBERT         inverse  Lambert conformal conic\n"
+            "      a = 6378137 m, inverse_flattening = 298.257222101, central_meridian = 3 deg, "
+            "origin_latitude = 46.5 deg, standard_parallel_1 = 49 deg, standard_parallel_2 = 44 deg\n"
+            "   6. RETURN          forward  restore coordinates\n"
+            "      Z from H\n"
+            "   7. XYSUB           forward  shift of x and y\n"
+            "      dx = -10 m, dy = -20 m\n");
 }
 
 TEST_F(RuvizeCheck, ReportsTheCompileError) {
