@@ -9,6 +9,7 @@
 
 #include "array_arguments.h"
 #include "point_columns.h"
+#include "proj_pipeline.h"
 #include "texts.h"
 
 namespace fs = std::filesystem;
@@ -151,10 +152,13 @@ py::list Transformer::Steps() const {
   return steps;
 }
 
-// The tool writes the pipeline; see ruvize/_to_proj.py.
-py::object Transformer::ToProj() const {
-  return py::module_::import("ruvize._to_proj")
-      .attr("pipeline")(py::bytes(t_->Text()), py::bytes(t_->UsedConfiguration().directory));
+// The tool's own writer, so that both give the same pipeline.
+py::str Transformer::ToProj() const {
+  std::string pipeline, refusal;
+  if (!ChainToPipeline(*t_, &pipeline, &refusal)) {
+    throw py::value_error("no PROJ pipeline: " + refusal);
+  }
+  return pipeline;
 }
 
 py::array Transformer::Transform(py::handle points, const std::string& angles, bool inplace,

@@ -29,7 +29,7 @@ class Transformer {
   pybind11::list Steps() const;
   pybind11::str Text() const;
   pybind11::object ConfigDir() const;
-  pybind11::object ToProj() const;
+  pybind11::str ToProj() const;
 
   pybind11::array Transform(pybind11::handle points, const std::string& angles, bool inplace,
                             bool xy) const;

@@ -1,6 +1,6 @@
 """cmake --install puts a package that Debian's Python imports and that finds
-its ellipsoid file and the installed tool, also under a prefix longer than the
-library's own configuration path may be."""
+its ellipsoid file, also under a prefix longer than the library's own
+configuration path may be."""
 import os
 import subprocess
 import sys
