@@ -14,11 +14,12 @@ namespace {
 // copies of the last point after the real ones.
 void RunStepOnBlock(const Step* step, CoordinateBlock* block, int count, int padded,
                     bool vectorLanes, const StackScratch& scratch) {
-  VisitUnitOf(step->type, [&]<class Unit>() {
+  const int unit = UnitIndexOf(step->type, StepUnits{});
+  VisitUnitAt(unit, [&]<class Unit>() {
     if constexpr (Unit::Block) {
       Unit::RunBlock(step, block, padded, scratch);
     } else {
-      if (Unit::Lanes && vectorLanes && RunStepLanes(step, block, padded)) return;
+      if (Unit::Lanes && vectorLanes && RunStepLanes(unit, step, block, padded)) return;
       for (int i = 0; i < count; ++i) {
         double p[3] = {block->coordinate[0][i], block->coordinate[1][i], block->coordinate[2][i]};
         Unit::Run(step, p);

@@ -89,12 +89,12 @@ void SinhCosh(Lanes4 x, Lanes4* sh, Lanes4* ch) {
 
 static_assert(VectorLaneWidth == 4);
 
-bool RunStepLanes(const Step* step, CoordinateBlock* block, int count) {
+bool RunStepLanes(int unit, const Step* step, CoordinateBlock* block, int count) {
   double* x = block->coordinate[0];
   double* y = block->coordinate[1];
   double* z = block->coordinate[2];
   bool ran = false;
-  VisitUnitOf(step->type, [&]<class Unit>() {
+  VisitUnitAt(unit, [&]<class Unit>() {
     if constexpr (Unit::Lanes) {
       for (int i = 0; i < count; i += VectorLaneWidth) {
         Lanes4 p[3] = {Lanes4(_mm256_loadu_pd(x + i)), Lanes4(_mm256_loadu_pd(y + i)),

@@ -45,6 +45,28 @@ static bool VisitUnitOf(int32_t type, Visit&& visit) {
   return VisitUnitOf(type, visit, StepUnits{});
 }
 
+// The place of the step type's unit in the table, -1 for none; and the visit
+// of the unit at a place. The vector unit dispatches by place only, so that it
+// refers to none of the table's rows.
+template <class... Units>
+static int UnitIndexOf(int32_t type, UnitList<Units...>) {
+  int index = -1;
+  int place = 0;
+  ((IsKindOf<Units>(type) ? (index = place, ++place) : ++place), ...);
+  return index;
+}
+
+template <class Visit, class... Units>
+static void VisitUnitAt(int index, Visit&& visit, UnitList<Units...>) {
+  int place = 0;
+  ((place++ == index ? (visit.template operator()<Units>(), 0) : 0), ...);
+}
+
+template <class Visit>
+static void VisitUnitAt(int index, Visit&& visit) {
+  VisitUnitAt(index, visit, StepUnits{});
+}
+
 // Calls visit.template operator()<Unit>() for every unit in table order.
 template <class Visit, class... Units>
 static void VisitUnits(Visit&& visit, UnitList<Units...>) {
