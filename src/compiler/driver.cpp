@@ -7,7 +7,7 @@
 #include "config/ellipsoid_lookup.h"
 #include "platform/files.h"
 #include "platform/heap.h"
-#include "projections/frame.h"
+#include "compiler/projection_statement.h"
 #include "reading/fields.h"
 #include "reading/reader.h"
 #include "steps/formula_statement.h"

@@ -2,6 +2,8 @@
 // order in n, closed-form in both directions.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
@@ -109,3 +111,28 @@ void GaussInverse(T* point, const GaussParams& params) {
   point[0] = SumSineSeries(chi, params.conformal);
   point[1] = Select(Fabs(cosXi) <= gauss_detail::PoleCosine, T(0.0), Atan2(sinhEta, cosXi));
 }
+
+struct ProjectionStatement;
+
+// The GAUSS unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its run operation and its description.
+struct GaussUnit {
+  static constexpr StepKind Kinds[] = {{StepGaussForward, "GAUSS", false}, {StepGaussInverse, "GAUSS", true}};
+  static constexpr int32_t Keyword = TokGauss;
+  static constexpr bool Lanes = true;
+  static constexpr bool Block = false;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const GaussStep*>(step);
+    const bool forward = step->type == StepGaussForward;
+    Project(s->origin, forward, p, [s, forward](T* q) {
+      if (forward) {
+        GaussForward(q, s->params);
+      } else {
+        GaussInverse(q, s->params);
+      }
+    });
+  }
+};

@@ -2,6 +2,8 @@
 // through the conformal latitude.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
@@ -64,3 +66,28 @@ void LambertInverse(T* point, const LambertParams& params) {
   point[0] = phi;
   point[1] = lam;
 }
+
+struct ProjectionStatement;
+
+// The LAMBERT unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its run operation and its description.
+struct LambertUnit {
+  static constexpr StepKind Kinds[] = {{StepLambertForward, "LAMBERT", false}, {StepLambertInverse, "LAMBERT", true}};
+  static constexpr int32_t Keyword = TokLambert;
+  static constexpr bool Lanes = true;
+  static constexpr bool Block = false;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const LambertStep*>(step);
+    const bool forward = step->type == StepLambertForward;
+    Project(s->origin, forward, p, [s, forward](T* q) {
+      if (forward) {
+        LambertForward(q, s->params);
+      } else {
+        LambertInverse(q, s->params);
+      }
+    });
+  }
+};

@@ -5,6 +5,8 @@
 #include <type_traits>
 
 #include "steps/lanes.h"
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
@@ -257,3 +259,28 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
   point[0] = mirror * phi;
   point[1] = mirror * lam;
 }
+
+struct ProjectionStatement;
+
+// The LAMBERTAZEQAREA unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its run operation and its description.
+struct EqualAreaUnit {
+  static constexpr StepKind Kinds[] = {{StepEqualAreaForward, "LAMBERTAZEQAREA", false}, {StepEqualAreaInverse, "LAMBERTAZEQAREA", true}};
+  static constexpr int32_t Keyword = TokLambertAzEqArea;
+  static constexpr bool Lanes = true;
+  static constexpr bool Block = false;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const EqualAreaStep*>(step);
+    const bool forward = step->type == StepEqualAreaForward;
+    Project(s->origin, forward, p, [s, forward](T* q) {
+      if (forward) {
+        EqualAreaForward(q, s->params);
+      } else {
+        EqualAreaInverse(q, s->params);
+      }
+    });
+  }
+};

@@ -2,6 +2,8 @@
 // parallels ±φts, through the conformal latitude.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
@@ -59,3 +61,28 @@ void MercatorInverse(T* point, const MercatorParams& params) {
   point[0] = Select(x < 0, -phi, phi);
   point[1] = y / params.mercatorRadius;
 }
+
+struct ProjectionStatement;
+
+// The MERCATOR unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its run operation and its description.
+struct MercatorUnit {
+  static constexpr StepKind Kinds[] = {{StepMercatorForward, "MERCATOR", false}, {StepMercatorInverse, "MERCATOR", true}};
+  static constexpr int32_t Keyword = TokMercator;
+  static constexpr bool Lanes = true;
+  static constexpr bool Block = false;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const MercatorStep*>(step);
+    const bool forward = step->type == StepMercatorForward;
+    Project(s->origin, forward, p, [s, forward](T* q) {
+      if (forward) {
+        MercatorForward(q, s->params);
+      } else {
+        MercatorInverse(q, s->params);
+      }
+    });
+  }
+};

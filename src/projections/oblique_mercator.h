@@ -2,6 +2,8 @@
 // central line, given by its centre and azimuth or by two points on it.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
@@ -100,3 +102,28 @@ void ObliqueMercatorInverse(T* point, const ObliqueMercatorParams& params) {
   point[0] = Select(pole, Select(U >= 0, T(QuarterTurn), T(-QuarterTurn)), phi);
   point[1] = Select(pole, T(0), lam);
 }
+
+struct ProjectionStatement;
+
+// The OBLIQUEMERCATOR unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its run operation and its description.
+struct ObliqueMercatorUnit {
+  static constexpr StepKind Kinds[] = {{StepObliqueMercatorForward, "OBLIQUEMERCATOR", false}, {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true}};
+  static constexpr int32_t Keyword = TokObliqueMercator;
+  static constexpr bool Lanes = true;
+  static constexpr bool Block = false;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const ObliqueMercatorStep*>(step);
+    const bool forward = step->type == StepObliqueMercatorForward;
+    Project(s->origin, forward, p, [s, forward](T* q) {
+      if (forward) {
+        ObliqueMercatorForward(q, s->params);
+      } else {
+        ObliqueMercatorInverse(q, s->params);
+      }
+    });
+  }
+};

@@ -66,14 +66,14 @@ int CompileHeightFormula(const char* st, int* cursor, Step** link, int32_t* erro
   return 1;
 }
 
-void DescribeHeightFormula(const Step* step, ruvize::StepDescription* d) {
+void HeightFormulaUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const HeightFormulaStep*>(step);
   d->method = "linear height formula h' = a h + b";
   AddMetres(d, "b", s->writtenB);
   AddOperand(d, "a", s->writtenA);
 }
 
-void DescribeSetHeight(const Step* step, ruvize::StepDescription* d) {
+void SetHeightUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const double height = static_cast<const SetHeightStep*>(step)->height;
   d->method = "set height";
   if (height == UndefinedHeight) d->label = "ODEF";

@@ -14,8 +14,29 @@ constexpr double UndefinedHeight = SmallestNormal;
 // than ODEF appends no step.
 int CompileHeightStatement(const char* statement, int* cursor, int32_t* heightKind, Step** link,
                            int32_t* error);
-void DescribeHeightFormula(const Step* step, ruvize::StepDescription* d);
-void DescribeSetHeight(const Step* step, ruvize::StepDescription* d);
 
 // FORMEL HTRANS [INVERS] 2-PAR B A: after the family word; h' = A h + B.
 int CompileHeightFormula(const char* statement, int* cursor, Step** link, int32_t* error);
+
+struct HeightFormulaUnit {
+  static constexpr StepKind Kinds[] = {{StepHeightFormula, "2-PAR", false}};
+  static constexpr bool Lanes = false;
+  static constexpr bool Block = false;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const HeightFormulaStep*>(step);
+    p[2] = s->factor * p[2] + s->addend;
+  }
+};
+
+struct SetHeightUnit {
+  static constexpr StepKind Kinds[] = {{StepSetHeight, "HTRANS", false}};
+  static constexpr bool Lanes = false;
+  static constexpr bool Block = false;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    p[2] = static_cast<const SetHeightStep*>(step)->height;
+  }
+};

@@ -58,7 +58,7 @@ int CompileSevenParamStatement(const char* st, int* cursor, Step** link, int32_t
   return 1;
 }
 
-void DescribeSevenParam(const Step* step, ruvize::StepDescription* d) {
+void SevenParamUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const SevenParamStep*>(step);
   static constexpr const char* Names[SevenParamCount] = {"tx", "ty", "tz", "rx", "ry", "rz",
                                                          "scale"};

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "steps/geocentric.h"
 #include "steps/step.h"
 #include "ruvize.hpp"
 
@@ -12,9 +13,55 @@ int AppendXysubStep(double dx, double dy, Step** link, int32_t* error);
 // STACK: the chain so far gives the step its scratch slot.
 int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
                  int32_t* error);
-void DescribeGeocentric(const Step* step, ruvize::StepDescription* d);
-void DescribeXysub(const Step* step, ruvize::StepDescription* d);
-void DescribeStack(const Step* step, ruvize::StepDescription* d);
-void DescribeReturn(const Step* step, ruvize::StepDescription* d);
 int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** link,
                   int32_t* error);
+
+struct GeocentricUnit {
+  static constexpr StepKind Kinds[] = {{StepGeoCart, "GEOCART", false},
+                                       {StepCartGeo, "CARTGEO", true}};
+  static constexpr bool Lanes = true;
+  static constexpr bool Block = false;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const GeocentricStep*>(step);
+    if (step->type == StepGeoCart) {
+      GeographicToGeocentric(p, s->a, s->e2);
+    } else {
+      GeocentricToGeographic(p, s->a, s->e2);
+    }
+  }
+};
+
+struct XysubUnit {
+  static constexpr StepKind Kinds[] = {{StepXysub, "XYSUB", false}};
+  static constexpr bool Lanes = false;
+  static constexpr bool Block = false;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const XysubStep*>(step);
+    p[0] += s->dx;
+    p[1] += s->dy;
+  }
+};
+
+// STACK and RETURN run on whole blocks, with the call's scratch; padded is
+// the count of points the block runs, padding included.
+struct StackUnit {
+  static constexpr StepKind Kinds[] = {{StepStack, "STACK", false}};
+  static constexpr bool Lanes = false;
+  static constexpr bool Block = true;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  static void RunBlock(const Step* step, CoordinateBlock* block, int padded,
+                       const StackScratch& scratch);
+};
+
+struct ReturnUnit {
+  static constexpr StepKind Kinds[] = {{StepReturn, "RETURN", false}};
+  static constexpr bool Lanes = false;
+  static constexpr bool Block = true;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  static void RunBlock(const Step* step, CoordinateBlock* block, int padded,
+                       const StackScratch& scratch);
+};
