@@ -34,7 +34,7 @@ def test_a_chunked_array(client, to_grid, rows_per_chunk, width):
 
 def test_the_transformer_is_one_task_of_the_graph(to_grid):
     arr = da.from_array(sweden(1000), chunks=(100, 3))
-    graph = dict(ruvize.dask.transform(arr, to_grid, xy=False).__dask_graph__())
+    graph = dict(ruvize.dask.transform(arr, to_grid).__dask_graph__())
     assert [k for k in graph if str(k).startswith("ruvize-transformer")] == \
         ["ruvize-transformer-" + dask.base.tokenize(to_grid.__getstate__())]
 
