@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
 template <class T>
@@ -22,11 +23,13 @@ void EvalComplexPolynomial(double* point, int32_t degree, const double* coef);
 void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 
 
-// FORMEL PLAN [INVERS] kind ...: after the family word.
-int CompilePlaneFormula(const char* statement, int* cursor, Step** link, int32_t* error);
 
+// FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
 struct AffineUnit {
   static constexpr StepKind Kinds[] = {{StepAffine, "6-PAR", false}};
+  static constexpr int32_t Family = TokPlan;
+  static constexpr int32_t Keywords[] = {Tok6Par};
+  static int Compile(StepStatement& s);
   static constexpr bool Lanes = false;
   static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
@@ -43,6 +46,9 @@ struct PolynomialUnit {
   static constexpr StepKind Kinds[] = {{StepComplexPolynomial, "KONFORM", false},
                                        {StepPolynomial, "POLYNOM", false},
                                        {StepPairedPolynomial, "APOLYNOM", false}};
+  static constexpr int32_t Family = TokPlan;
+  static constexpr int32_t Keywords[] = {TokKonform, TokPolynom, TokApolynom};
+  static int Compile(StepStatement& s);
   static constexpr bool Lanes = false;
   static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);

@@ -4,6 +4,7 @@
 
 #include "steps/geocentric.h"
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
 // CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
@@ -19,6 +20,8 @@ int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** 
 struct GeocentricUnit {
   static constexpr StepKind Kinds[] = {{StepGeoCart, "GEOCART", false},
                                        {StepCartGeo, "CARTGEO", true}};
+  static constexpr int32_t Statements[] = {TokGeocart, TokCartgeo};
+  static int Compile(StepStatement& s);
   static constexpr bool Lanes = true;
   static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
@@ -33,6 +36,7 @@ struct GeocentricUnit {
   }
 };
 
+// Appended by the driver at the ends of the system blocks (AppendXysubStep).
 struct XysubUnit {
   static constexpr StepKind Kinds[] = {{StepXysub, "XYSUB", false}};
   static constexpr bool Lanes = false;
@@ -50,6 +54,8 @@ struct XysubUnit {
 // the count of points the block runs, padding included.
 struct StackUnit {
   static constexpr StepKind Kinds[] = {{StepStack, "STACK", false}};
+  static constexpr int32_t Statements[] = {TokStack};
+  static int Compile(StepStatement& s);
   static constexpr bool Lanes = false;
   static constexpr bool Block = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
@@ -59,6 +65,8 @@ struct StackUnit {
 
 struct ReturnUnit {
   static constexpr StepKind Kinds[] = {{StepReturn, "RETURN", false}};
+  static constexpr int32_t Statements[] = {TokReturn};
+  static int Compile(StepStatement& s);
   static constexpr bool Lanes = false;
   static constexpr bool Block = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
