@@ -14,13 +14,11 @@ constexpr double UndefinedHeight = SmallestNormal;
 
 
 // FORMEL HTRANS [INVERS] 2-PAR B A; h' = A h + B.
-struct HeightFormulaUnit {
+struct HeightFormulaUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepHeightFormula, "2-PAR", false}};
   static constexpr int32_t Family = TokHtrans;
   static constexpr int32_t Keywords[] = {Tok2Par};
   static int Compile(StepStatement& s);
-  static constexpr bool Lanes = false;
-  static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -30,12 +28,10 @@ struct HeightFormulaUnit {
 };
 
 // HTRANS kind value|ODEF|keyword. Another keyword than ODEF appends no step.
-struct SetHeightUnit {
+struct SetHeightUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepSetHeight, "HTRANS", false}};
   static constexpr int32_t Statements[] = {TokHtrans};
   static int Compile(StepStatement& s);
-  static constexpr bool Lanes = false;
-  static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {

@@ -25,13 +25,11 @@ void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 
 
 // FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
-struct AffineUnit {
+struct AffineUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepAffine, "6-PAR", false}};
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {Tok6Par};
   static int Compile(StepStatement& s);
-  static constexpr bool Lanes = false;
-  static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -42,15 +40,13 @@ struct AffineUnit {
 // The polynomials work on coordinates centred and scaled at compile time; the
 // result is not scaled back. One point at a time: pow on lanes would round
 // otherwise.
-struct PolynomialUnit {
+struct PolynomialUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepComplexPolynomial, "KONFORM", false},
                                        {StepPolynomial, "POLYNOM", false},
                                        {StepPairedPolynomial, "APOLYNOM", false}};
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {TokKonform, TokPolynom, TokApolynom};
   static int Compile(StepStatement& s);
-  static constexpr bool Lanes = false;
-  static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void Run(const Step* step, double* p);
 };

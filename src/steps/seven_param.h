@@ -33,14 +33,13 @@ void SevenParamInverse(T* p, const SevenParams& q) {
 
 
 // FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s.
-struct SevenParamUnit {
+struct SevenParamUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepSevenParamForward, "BW", false},
                                        {StepSevenParamInverse, "BW", true}};
   static constexpr int32_t Family = TokCart;
   static constexpr int32_t Keywords[] = {TokBw};
   static int Compile(StepStatement& s);
   static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
