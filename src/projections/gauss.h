@@ -7,6 +7,7 @@
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct GaussParams {
   double scaledRadius;       // k0 times the rectifying radius
@@ -112,27 +113,15 @@ void GaussInverse(T* point, const GaussParams& params) {
   point[1] = Select(Fabs(cosXi) <= gauss_detail::PoleCosine, T(0.0), Atan2(sinhEta, cosXi));
 }
 
-struct ProjectionStatement;
-
 // The GAUSS unit: its rows of the kind table, its compile operation (the
-// operands after the keyword), its run operation and its description.
-struct GaussUnit {
+// operands after the keyword), its formulas and its description.
+struct GaussUnit : ProjectionUnit<GaussUnit, GaussStep> {
   static constexpr StepKind Kinds[] = {{StepGaussForward, "GAUSS", false}, {StepGaussInverse, "GAUSS", true}};
   static constexpr int32_t Keyword = TokGauss;
-  static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static int Compile(ProjectionStatement& ps);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
-  static void Run(const Step* step, T* p) {
-    const auto* s = static_cast<const GaussStep*>(step);
-    const bool forward = step->type == StepGaussForward;
-    Project(s->origin, forward, p, [s, forward](T* q) {
-      if (forward) {
-        GaussForward(q, s->params);
-      } else {
-        GaussInverse(q, s->params);
-      }
-    });
+  static void Formulas(bool forward, T* p, const GaussParams& params) {
+    forward ? GaussForward(p, params) : GaussInverse(p, params);
   }
 };

@@ -7,6 +7,7 @@
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct LambertParams {
   double rhoScale;            // a·F; negative for a cone of the southern hemisphere
@@ -67,27 +68,15 @@ void LambertInverse(T* point, const LambertParams& params) {
   point[1] = lam;
 }
 
-struct ProjectionStatement;
-
 // The LAMBERT unit: its rows of the kind table, its compile operation (the
-// operands after the keyword), its run operation and its description.
-struct LambertUnit {
+// operands after the keyword), its formulas and its description.
+struct LambertUnit : ProjectionUnit<LambertUnit, LambertStep> {
   static constexpr StepKind Kinds[] = {{StepLambertForward, "LAMBERT", false}, {StepLambertInverse, "LAMBERT", true}};
   static constexpr int32_t Keyword = TokLambert;
-  static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static int Compile(ProjectionStatement& ps);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
-  static void Run(const Step* step, T* p) {
-    const auto* s = static_cast<const LambertStep*>(step);
-    const bool forward = step->type == StepLambertForward;
-    Project(s->origin, forward, p, [s, forward](T* q) {
-      if (forward) {
-        LambertForward(q, s->params);
-      } else {
-        LambertInverse(q, s->params);
-      }
-    });
+  static void Formulas(bool forward, T* p, const LambertParams& params) {
+    forward ? LambertForward(p, params) : LambertInverse(p, params);
   }
 };

@@ -10,6 +10,7 @@
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 #include "projections/turns.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
@@ -260,27 +261,15 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
   point[1] = mirror * lam;
 }
 
-struct ProjectionStatement;
-
 // The LAMBERTAZEQAREA unit: its rows of the kind table, its compile operation (the
-// operands after the keyword), its run operation and its description.
-struct EqualAreaUnit {
+// operands after the keyword), its formulas and its description.
+struct EqualAreaUnit : ProjectionUnit<EqualAreaUnit, EqualAreaStep> {
   static constexpr StepKind Kinds[] = {{StepEqualAreaForward, "LAMBERTAZEQAREA", false}, {StepEqualAreaInverse, "LAMBERTAZEQAREA", true}};
   static constexpr int32_t Keyword = TokLambertAzEqArea;
-  static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static int Compile(ProjectionStatement& ps);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
-  static void Run(const Step* step, T* p) {
-    const auto* s = static_cast<const EqualAreaStep*>(step);
-    const bool forward = step->type == StepEqualAreaForward;
-    Project(s->origin, forward, p, [s, forward](T* q) {
-      if (forward) {
-        EqualAreaForward(q, s->params);
-      } else {
-        EqualAreaInverse(q, s->params);
-      }
-    });
+  static void Formulas(bool forward, T* p, const EqualAreaParams& params) {
+    forward ? EqualAreaForward(p, params) : EqualAreaInverse(p, params);
   }
 };

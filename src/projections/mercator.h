@@ -7,6 +7,7 @@
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct MercatorParams {
   double mercatorRadius;      // a·k0·cos φts / sqrt(1 − e² sin² φts)
@@ -62,27 +63,15 @@ void MercatorInverse(T* point, const MercatorParams& params) {
   point[1] = y / params.mercatorRadius;
 }
 
-struct ProjectionStatement;
-
 // The MERCATOR unit: its rows of the kind table, its compile operation (the
-// operands after the keyword), its run operation and its description.
-struct MercatorUnit {
+// operands after the keyword), its formulas and its description.
+struct MercatorUnit : ProjectionUnit<MercatorUnit, MercatorStep> {
   static constexpr StepKind Kinds[] = {{StepMercatorForward, "MERCATOR", false}, {StepMercatorInverse, "MERCATOR", true}};
   static constexpr int32_t Keyword = TokMercator;
-  static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static int Compile(ProjectionStatement& ps);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
-  static void Run(const Step* step, T* p) {
-    const auto* s = static_cast<const MercatorStep*>(step);
-    const bool forward = step->type == StepMercatorForward;
-    Project(s->origin, forward, p, [s, forward](T* q) {
-      if (forward) {
-        MercatorForward(q, s->params);
-      } else {
-        MercatorInverse(q, s->params);
-      }
-    });
+  static void Formulas(bool forward, T* p, const MercatorParams& params) {
+    forward ? MercatorForward(p, params) : MercatorInverse(p, params);
   }
 };

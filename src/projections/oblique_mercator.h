@@ -7,6 +7,7 @@
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct ObliqueMercatorParams {
   double hotineA;  // length unit of a
@@ -103,27 +104,15 @@ void ObliqueMercatorInverse(T* point, const ObliqueMercatorParams& params) {
   point[1] = Select(pole, T(0), lam);
 }
 
-struct ProjectionStatement;
-
 // The OBLIQUEMERCATOR unit: its rows of the kind table, its compile operation (the
-// operands after the keyword), its run operation and its description.
-struct ObliqueMercatorUnit {
+// operands after the keyword), its formulas and its description.
+struct ObliqueMercatorUnit : ProjectionUnit<ObliqueMercatorUnit, ObliqueMercatorStep> {
   static constexpr StepKind Kinds[] = {{StepObliqueMercatorForward, "OBLIQUEMERCATOR", false}, {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true}};
   static constexpr int32_t Keyword = TokObliqueMercator;
-  static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static int Compile(ProjectionStatement& ps);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
-  static void Run(const Step* step, T* p) {
-    const auto* s = static_cast<const ObliqueMercatorStep*>(step);
-    const bool forward = step->type == StepObliqueMercatorForward;
-    Project(s->origin, forward, p, [s, forward](T* q) {
-      if (forward) {
-        ObliqueMercatorForward(q, s->params);
-      } else {
-        ObliqueMercatorInverse(q, s->params);
-      }
-    });
+  static void Formulas(bool forward, T* p, const ObliqueMercatorParams& params) {
+    forward ? ObliqueMercatorForward(p, params) : ObliqueMercatorInverse(p, params);
   }
 };

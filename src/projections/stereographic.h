@@ -7,6 +7,7 @@
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct StereoParams {
   double stereoScale;     // length unit of a
@@ -79,27 +80,15 @@ void StereoInverse(T* point, const StereoParams& params) {
   point[1] = Select(atOrigin, T(0), mirror * lam);
 }
 
-struct ProjectionStatement;
-
 // The STEREOGR unit: its rows of the kind table, its compile operation (the
-// operands after the keyword), its run operation and its description.
-struct StereoUnit {
+// operands after the keyword), its formulas and its description.
+struct StereoUnit : ProjectionUnit<StereoUnit, StereoStep> {
   static constexpr StepKind Kinds[] = {{StepStereoForward, "STEREOGR", false}, {StepStereoInverse, "STEREOGR", true}};
   static constexpr int32_t Keyword = TokStereogr;
-  static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static int Compile(ProjectionStatement& ps);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
-  static void Run(const Step* step, T* p) {
-    const auto* s = static_cast<const StereoStep*>(step);
-    const bool forward = step->type == StepStereoForward;
-    Project(s->origin, forward, p, [s, forward](T* q) {
-      if (forward) {
-        StereoForward(q, s->params);
-      } else {
-        StereoInverse(q, s->params);
-      }
-    });
+  static void Formulas(bool forward, T* p, const StereoParams& params) {
+    forward ? StereoForward(p, params) : StereoInverse(p, params);
   }
 };

@@ -142,21 +142,12 @@ int CompilePolynomial(const char* st, int* cursor, int32_t kind, bool inverse, S
 
 }  // namespace
 
-int CompilePlaneFormula(const char* st, int* cursor, Step** link, int32_t* error) {
-  int32_t kind;
-  bool inverse;
-  if (!ReadFormulaKind(st, cursor, &kind, &inverse, error)) return 0;
-  switch (kind) {
-    case Tok6Par:
-      return CompileAffine(st, cursor, inverse, link, error);
-    case TokKonform:
-    case TokPolynom:
-    case TokApolynom:
-      return CompilePolynomial(st, cursor, kind, inverse, link, error);
-    default:
-      *error = ErrBadKeyword;
-      return 0;
-  }
+int AffineUnit::Compile(StepStatement& s) {
+  return CompileAffine(s.statement, s.cursor, s.inverse, s.link, s.error);
+}
+
+int PolynomialUnit::Compile(StepStatement& s) {
+  return CompilePolynomial(s.statement, s.cursor, s.keyword, s.inverse, s.link, s.error);
 }
 
 void AffineUnit::Describe(const Step* step, ruvize::StepDescription* d) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
 template <class T>
@@ -22,13 +23,13 @@ void EvalComplexPolynomial(double* point, int32_t degree, const double* coef);
 void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 
 
-// FORMEL PLAN [INVERS] kind ...: after the family word.
-int CompilePlaneFormula(const char* statement, int* cursor, Step** link, int32_t* error);
 
-struct AffineUnit {
+// FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
+struct AffineUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepAffine, "6-PAR", false}};
-  static constexpr bool Lanes = false;
-  static constexpr bool Block = false;
+  static constexpr int32_t Family = TokPlan;
+  static constexpr int32_t Keywords[] = {Tok6Par};
+  static int Compile(StepStatement& s);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -39,12 +40,13 @@ struct AffineUnit {
 // The polynomials work on coordinates centred and scaled at compile time; the
 // result is not scaled back. One point at a time: pow on lanes would round
 // otherwise.
-struct PolynomialUnit {
+struct PolynomialUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepComplexPolynomial, "KONFORM", false},
                                        {StepPolynomial, "POLYNOM", false},
                                        {StepPairedPolynomial, "APOLYNOM", false}};
-  static constexpr bool Lanes = false;
-  static constexpr bool Block = false;
+  static constexpr int32_t Family = TokPlan;
+  static constexpr int32_t Keywords[] = {TokKonform, TokPolynom, TokApolynom};
+  static int Compile(StepStatement& s);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void Run(const Step* step, double* p);
 };

@@ -50,6 +50,18 @@ static int ReadComponents(const char* statement, int* cursor, int32_t* component
   return 1;
 }
 
+int StackUnit::Compile(StepStatement& s) {
+  return CompileStack(s.statement, s.cursor, s.chain, s.link, s.error);
+}
+
+int ReturnUnit::Compile(StepStatement& s) {
+  return CompileReturn(s.statement, s.cursor, s.chain, s.link, s.error);
+}
+
+int GeocentricUnit::Compile(StepStatement& s) {
+  return CompileGeocentricStatement(s.keyword, s.a, s.f, s.runningType, s.link, s.error);
+}
+
 int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
                  int32_t* error) {
   int32_t slot = 0;

@@ -4,6 +4,7 @@
 
 #include "steps/geocentric.h"
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
 // CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
@@ -16,11 +17,12 @@ int CompileStack(const char* statement, int* cursor, const Step* chain, Step** l
 int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** link,
                   int32_t* error);
 
-struct GeocentricUnit {
+struct GeocentricUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepGeoCart, "GEOCART", false},
                                        {StepCartGeo, "CARTGEO", true}};
+  static constexpr int32_t Statements[] = {TokGeocart, TokCartgeo};
+  static int Compile(StepStatement& s);
   static constexpr bool Lanes = true;
-  static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -33,10 +35,9 @@ struct GeocentricUnit {
   }
 };
 
-struct XysubUnit {
+// Appended by the driver at the ends of the system blocks (AppendXysubStep).
+struct XysubUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepXysub, "XYSUB", false}};
-  static constexpr bool Lanes = false;
-  static constexpr bool Block = false;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -48,18 +49,20 @@ struct XysubUnit {
 
 // STACK and RETURN run on whole blocks, with the call's scratch; padded is
 // the count of points the block runs, padding included.
-struct StackUnit {
+struct StackUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepStack, "STACK", false}};
-  static constexpr bool Lanes = false;
+  static constexpr int32_t Statements[] = {TokStack};
+  static int Compile(StepStatement& s);
   static constexpr bool Block = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void RunBlock(const Step* step, CoordinateBlock* block, int padded,
                        const StackScratch& scratch);
 };
 
-struct ReturnUnit {
+struct ReturnUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepReturn, "RETURN", false}};
-  static constexpr bool Lanes = false;
+  static constexpr int32_t Statements[] = {TokReturn};
+  static int Compile(StepStatement& s);
   static constexpr bool Block = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void RunBlock(const Step* step, CoordinateBlock* block, int padded,

@@ -52,6 +52,14 @@ struct StepKind {
   bool inverse;
 };
 
+// What a unit is unless it says otherwise: run one point at a time, on either
+// path. A unit with lane formulas sets Lanes; STACK and RETURN, which run on
+// whole blocks, set Block.
+struct PointUnit {
+  static constexpr bool Lanes = false;
+  static constexpr bool Block = false;
+};
+
 // The call's scratch: each STACK slot holds the coordinates of one block.
 struct StackScratch {
   double* values;
