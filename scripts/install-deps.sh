@@ -3,7 +3,10 @@
 # command-line tool's argument parser, required to build), PROJ's command-line
 # programs (the PROJ pipeline tests run against them and skip without them) and,
 # on x86-64, SLEEF (the vector math of the vector path; without it the library
-# builds with the scalar path only). Needs root for what is missing.
+# builds with the scalar path only), and for Debian's /usr/bin/python3 what the
+# Python package builds with (pybind11, NumPy), what its tests run (pytest, Dask,
+# distributed, pandas) and the peer its benchmark compares with (pyproj).
+# Needs root for what is missing.
 set -euo pipefail
 
 missing=()
@@ -12,6 +15,10 @@ command -v cct >/dev/null 2>&1 || missing+=(proj-bin)
 if [ "$(uname -m)" = x86_64 ] && ! dpkg -s libsleef-dev >/dev/null 2>&1; then
   missing+=(libsleef-dev)
 fi
+for package in python3-dev python3-pybind11 pybind11-dev python3-numpy python3-pytest \
+  python3-dask python3-distributed python3-pandas python3-pyproj; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
 if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: missing ${missing[*]}; run as root or install them" >&2

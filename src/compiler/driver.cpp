@@ -7,11 +7,10 @@
 #include "config/ellipsoid_lookup.h"
 #include "platform/files.h"
 #include "platform/heap.h"
-#include "projections/frame.h"
+#include "compiler/projection_statement.h"
+#include "compiler/step_statements.h"
 #include "reading/fields.h"
 #include "reading/reader.h"
-#include "steps/formula_statement.h"
-#include "steps/height.h"
 #include "steps/simple_steps.h"
 
 namespace {
@@ -125,24 +124,18 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return 1;
     case TokXysub:
       return CompileXysub(s, st, cursor, error);
-    case TokCartgeo:
-    case TokGeocart:
-      return CompileGeocentricStatement(code, t->ellipsoidA, t->ellipsoidF, &s.runningType,
-                                        s.tail, error);
-    case TokStack:
-      return CompileStack(st, cursor, t->chain, s.tail, error);
-    case TokReturn:
-      return CompileReturn(st, cursor, t->chain, s.tail, error);
-    case TokFormel:
-      return CompileFormula(st, cursor, s.tail, error);
-    case TokHtrans:
-      return CompileHeightStatement(st, cursor, &s.heightKind, s.tail, error);
     case TokProj:
       return CompileProjection(t->ellipsoidA, t->ellipsoidF, &s.runningType, st, cursor, s.tail,
                                &s.secondStep, error);
-    default:
+    default: {
+      StepStatement statement{st,           cursor,        code,     false, t->ellipsoidA,
+                              t->ellipsoidF, &s.runningType, &s.heightKind, t->chain, s.tail,
+                              error};
+      const int compiled = CompileTableStatement(statement);
+      if (compiled >= 0) return compiled;
       *error = ErrBadKeyword;
       return 0;
+    }
   }
 }
 

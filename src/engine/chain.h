@@ -5,8 +5,6 @@
 #include "steps/step.h"
 #include "projections/turns.h"
 
-// One step other than STACK and RETURN on one point.
-void RunStep(const Step* step, double* point);
 // Every step runs over a block of points before the next step; the results
 // are those of running each point through the whole chain in turn. The chain
 // is only read, so any number of calls may run it at once. in == out is in

@@ -23,5 +23,5 @@ bool ChooseVectorLanes(bool configured) {
 void OverrideVectorLanes(int choice) { overrideChoice = choice; }
 
 #ifndef RUVIZE32_VECTOR_LANES
-bool RunStepLanes(const Step*, CoordinateBlock*, int) { return false; }
+bool RunStepLanes(int, const Step*, CoordinateBlock*, int) { return false; }
 #endif

@@ -13,6 +13,7 @@ bool ChooseVectorLanes(bool configured);
 // 0 forces the scalar path, 1 the vector path where it can run.
 void OverrideVectorLanes(int choice);
 
-// Runs a formula step over the first count points of the block (a multiple
-// of VectorLaneWidth); false when the step's kind has no lane formulas.
-bool RunStepLanes(const Step* step, CoordinateBlock* block, int count);
+// Runs a formula step, of the unit at that place of the kind table, over the
+// first count points of the block (a multiple of VectorLaneWidth); false when
+// the unit has no lane formulas.
+bool RunStepLanes(int unit, const Step* step, CoordinateBlock* block, int count);

@@ -9,8 +9,8 @@
 
 #include <limits>
 
-#include "engine/formula_steps.h"
 #include "engine/vector_lanes.h"
+#include "kinds/step_units.h"
 
 namespace {
 
@@ -95,17 +95,23 @@ void SinhCosh(Lanes4 x, Lanes4* sh, Lanes4* ch) {
 
 static_assert(VectorLaneWidth == 4);
 
-bool RunStepLanes(const Step* step, CoordinateBlock* block, int count) {
+bool RunStepLanes(int unit, const Step* step, CoordinateBlock* block, int count) {
   double* x = block->coordinate[0];
   double* y = block->coordinate[1];
   double* z = block->coordinate[2];
-  for (int i = 0; i < count; i += VectorLaneWidth) {
-    Lanes4 p[3] = {Lanes4(_mm256_loadu_pd(x + i)), Lanes4(_mm256_loadu_pd(y + i)),
-                   Lanes4(_mm256_loadu_pd(z + i))};
-    if (!RunFormulaStep(step, p)) return false;  // decided by the kind, at the first group
-    _mm256_storeu_pd(x + i, p[0].v);
-    _mm256_storeu_pd(y + i, p[1].v);
-    _mm256_storeu_pd(z + i, p[2].v);
-  }
-  return true;
+  bool ran = false;
+  VisitUnitAt(unit, [&]<class Unit>() {
+    if constexpr (Unit::Lanes) {
+      for (int i = 0; i < count; i += VectorLaneWidth) {
+        Lanes4 p[3] = {Lanes4(_mm256_loadu_pd(x + i)), Lanes4(_mm256_loadu_pd(y + i)),
+                       Lanes4(_mm256_loadu_pd(z + i))};
+        Unit::Run(step, p);
+        _mm256_storeu_pd(x + i, p[0].v);
+        _mm256_storeu_pd(y + i, p[1].v);
+        _mm256_storeu_pd(z + i, p[2].v);
+      }
+      ran = true;
+    }
+  });
+  return ran;
 }

@@ -1,48 +1,15 @@
 #include "kinds/step_kinds.h"
 
-#include "steps/simple_steps.h"
-#include "steps/height.h"
-#include "steps/plane_formulas.h"
-#include "steps/seven_param.h"
-#include "projections/frame.h"
-
-namespace {
-
-constexpr StepKind StepKinds[] = {
-    {StepGeoCart, "GEOCART", false, DescribeGeocentric},
-    {StepCartGeo, "CARTGEO", true, DescribeGeocentric},
-    {StepXysub, "XYSUB", false, DescribeXysub},
-    {StepStack, "STACK", false, DescribeStack},
-    {StepReturn, "RETURN", false, DescribeReturn},
-    {StepAffine, "6-PAR", false, DescribeAffine},
-    {StepComplexPolynomial, "KONFORM", false, DescribePolynomial},
-    {StepPolynomial, "POLYNOM", false, DescribePolynomial},
-    {StepPairedPolynomial, "APOLYNOM", false, DescribePolynomial},
-    {StepHeightFormula, "2-PAR", false, DescribeHeightFormula},
-    {StepSetHeight, "HTRANS", false, DescribeSetHeight},
-    {StepSevenParamForward, "BW", false, DescribeSevenParam},
-    {StepSevenParamInverse, "BW", true, DescribeSevenParam},
-    {StepGaussForward, "GAUSS", false, DescribeGauss},
-    {StepGaussInverse, "GAUSS", true, DescribeGauss},
-    {StepLambertForward, "LAMBERT", false, DescribeLambert},
-    {StepLambertInverse, "LAMBERT", true, DescribeLambert},
-    {StepMercatorForward, "MERCATOR", false, DescribeMercator},
-    {StepMercatorInverse, "MERCATOR", true, DescribeMercator},
-    {StepObliqueMercatorForward, "OBLIQUEMERCATOR", false, DescribeObliqueMercator},
-    {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true, DescribeObliqueMercator},
-    {StepStereoForward, "STEREOGR", false, DescribeStereo},
-    {StepStereoInverse, "STEREOGR", true, DescribeStereo},
-    {StepEqualAreaForward, "LAMBERTAZEQAREA", false, DescribeEqualArea},
-    {StepEqualAreaInverse, "LAMBERTAZEQAREA", true, DescribeEqualArea},
-};
-
-}  // namespace
+#include "kinds/step_units.h"
 
 const StepKind* FindStepKind(int32_t type) {
-  for (const StepKind& kind : StepKinds) {
-    if (kind.type == type) return &kind;
-  }
-  return nullptr;
+  const StepKind* found = nullptr;
+  VisitUnitOf(type, [&]<class Unit>() {
+    for (const StepKind& kind : Unit::Kinds) {
+      if (kind.type == type) found = &kind;
+    }
+  });
+  return found;
 }
 
 bool IsInverseStep(const Step* step) {
@@ -65,7 +32,7 @@ std::vector<ruvize::StepDescription> DescribeChain(const Step* chain) {
     if (kind == nullptr) continue;
     d.keyword = kind->keyword;
     d.direction = IsInverseStep(step) ? ruvize::Direction::Inverse : ruvize::Direction::Forward;
-    kind->describe(step, &d);
+    VisitUnitOf(step->type, [&]<class Unit>() { Unit::Describe(step, &d); });
     // Which STACK a RETURN restores is known only from the chain.
     if (step->type == StepStack) {
       stackPlaces.push_back(static_cast<int32_t>(steps.size()) - 1);

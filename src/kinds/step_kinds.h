@@ -1,19 +1,10 @@
-// The table of step kinds: each step type with the keyword of the statement
-// that makes it, its direction and its unit's Describe.
+// What the kind table tells of a compiled step.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "steps/step.h"
 #include "ruvize.hpp"
-
-struct StepKind {
-  int32_t type;
-  const char* keyword;
-  // An inverse kind; the kinds that take INVERS keep it in their record.
-  bool inverse;
-  void (*describe)(const Step* step, ruvize::StepDescription* description);
-};
 
 // The row of a step type, or null for a type no compile makes.
 const StepKind* FindStepKind(int32_t type);

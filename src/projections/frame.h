@@ -1,5 +1,5 @@
-// The PROJ statement: its direction, its step and the operand readers that
-// every projection shares.
+// A PROJ statement as the projections' compile operations see it, and the
+// operand readers that every projection shares.
 #pragma once
 #include <cstdint>
 
@@ -8,14 +8,6 @@
 #include "reading/angles.h"
 #include "reading/fields.h"
 #include "steps/step.h"
-#include "ruvize.hpp"
-
-// Compiles the rest of a PROJ statement on the ellipsoid (a, f). A running
-// type of LATLONG gives a forward step, PLAN or CART an inverse one; the
-// running type becomes what the step produces. The first step is written into
-// link, a second one (two-zone GAUSS) into *secondStep, which is null otherwise.
-int CompileProjection(double a, double f, int32_t* runningType, const char* statement,
-                      int* cursor, Step** link, Step** secondStep, int32_t* error);
 
 // One PROJ statement after its projection keyword, as the readers see it.
 struct ProjectionStatement {
@@ -62,18 +54,3 @@ inline int ReadNumberPairOperand(const ProjectionStatement& ps, double* first, d
   return NextNumberPair(ps.statement, ps.cursor, first, second, ps.error);
 }
 
-// The operand readers, one per projection; each links its step first.
-// Their Describe functions state the operands as the statement gave them.
-int CompileGauss(ProjectionStatement& ps);
-int CompileLambert(ProjectionStatement& ps);
-int CompileMercator(ProjectionStatement& ps);
-int CompileObliqueMercator(ProjectionStatement& ps);
-int CompileStereo(ProjectionStatement& ps);
-int CompileEqualArea(ProjectionStatement& ps);
-
-void DescribeGauss(const Step* step, ruvize::StepDescription* d);
-void DescribeLambert(const Step* step, ruvize::StepDescription* d);
-void DescribeMercator(const Step* step, ruvize::StepDescription* d);
-void DescribeObliqueMercator(const Step* step, ruvize::StepDescription* d);
-void DescribeStereo(const Step* step, ruvize::StepDescription* d);
-void DescribeEqualArea(const Step* step, ruvize::StepDescription* d);

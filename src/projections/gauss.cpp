@@ -68,7 +68,7 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
 
 }  // namespace
 
-int CompileGauss(ProjectionStatement& ps) {
+int GaussUnit::Compile(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<GaussStep>(ps);
   if (step == nullptr) return 0;
   if (!ReadZone(ps, step)) return 0;
@@ -77,7 +77,7 @@ int CompileGauss(ProjectionStatement& ps) {
   return CompileSecondZone(ps, step);
 }
 
-void DescribeGauss(const Step* step, ruvize::StepDescription* d) {
+void GaussUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const GaussStep*>(step);
   d->method = "transverse Mercator (Gauss-Krueger series)";
   AddEllipsoid(d, s->a, s->f);

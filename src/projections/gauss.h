@@ -2,9 +2,12 @@
 // order in n, closed-form in both directions.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct GaussParams {
   double scaledRadius;       // k0 times the rectifying radius
@@ -109,3 +112,16 @@ void GaussInverse(T* point, const GaussParams& params) {
   point[0] = SumSineSeries(chi, params.conformal);
   point[1] = Select(Fabs(cosXi) <= gauss_detail::PoleCosine, T(0.0), Atan2(sinhEta, cosXi));
 }
+
+// The GAUSS unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its formulas and its description.
+struct GaussUnit : ProjectionUnit<GaussUnit, GaussStep> {
+  static constexpr StepKind Kinds[] = {{StepGaussForward, "GAUSS", false}, {StepGaussInverse, "GAUSS", true}};
+  static constexpr int32_t Keyword = TokGauss;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Formulas(bool forward, T* p, const GaussParams& params) {
+    forward ? GaussForward(p, params) : GaussInverse(p, params);
+  }
+};

@@ -28,7 +28,7 @@ void SetupLambert(bool forward, int count, const double parallels[2], double a, 
   }
 }
 
-int CompileLambert(ProjectionStatement& ps) {
+int LambertUnit::Compile(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<LambertStep>(ps);
   if (step == nullptr) return 0;
   step->a = ps.a;
@@ -61,7 +61,7 @@ int CompileLambert(ProjectionStatement& ps) {
   return 1;
 }
 
-void DescribeLambert(const Step* step, ruvize::StepDescription* d) {
+void LambertUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const LambertStep*>(step);
   d->method = "Lambert conformal conic";
   AddEllipsoid(d, s->a, s->f);

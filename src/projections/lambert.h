@@ -2,9 +2,12 @@
 // through the conformal latitude.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct LambertParams {
   double rhoScale;            // a·F; negative for a cone of the southern hemisphere
@@ -68,3 +71,16 @@ void LambertInverse(T* point, const LambertParams& params) {
   point[0] = phi;
   point[1] = lam;
 }
+
+// The LAMBERT unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its formulas and its description.
+struct LambertUnit : ProjectionUnit<LambertUnit, LambertStep> {
+  static constexpr StepKind Kinds[] = {{StepLambertForward, "LAMBERT", false}, {StepLambertInverse, "LAMBERT", true}};
+  static constexpr int32_t Keyword = TokLambert;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Formulas(bool forward, T* p, const LambertParams& params) {
+    forward ? LambertForward(p, params) : LambertInverse(p, params);
+  }
+};

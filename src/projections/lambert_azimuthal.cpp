@@ -31,7 +31,7 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
   }
 }
 
-int CompileEqualArea(ProjectionStatement& ps) {
+int EqualAreaUnit::Compile(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<EqualAreaStep>(ps);
   if (step == nullptr) return 0;
   step->a = ps.a;
@@ -44,7 +44,7 @@ int CompileEqualArea(ProjectionStatement& ps) {
   return 1;
 }
 
-void DescribeEqualArea(const Step* step, ruvize::StepDescription* d) {
+void EqualAreaUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const EqualAreaStep*>(step);
   d->method = "Lambert azimuthal equal-area";
   AddEllipsoid(d, s->a, s->f);

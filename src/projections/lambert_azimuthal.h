@@ -4,9 +4,12 @@
 #include <cstdint>
 
 #include "steps/lanes.h"
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/authalic_latitude.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 #include "projections/turns.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
@@ -87,3 +90,16 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
   point[0] = mirror * LatitudeOfQ(q, params.authalic);
   point[1] = mirror * lam;
 }
+
+// The LAMBERTAZEQAREA unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its formulas and its description.
+struct EqualAreaUnit : ProjectionUnit<EqualAreaUnit, EqualAreaStep> {
+  static constexpr StepKind Kinds[] = {{StepEqualAreaForward, "LAMBERTAZEQAREA", false}, {StepEqualAreaInverse, "LAMBERTAZEQAREA", true}};
+  static constexpr int32_t Keyword = TokLambertAzEqArea;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Formulas(bool forward, T* p, const EqualAreaParams& params) {
+    forward ? EqualAreaForward(p, params) : EqualAreaInverse(p, params);
+  }
+};

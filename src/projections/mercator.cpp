@@ -13,7 +13,7 @@ void SetupMercator(bool forward, double a, double f, double phiTs, double k0,
   params->mercatorRadius = (std::cos(phiTs) * a * k0) / std::sqrt(1 - ((2 - f) * s * s) * f);
 }
 
-int CompileMercator(ProjectionStatement& ps) {
+int MercatorUnit::Compile(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<MercatorStep>(ps);
   if (step == nullptr) return 0;
   step->a = ps.a;
@@ -34,7 +34,7 @@ int CompileMercator(ProjectionStatement& ps) {
   return 1;
 }
 
-void DescribeMercator(const Step* step, ruvize::StepDescription* d) {
+void MercatorUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const MercatorStep*>(step);
   d->method = "Mercator";
   AddEllipsoid(d, s->a, s->f);

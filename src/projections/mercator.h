@@ -2,9 +2,12 @@
 // parallels ±φts, through the conformal latitude.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct MercatorParams {
   double mercatorRadius;      // a·k0·cos φts / sqrt(1 − e² sin² φts)
@@ -59,3 +62,16 @@ void MercatorInverse(T* point, const MercatorParams& params) {
   point[0] = Select(x < 0, -phi, phi);
   point[1] = y / params.mercatorRadius;
 }
+
+// The MERCATOR unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its formulas and its description.
+struct MercatorUnit : ProjectionUnit<MercatorUnit, MercatorStep> {
+  static constexpr StepKind Kinds[] = {{StepMercatorForward, "MERCATOR", false}, {StepMercatorInverse, "MERCATOR", true}};
+  static constexpr int32_t Keyword = TokMercator;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Formulas(bool forward, T* p, const MercatorParams& params) {
+    forward ? MercatorForward(p, params) : MercatorInverse(p, params);
+  }
+};

@@ -87,7 +87,7 @@ bool ReadAzimuthMark(const ProjectionStatement& ps) {
 
 }  // namespace
 
-int CompileObliqueMercator(ProjectionStatement& ps) {
+int ObliqueMercatorUnit::Compile(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<ObliqueMercatorStep>(ps);
   if (step == nullptr) return 0;
   step->a = ps.a;
@@ -115,7 +115,7 @@ int CompileObliqueMercator(ProjectionStatement& ps) {
   return 1;
 }
 
-void DescribeObliqueMercator(const Step* step, ruvize::StepDescription* d) {
+void ObliqueMercatorUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const ObliqueMercatorStep*>(step);
   AddEllipsoid(d, s->a, s->f);
   const double* angles = s->angles;

@@ -2,10 +2,13 @@
 // central line, given by its centre and azimuth or by two points on it.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 #include "projections/turns.h"
+#include "projections/unit.h"
 
 struct ObliqueMercatorParams {
   double hotineA;  // length unit of a
@@ -111,3 +114,16 @@ void ObliqueMercatorInverse(T* point, const ObliqueMercatorParams& params) {
   point[0] = Select(pole, Select(U >= 0, T(QuarterTurn), T(-QuarterTurn)), phi);
   point[1] = Select(pole, T(0), lam);
 }
+
+// The OBLIQUEMERCATOR unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its formulas and its description.
+struct ObliqueMercatorUnit : ProjectionUnit<ObliqueMercatorUnit, ObliqueMercatorStep> {
+  static constexpr StepKind Kinds[] = {{StepObliqueMercatorForward, "OBLIQUEMERCATOR", false}, {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true}};
+  static constexpr int32_t Keyword = TokObliqueMercator;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Formulas(bool forward, T* p, const ObliqueMercatorParams& params) {
+    forward ? ObliqueMercatorForward(p, params) : ObliqueMercatorInverse(p, params);
+  }
+};

@@ -40,3 +40,11 @@ void LeaveProjection(const ProjectionOrigin& origin, bool forward, T* p) {
   p[1] += origin.centralMeridian;
   if (origin.wrapsInverse) p[1] = WrapLongitude(p[1]);
 }
+
+// formula(p) between the shifts.
+template <class T, class Formula>
+void Project(const ProjectionOrigin& origin, bool forward, T* p, Formula formula) {
+  EnterProjection(origin, forward, p);
+  formula(p);
+  LeaveProjection(origin, forward, p);
+}

@@ -34,7 +34,7 @@ void SetupStereo(bool forward, double a, double f, double phi0, double phiS, dou
   if (!forward) MakeConformalSeries(false, f, &params->conformal);
 }
 
-int CompileStereo(ProjectionStatement& ps) {
+int StereoUnit::Compile(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<StereoStep>(ps);
   if (step == nullptr) return 0;
   step->a = ps.a;
@@ -52,7 +52,7 @@ int CompileStereo(ProjectionStatement& ps) {
   return 1;
 }
 
-void DescribeStereo(const Step* step, ruvize::StepDescription* d) {
+void StereoUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const StereoStep*>(step);
   d->method = s->params.cosChi0 < StereoTiny ? "polar stereographic (conformal sphere)"
                                               : "oblique stereographic (conformal sphere)";

@@ -2,9 +2,12 @@
 // equatorial) aspect, and polar aspect with a latitude of true scale.
 #pragma once
 
+#include "ruvize.hpp"
+#include "reading/keywords.h"
 #include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
+#include "projections/unit.h"
 
 struct StereoParams {
   double stereoScale;     // length unit of a
@@ -76,3 +79,16 @@ void StereoInverse(T* point, const StereoParams& params) {
   point[0] = Select(atOrigin, T(params.originLatitude), mirror * SumSineSeries(chi, params.conformal));
   point[1] = Select(atOrigin, T(0), mirror * lam);
 }
+
+// The STEREOGR unit: its rows of the kind table, its compile operation (the
+// operands after the keyword), its formulas and its description.
+struct StereoUnit : ProjectionUnit<StereoUnit, StereoStep> {
+  static constexpr StepKind Kinds[] = {{StepStereoForward, "STEREOGR", false}, {StepStereoInverse, "STEREOGR", true}};
+  static constexpr int32_t Keyword = TokStereogr;
+  static int Compile(ProjectionStatement& ps);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Formulas(bool forward, T* p, const StereoParams& params) {
+    forward ? StereoForward(p, params) : StereoInverse(p, params);
+  }
+};

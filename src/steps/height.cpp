@@ -20,34 +20,33 @@ int AppendSetHeight(double height, Step** link, int32_t* error) {
 
 }  // namespace
 
-int CompileHeightStatement(const char* st, int* cursor, int32_t* heightKind, Step** link,
-                           int32_t* error) {
+int SetHeightUnit::Compile(StepStatement& s) {
+  const char* st = s.statement;
+  int* cursor = s.cursor;
+  int32_t* error = s.error;
   int32_t kind;
   if (!NextKeyword(st, cursor, &kind, error)) return 0;
   if (kind != TokNormal && kind != TokEllipsoid) {
     *error = ErrBadKeyword;
     return 0;
   }
-  *heightKind = kind;
+  *s.heightKind = kind;
   // Only a field that begins with a digit is a value: "-5" is a bad keyword.
   if (IsDigit(st[*cursor])) {
     double value;
-    return NextNumber(st, cursor, &value, error) && AppendSetHeight(value, link, error);
+    return NextNumber(st, cursor, &value, error) && AppendSetHeight(value, s.link, error);
   }
   int32_t word;
   if (!NextKeyword(st, cursor, &word, error)) return 0;
-  return word == TokOdef ? AppendSetHeight(UndefinedHeight, link, error) : 1;
+  return word == TokOdef ? AppendSetHeight(UndefinedHeight, s.link, error) : 1;
 }
 
-int CompileHeightFormula(const char* st, int* cursor, Step** link, int32_t* error) {
-  int32_t kind;
-  bool inverse;
-  if (!ReadFormulaKind(st, cursor, &kind, &inverse, error)) return 0;
-  if (kind != Tok2Par) {
-    *error = ErrBadKeyword;
-    return 0;
-  }
-  auto* s = AppendStep<HeightFormulaStep>(link, StepHeightFormula, error);
+int HeightFormulaUnit::Compile(StepStatement& statement) {
+  const char* st = statement.statement;
+  int* cursor = statement.cursor;
+  int32_t* error = statement.error;
+  const bool inverse = statement.inverse;
+  auto* s = AppendStep<HeightFormulaStep>(statement.link, StepHeightFormula, error);
   if (s == nullptr) return 0;
   double b, a;
   if (!NextNumber(st, cursor, &b, error) || !NextNumber(st, cursor, &a, error)) return 0;
@@ -66,14 +65,14 @@ int CompileHeightFormula(const char* st, int* cursor, Step** link, int32_t* erro
   return 1;
 }
 
-void DescribeHeightFormula(const Step* step, ruvize::StepDescription* d) {
+void HeightFormulaUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const HeightFormulaStep*>(step);
   d->method = "linear height formula h' = a h + b";
   AddMetres(d, "b", s->writtenB);
   AddOperand(d, "a", s->writtenA);
 }
 
-void DescribeSetHeight(const Step* step, ruvize::StepDescription* d) {
+void SetHeightUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const double height = static_cast<const SetHeightStep*>(step)->height;
   d->method = "set height";
   if (height == UndefinedHeight) d->label = "ODEF";

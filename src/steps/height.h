@@ -5,17 +5,36 @@
 
 #include "steps/formula_statement.h"
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
 // Written by ODEF.
 constexpr double UndefinedHeight = SmallestNormal;
 
-// HTRANS kind value|ODEF|keyword: after the statement keyword. Another keyword
-// than ODEF appends no step.
-int CompileHeightStatement(const char* statement, int* cursor, int32_t* heightKind, Step** link,
-                           int32_t* error);
-void DescribeHeightFormula(const Step* step, ruvize::StepDescription* d);
-void DescribeSetHeight(const Step* step, ruvize::StepDescription* d);
 
-// FORMEL HTRANS [INVERS] 2-PAR B A: after the family word; h' = A h + B.
-int CompileHeightFormula(const char* statement, int* cursor, Step** link, int32_t* error);
+
+// FORMEL HTRANS [INVERS] 2-PAR B A; h' = A h + B.
+struct HeightFormulaUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepHeightFormula, "2-PAR", false}};
+  static constexpr int32_t Family = TokHtrans;
+  static constexpr int32_t Keywords[] = {Tok2Par};
+  static int Compile(StepStatement& s);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const HeightFormulaStep*>(step);
+    p[2] = s->factor * p[2] + s->addend;
+  }
+};
+
+// HTRANS kind value|ODEF|keyword. Another keyword than ODEF appends no step.
+struct SetHeightUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepSetHeight, "HTRANS", false}};
+  static constexpr int32_t Statements[] = {TokHtrans};
+  static int Compile(StepStatement& s);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    p[2] = static_cast<const SetHeightStep*>(step)->height;
+  }
+};

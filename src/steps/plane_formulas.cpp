@@ -10,13 +10,6 @@
 #include "steps/formula_statement.h"
 #include "steps/describe.h"
 
-void ApplyAffine(double* p, const AffineParams& s) {
-  const double x = p[0];
-  const double y = p[1];
-  p[0] = s.x0 + s.m11 * x + s.m12 * y;
-  p[1] = s.y0 + s.m21 * x + s.m22 * y;
-}
-
 void EvalComplexPolynomial(double* p, int32_t degree, const double* coef) {
   const double u = p[0];
   const double v = p[1];
@@ -149,24 +142,15 @@ int CompilePolynomial(const char* st, int* cursor, int32_t kind, bool inverse, S
 
 }  // namespace
 
-int CompilePlaneFormula(const char* st, int* cursor, Step** link, int32_t* error) {
-  int32_t kind;
-  bool inverse;
-  if (!ReadFormulaKind(st, cursor, &kind, &inverse, error)) return 0;
-  switch (kind) {
-    case Tok6Par:
-      return CompileAffine(st, cursor, inverse, link, error);
-    case TokKonform:
-    case TokPolynom:
-    case TokApolynom:
-      return CompilePolynomial(st, cursor, kind, inverse, link, error);
-    default:
-      *error = ErrBadKeyword;
-      return 0;
-  }
+int AffineUnit::Compile(StepStatement& s) {
+  return CompileAffine(s.statement, s.cursor, s.inverse, s.link, s.error);
 }
 
-void DescribeAffine(const Step* step, ruvize::StepDescription* d) {
+int PolynomialUnit::Compile(StepStatement& s) {
+  return CompilePolynomial(s.statement, s.cursor, s.keyword, s.inverse, s.link, s.error);
+}
+
+void AffineUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const AffineStep*>(step);
   const AffineParams& w = s->written;
   d->method = "affine (six parameters)";
@@ -178,7 +162,7 @@ void DescribeAffine(const Step* step, ruvize::StepDescription* d) {
   AddOperand(d, "m22", w.m22);
 }
 
-void DescribePolynomial(const Step* step, ruvize::StepDescription* d) {
+void PolynomialUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const PolynomialStep*>(step);
   d->method = s->type == StepComplexPolynomial ? "complex polynomial" : "polynomial pair";
   AddOperand(d, "degree", s->degree);
@@ -189,4 +173,15 @@ void DescribePolynomial(const Step* step, ruvize::StepDescription* d) {
   const int64_t terms = s->type == StepComplexPolynomial ? n + 1 : (n + 1) * (n + 2) / 2;
   const double* coef = PolynomialCoefficients(s);
   d->coefficients.assign(coef, coef + 2 * terms);
+}
+
+void PolynomialUnit::Run(const Step* step, double* p) {
+  const auto* s = static_cast<const PolynomialStep*>(step);
+  p[0] = (p[0] - s->centreX) * s->invScale;
+  p[1] = (p[1] - s->centreY) * s->invScale;
+  if (step->type == StepComplexPolynomial) {
+    EvalComplexPolynomial(p, s->degree, PolynomialCoefficients(s));
+  } else {
+    EvalPolynomialPair(p, s->degree, PolynomialCoefficients(s));
+  }
 }

@@ -4,9 +4,16 @@
 #include <cstdint>
 
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
-void ApplyAffine(double* point, const AffineParams& params);
+template <class T>
+void ApplyAffine(T* p, const AffineParams& s) {
+  const T x = p[0];
+  const T y = p[1];
+  p[0] = s.x0 + s.m11 * x + s.m12 * y;
+  p[1] = s.y0 + s.m21 * x + s.m22 * y;
+}
 
 // The polynomials read the centred and scaled coordinates (u, v) from the
 // point and write (x', y') over them. The coefficients are pairs: complex
@@ -15,8 +22,31 @@ void ApplyAffine(double* point, const AffineParams& params);
 void EvalComplexPolynomial(double* point, int32_t degree, const double* coef);
 void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 
-void DescribeAffine(const Step* step, ruvize::StepDescription* d);
-void DescribePolynomial(const Step* step, ruvize::StepDescription* d);
 
-// FORMEL PLAN [INVERS] kind ...: after the family word.
-int CompilePlaneFormula(const char* statement, int* cursor, Step** link, int32_t* error);
+
+// FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
+struct AffineUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepAffine, "6-PAR", false}};
+  static constexpr int32_t Family = TokPlan;
+  static constexpr int32_t Keywords[] = {Tok6Par};
+  static int Compile(StepStatement& s);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    ApplyAffine(p, static_cast<const AffineStep*>(step)->params);
+  }
+};
+
+// The polynomials work on coordinates centred and scaled at compile time; the
+// result is not scaled back. One point at a time: pow on lanes would round
+// otherwise.
+struct PolynomialUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepComplexPolynomial, "KONFORM", false},
+                                       {StepPolynomial, "POLYNOM", false},
+                                       {StepPairedPolynomial, "APOLYNOM", false}};
+  static constexpr int32_t Family = TokPlan;
+  static constexpr int32_t Keywords[] = {TokKonform, TokPolynom, TokApolynom};
+  static int Compile(StepStatement& s);
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  static void Run(const Step* step, double* p);
+};

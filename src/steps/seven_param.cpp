@@ -33,22 +33,18 @@ SevenParams MakeSevenParams(double tx, double ty, double tz, double rx, double r
   };
 }
 
-int CompileSevenParamStatement(const char* st, int* cursor, Step** link, int32_t* error) {
-  int32_t kind;
-  bool inverse;
-  if (!ReadFormulaKind(st, cursor, &kind, &inverse, error)) return 0;
-  if (kind != TokBw) {
-    *error = ErrBadKeyword;
-    return 0;
-  }
+int SevenParamUnit::Compile(StepStatement& statement) {
+  const char* st = statement.statement;
+  int* cursor = statement.cursor;
+  int32_t* error = statement.error;
   int32_t count;
   if (!NextInteger(st, cursor, &count, error)) return 0;
   if (count != SevenParamCount) {
     *error = ErrBadKeyword;
     return 0;
   }
-  const int32_t type = inverse ? StepSevenParamInverse : StepSevenParamForward;
-  auto* s = AppendStep<SevenParamStep>(link, type, error);
+  const int32_t type = statement.inverse ? StepSevenParamInverse : StepSevenParamForward;
+  auto* s = AppendStep<SevenParamStep>(statement.link, type, error);
   if (s == nullptr) return 0;
   double* v = s->written;
   for (int i = 0; i < SevenParamCount; ++i) {
@@ -58,7 +54,7 @@ int CompileSevenParamStatement(const char* st, int* cursor, Step** link, int32_t
   return 1;
 }
 
-void DescribeSevenParam(const Step* step, ruvize::StepDescription* d) {
+void SevenParamUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const SevenParamStep*>(step);
   static constexpr const char* Names[SevenParamCount] = {"tx", "ty", "tz", "rx", "ry", "rz",
                                                          "scale"};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
 // Translations in metres, rotations in seconds of arc, scale correction in
@@ -30,7 +31,23 @@ void SevenParamInverse(T* p, const SevenParams& q) {
   for (int i = 0; i < 3; ++i) p[i] = (r[i] * x + r[3 + i] * y + r[6 + i] * z) / q.scale;
 }
 
-void DescribeSevenParam(const Step* step, ruvize::StepDescription* d);
 
-// FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s: after the family word.
-int CompileSevenParamStatement(const char* statement, int* cursor, Step** link, int32_t* error);
+// FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s.
+struct SevenParamUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepSevenParamForward, "BW", false},
+                                       {StepSevenParamInverse, "BW", true}};
+  static constexpr int32_t Family = TokCart;
+  static constexpr int32_t Keywords[] = {TokBw};
+  static int Compile(StepStatement& s);
+  static constexpr bool Lanes = true;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const SevenParams& params = static_cast<const SevenParamStep*>(step)->params;
+    if (step->type == StepSevenParamForward) {
+      SevenParamForward(p, params);
+    } else {
+      SevenParamInverse(p, params);
+    }
+  }
+};

@@ -50,6 +50,18 @@ static int ReadComponents(const char* statement, int* cursor, int32_t* component
   return 1;
 }
 
+int StackUnit::Compile(StepStatement& s) {
+  return CompileStack(s.statement, s.cursor, s.chain, s.link, s.error);
+}
+
+int ReturnUnit::Compile(StepStatement& s) {
+  return CompileReturn(s.statement, s.cursor, s.chain, s.link, s.error);
+}
+
+int GeocentricUnit::Compile(StepStatement& s) {
+  return CompileGeocentricStatement(s.keyword, s.a, s.f, s.runningType, s.link, s.error);
+}
+
 int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
                  int32_t* error) {
   int32_t slot = 0;
@@ -91,29 +103,55 @@ int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** 
   return 1;
 }
 
-void DescribeGeocentric(const Step* step, ruvize::StepDescription* d) {
+void GeocentricUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const GeocentricStep*>(step);
   d->method = "geographic to geocentric";
   AddEllipsoid(d, s->a, s->f);
 }
 
-void DescribeXysub(const Step* step, ruvize::StepDescription* d) {
+void XysubUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const XysubStep*>(step);
   d->method = "shift of x and y";
   AddMetres(d, "dx", s->dx);
   AddMetres(d, "dy", s->dy);
 }
 
-void DescribeStack(const Step* step, ruvize::StepDescription* d) {
+void StackUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const StackStep*>(step);
   d->method = "save coordinates";
   d->components = s->components;
   d->label = s->name;
 }
 
-void DescribeReturn(const Step* step, ruvize::StepDescription* d) {
+void ReturnUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const ReturnStep*>(step);
   d->method = "restore coordinates";
   d->components = s->components;
   if (s->stack != nullptr) d->label = s->stack->name;
+}
+
+namespace {
+
+constexpr int32_t CoordinateFlags[3] = {CoordFirst, CoordSecond, CoordThird};
+
+}  // namespace
+
+// Every point of the block, padding included, is saved.
+void StackUnit::RunBlock(const Step* step, CoordinateBlock* block, int padded,
+                         const StackScratch& scratch) {
+  const auto* s = static_cast<const StackStep*>(step);
+  for (int c = 0; c < 3; ++c) {
+    if (!(s->components & CoordinateFlags[c])) continue;
+    std::memcpy(scratch.Row(s->slot, c), block->coordinate[c], sizeof(double) * padded);
+  }
+}
+
+void ReturnUnit::RunBlock(const Step* step, CoordinateBlock* block, int padded,
+                          const StackScratch& scratch) {
+  const auto* s = static_cast<const ReturnStep*>(step);
+  if (s->stack == nullptr) return;  // left by a failed compile
+  for (int c = 0; c < 3; ++c) {
+    if (!(s->components & CoordinateFlags[c])) continue;
+    std::memcpy(block->coordinate[c], scratch.Row(s->stack->slot, c), sizeof(double) * padded);
+  }
 }

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include "steps/geocentric.h"
 #include "steps/step.h"
+#include "steps/step_statement.h"
 #include "ruvize.hpp"
 
 // CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
@@ -12,9 +14,57 @@ int AppendXysubStep(double dx, double dy, Step** link, int32_t* error);
 // STACK: the chain so far gives the step its scratch slot.
 int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
                  int32_t* error);
-void DescribeGeocentric(const Step* step, ruvize::StepDescription* d);
-void DescribeXysub(const Step* step, ruvize::StepDescription* d);
-void DescribeStack(const Step* step, ruvize::StepDescription* d);
-void DescribeReturn(const Step* step, ruvize::StepDescription* d);
 int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** link,
                   int32_t* error);
+
+struct GeocentricUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepGeoCart, "GEOCART", false},
+                                       {StepCartGeo, "CARTGEO", true}};
+  static constexpr int32_t Statements[] = {TokGeocart, TokCartgeo};
+  static int Compile(StepStatement& s);
+  static constexpr bool Lanes = true;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const GeocentricStep*>(step);
+    if (step->type == StepGeoCart) {
+      GeographicToGeocentric(p, s->a, s->e2);
+    } else {
+      GeocentricToGeographic(p, s->a, s->e2);
+    }
+  }
+};
+
+// Appended by the driver at the ends of the system blocks (AppendXysubStep).
+struct XysubUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepXysub, "XYSUB", false}};
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const XysubStep*>(step);
+    p[0] += s->dx;
+    p[1] += s->dy;
+  }
+};
+
+// STACK and RETURN run on whole blocks, with the call's scratch; padded is
+// the count of points the block runs, padding included.
+struct StackUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepStack, "STACK", false}};
+  static constexpr int32_t Statements[] = {TokStack};
+  static int Compile(StepStatement& s);
+  static constexpr bool Block = true;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  static void RunBlock(const Step* step, CoordinateBlock* block, int padded,
+                       const StackScratch& scratch);
+};
+
+struct ReturnUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {{StepReturn, "RETURN", false}};
+  static constexpr int32_t Statements[] = {TokReturn};
+  static int Compile(StepStatement& s);
+  static constexpr bool Block = true;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  static void RunBlock(const Step* step, CoordinateBlock* block, int padded,
+                       const StackScratch& scratch);
+};

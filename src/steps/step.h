@@ -1,6 +1,7 @@
 // The nodes of a compiled chain: a shared header and the payload of each kind.
 // Projection steps are declared beside their projections.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "reading/keywords.h"
@@ -40,6 +41,32 @@ enum StepType : int32_t {
 struct Step {
   Step* next;
   int32_t type;
+};
+
+// A row of the kind table: a step type, the keyword of the statement that
+// makes it, and whether it computes the inverse of its method (the kinds that
+// take INVERS keep that in their record).
+struct StepKind {
+  int32_t type;
+  const char* keyword;
+  bool inverse;
+};
+
+// What a unit is unless it says otherwise: run one point at a time, on either
+// path. A unit with lane formulas sets Lanes; STACK and RETURN, which run on
+// whole blocks, set Block.
+struct PointUnit {
+  static constexpr bool Lanes = false;
+  static constexpr bool Block = false;
+};
+
+// The call's scratch: each STACK slot holds the coordinates of one block.
+struct StackScratch {
+  double* values;
+  int blockPoints;
+  double* Row(int32_t slot, int c) const {
+    return values + (3 * static_cast<std::size_t>(slot) + c) * blockPoints;
+  }
 };
 
 // CARTGEO and GEOCART.

@@ -1,3 +1,4 @@
+#include "compiler/projection_statement.h"
 #include "projections/frame.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/chain.h"
 #include "engine/vector_lanes.h"
-#include "projections/frame.h"
+#include "compiler/projection_statement.h"
 
 CompiledProjection::CompiledProjection(const std::string& rest, int32_t type, double a, double f)
     : text(rest), runningType(type) {

@@ -1,22 +1,25 @@
-#include "projections/frame.h"
+#include "compiler/projection_statement.h"
 
 #include "common/error_codes.h"
+#include "kinds/step_units.h"
+#include "projections/frame.h"
 #include "reading/keywords.h"
 
 namespace {
 
 constexpr double NoEllipsoid = -1.0;
 
+// The operands by the unit of the projection keyword.
 int CompileOperands(ProjectionStatement& ps) {
-  switch (ps.forwardType) {
-    case TokGauss: return CompileGauss(ps);
-    case TokLambert: return CompileLambert(ps);
-    case TokMercator: return CompileMercator(ps);
-    case TokObliqueMercator: return CompileObliqueMercator(ps);
-    case TokStereogr: return CompileStereo(ps);
-    case TokLambertAzEqArea: return CompileEqualArea(ps);
-    default: *ps.error = ErrBadKeyword; return 0;
-  }
+  int compiled = -1;
+  VisitUnits([&]<class Unit>() {
+    if constexpr (requires { Unit::Keyword; }) {
+      if (compiled < 0 && Unit::Keyword == ps.forwardType) compiled = Unit::Compile(ps);
+    }
+  });
+  if (compiled >= 0) return compiled;
+  *ps.error = ErrBadKeyword;
+  return 0;
 }
 
 }  // namespace

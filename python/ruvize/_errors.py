@@ -1,0 +1,26 @@
+"""The error of a description that does not compile."""
+
+
+class DescriptionError(ValueError):
+    """A description that does not compile, or cannot be found.
+
+    code: the library's error code; text: its Swedish text; explanation: the
+    same in English; statement and line: the statement at which the compile
+    stopped ("" and 0 when no statement is to blame).
+    """
+
+    def __init__(self, code, text, explanation, statement="", line=0):
+        # All in args, so that the error pickles (from a worker process).
+        super().__init__(code, text, explanation, statement, line)
+        self.code = code
+        self.text = text
+        self.explanation = explanation
+        self.statement = statement
+        self.line = line
+
+    def __str__(self):
+        message = f"error {self.code}: {self.text} ({self.explanation})"
+        if self.statement:
+            where = f"line {self.line}: " if self.line else ""
+            message += f"; {where}{self.statement}"
+        return message

@@ -1,0 +1,30 @@
+// The arrays and options a caller hands to transform: checked, never
+// converted. A wrong dtype raises TypeError, a wrong shape, layout or option
+// ValueError, each naming what was expected.
+#pragma once
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+#include "point_columns.h"
+
+namespace ruvize_python {
+
+// An (N, 2) or (N, 3) array of float64, C-contiguous; writeable when it is to
+// be changed in place.
+pybind11::array CheckRows(pybind11::handle points, bool writeable);
+PointColumns RowsOf(const pybind11::array& rows);
+
+// A 1-D array of float64, contiguous, as long as the first column (none for
+// the first column itself).
+pybind11::array CheckColumn(pybind11::handle column, const char* name, const pybind11::array* first,
+                            bool writeable);
+
+// Columns changed in place must not share memory: each point's values are
+// written back to where they came from.
+void CheckDisjoint(const pybind11::array* columns, int count);
+
+Angles ParseAngles(const std::string& angles);
+
+}  // namespace ruvize_python

@@ -1,0 +1,62 @@
+// The extension module ruvize._ruvize: the Transformer class over the engine.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include "transformer.h"
+
+namespace py = pybind11;
+using namespace pybind11::literals;
+using ruvize_python::Transformer;
+
+PYBIND11_MODULE(_ruvize, m) {
+  m.doc() = "Coordinate transformations compiled from descriptions, over NumPy arrays.";
+  m.attr("__version__") = RUVIZE_VERSION;
+  // Found now: the module's path may be relative to the directory of the import.
+  ruvize_python::PackageDirectory();
+
+  py::class_<Transformer>(m, "Transformer", R"(A compiled transformation description.
+
+Made by Transformer.from_file or Transformer.from_text; read-only once made, so
+one object may be used by any number of threads at once. Pickling carries the
+description text and its configuration directory, which must exist where the
+transformer is unpickled.)")
+      .def_static("from_file", &Transformer::FromFile, "path"_a, "config_dir"_a = py::none(),
+                  R"(Compiles a description file.
+
+A bare name that is no file in the current directory is searched for through
+the configuration's directories. config_dir: the directory of VUROVARE.INI
+and the ellipsoid file; by default the package's own.)")
+      .def_static("from_text", &Transformer::FromText, "text"_a, "config_dir"_a = py::none(),
+                  "Compiles a description held in a str (taken as UTF-8) or bytes.")
+      .def_property_readonly("source", &Transformer::Source, "The source system's name.")
+      .def_property_readonly("target", &Transformer::Target, "The target system's name.")
+      .def_property_readonly("steps", &Transformer::Steps,
+                             "The chain's steps, each a dict: keyword, method, direction, "
+                             "operands (name, value, unit), coefficients, components, label.")
+      .def_property_readonly("text", &Transformer::Text, "The description text.")
+      .def_property_readonly("config_dir", &Transformer::ConfigDir,
+                             "The configuration directory, or None for the package's own.")
+      .def("to_proj", &Transformer::ToProj,
+           "The PROJ pipeline that does the same to points, as `ruvize to-proj` writes it.")
+      .def("transform", &Transformer::Transform, "points"_a, py::kw_only(), "angles"_a = "deg",
+           "inplace"_a = false, "xy"_a = false,
+           R"(Transforms an (N, 2) or (N, 3) C-contiguous float64 array.
+
+Returns a new array, or with inplace=True the same one changed. Geographic
+ends are latitude, longitude in angles ('deg', 'rad' or 'gon'); plane ends
+northing, easting; xy=True puts easting and longitude first, as PROJ does.
+Points of two values have height 0 on the way in.)")
+      .def("transform_columns", &Transformer::TransformColumns, "x"_a, "y"_a,
+           "z"_a = py::none(), py::kw_only(), "angles"_a = "deg", "inplace"_a = false,
+           "xy"_a = false,
+           "Transforms separate 1-D float64 arrays; returns a tuple (x, y) or (x, y, z).")
+      .def("__copy__", [](const Transformer& t) { return t; })
+      .def("__deepcopy__", [](const Transformer& t, py::handle) { return t; }, "memo"_a)
+      .def("__repr__",
+           [](const Transformer& t) {
+             return py::str("<ruvize.Transformer {!r} -> {!r}>").format(t.Source(), t.Target());
+           })
+      .def(py::pickle([](const Transformer& t) { return t.State(); },
+                      [](py::tuple state) { return Transformer::FromState(std::move(state)); }));
+}

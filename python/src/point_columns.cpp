@@ -1,0 +1,96 @@
+#include "point_columns.h"
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+namespace ruvize_python {
+
+namespace {
+
+// Points per call of the engine: a block of rows stays in the cache between
+// the conversion, the chain and the conversion back.
+constexpr std::size_t BlockPoints = 4096;
+
+// The tool's factors, so that both give the same numbers.
+double RadiansPer(Angles angles) {
+  switch (angles) {
+    case Angles::Degrees: return std::numbers::pi / 180.0;
+    case Angles::Gons: return std::numbers::pi / 200.0;
+    case Angles::Radians: break;
+  }
+  return 1.0;
+}
+
+bool Swaps(const ruvize::SystemDescription& end, bool xy) {
+  return xy && end.kind != ruvize::SystemKind::Geocentric;
+}
+
+bool Geographic(const ruvize::SystemDescription& end) {
+  return end.kind == ruvize::SystemKind::Geographic;
+}
+
+void Gather(const PointColumns& in, std::size_t first, std::size_t n, EndConversion c,
+            double* rows) {
+  const std::size_t s = in.stride;
+  const double* north = in.column[c.swap ? 1 : 0] + first * s;
+  const double* east = in.column[c.swap ? 0 : 1] + first * s;
+  const double* height = in.column[2] != nullptr ? in.column[2] + first * s : nullptr;
+  for (std::size_t i = 0; i < n; ++i) {
+    // All three read before any is written: in place, rows are the input.
+    const double u = north[i * s] * c.scale;
+    const double v = east[i * s] * c.scale;
+    const double h = height != nullptr ? height[i * s] : 0.0;
+    rows[3 * i] = u;
+    rows[3 * i + 1] = v;
+    rows[3 * i + 2] = h;
+  }
+}
+
+void Scatter(const double* rows, std::size_t n, EndConversion c, const PointColumns& out,
+             std::size_t first) {
+  const std::size_t s = out.stride;
+  double* north = out.column[c.swap ? 1 : 0] + first * s;
+  double* east = out.column[c.swap ? 0 : 1] + first * s;
+  double* height = out.column[2] != nullptr ? out.column[2] + first * s : nullptr;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double u = rows[3 * i] * c.scale;
+    const double v = rows[3 * i + 1] * c.scale;
+    const double h = rows[3 * i + 2];
+    north[i * s] = u;
+    east[i * s] = v;
+    if (height != nullptr) height[i * s] = h;
+  }
+}
+
+}  // namespace
+
+EndConversion SourceConversion(const ruvize::SystemDescription& end, Angles angles, bool xy) {
+  return {Geographic(end) ? RadiansPer(angles) : 1.0, Swaps(end, xy)};
+}
+
+EndConversion TargetConversion(const ruvize::SystemDescription& end, Angles angles, bool xy) {
+  return {Geographic(end) ? 1.0 / RadiansPer(angles) : 1.0, Swaps(end, xy)};
+}
+
+void TransformPoints(const ruvize::Transformation& t, EndConversion source,
+                      EndConversion target, const PointColumns& in, const PointColumns& out,
+                      std::size_t count) {
+  const bool direct = in.Packed() && source.Identity();
+  const bool finish = !out.Packed() || !target.Identity();
+  // Rows of three are converted where they end up when the output has them.
+  std::vector<double> buffer(out.Packed() ? 0 : 3 * std::min(count, BlockPoints));
+  for (std::size_t first = 0; first < count; first += BlockPoints) {
+    const std::size_t n = std::min(BlockPoints, count - first);
+    double* rows = out.Packed() ? out.column[0] + 3 * first : buffer.data();
+    if (direct) {
+      t.Transform(in.column[0] + 3 * first, rows, n);
+    } else {
+      Gather(in, first, n, source, rows);
+      t.Transform(rows, n);
+    }
+    if (finish) Scatter(rows, n, target, out, first);
+  }
+}
+
+}  // namespace ruvize_python

@@ -1,0 +1,47 @@
+// Points as the caller holds them (rows of two or three values, or separate
+// columns; degrees or gons; easting first) run through a chain that takes
+// rows of three in radians, northing or latitude first.
+#pragma once
+#include <cstddef>
+
+#include "ruvize.hpp"
+
+namespace ruvize_python {
+
+// Where the values of each coordinate lie: value i of coordinate c at
+// column[c][i * stride]. No third column: heights go in as 0 and are dropped.
+struct PointColumns {
+  double* column[3] = {nullptr, nullptr, nullptr};
+  std::size_t stride = 0;
+
+  // Rows of three values one after another: the chain's own layout.
+  bool Packed() const {
+    return stride == 3 && column[1] == column[0] + 1 && column[2] == column[0] + 2;
+  }
+};
+
+// How one end of the chain differs from the caller's points: the factor to
+// radians (or its inverse) of the first two values, and whether they are
+// swapped.
+struct EndConversion {
+  double scale = 1.0;
+  bool swap = false;
+  bool Identity() const { return scale == 1.0 && !swap; }
+};
+
+enum class Angles { Degrees, Radians, Gons };
+
+// The caller's side of one end of the chain: angles only at geographic ends,
+// and PROJ's order (easting, longitude first) swaps every end but a geocentric
+// one, whose X Y Z PROJ keeps in the chain's order.
+EndConversion SourceConversion(const ruvize::SystemDescription& end, Angles angles, bool xy);
+EndConversion TargetConversion(const ruvize::SystemDescription& end, Angles angles, bool xy);
+
+// Transforms count points from in to out (the same columns for in place;
+// otherwise they must not overlap). Results depend on nothing but each
+// point, so any split of the points gives the same numbers.
+void TransformPoints(const ruvize::Transformation& t, EndConversion source,
+                      EndConversion target, const PointColumns& in, const PointColumns& out,
+                      std::size_t count);
+
+}  // namespace ruvize_python

@@ -1,0 +1,201 @@
+#include "transformer.h"
+
+#include <dlfcn.h>
+#include <pybind11/stl.h>
+
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "array_arguments.h"
+#include "point_columns.h"
+#include "proj_pipeline.h"
+#include "texts.h"
+
+namespace fs = std::filesystem;
+namespace py = pybind11;
+using namespace pybind11::literals;
+
+namespace ruvize_python {
+
+const std::string& PackageDirectory() {
+  static const std::string directory = [] {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&PackageDirectory), &info) == 0) return std::string();
+    std::error_code error;
+    return fs::absolute(info.dli_fname, error).parent_path().lexically_normal().string();
+  }();
+  return directory;
+}
+
+namespace {
+
+// The configuration as the caller named it: none for the package's own,
+// wherever the package lies.
+std::string NamedDirectory(const ruvize::Configuration& configuration) {
+  return configuration.directory == PackageDirectory() ? std::string() : configuration.directory;
+}
+
+// Absolute, so that a pickled transformer means the same directory in a
+// process started elsewhere. The package's own is named as a directory too:
+// the library's own place is held to the C exports' short paths.
+ruvize::Configuration ConfigurationFor(const Transformer::ConfigDirectory& directory) {
+  ruvize::Configuration configuration;
+  if (!directory) {
+    configuration.directory = PackageDirectory();
+    return configuration;
+  }
+  std::error_code error;
+  if (!fs::is_directory(*directory, error)) {
+    PyErr_SetString(PyExc_FileNotFoundError,
+                    ("the configuration directory '" + directory->string() + "' does not exist")
+                        .c_str());
+    throw py::error_already_set();
+  }
+  configuration.directory = fs::absolute(*directory, error).lexically_normal().string();
+  return configuration;
+}
+
+// As the tool takes it: a bare name of a file in the current directory is
+// that file; any other bare name is searched for through the configuration.
+std::string DescriptionName(const fs::path& path) {
+  std::string name = path.string();
+  std::error_code error;
+  if (name.find('/') == std::string::npos && fs::is_regular_file(path, error)) {
+    return "./" + name;
+  }
+  return name;
+}
+
+std::string TextBytes(py::handle text) {
+  if (py::isinstance<py::bytes>(text) || py::isinstance<py::str>(text)) {
+    return text.cast<std::string>();  // str as UTF-8
+  }
+  throw py::type_error("text must be str or bytes, not " + TypeName(text));
+}
+
+// Compiling reads files: other threads run meanwhile.
+template <typename Compile>
+ruvize::Compiled Unlocked(Compile compile) {
+  py::gil_scoped_release release;
+  return compile();
+}
+
+void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
+         std::size_t count, Angles angles, bool xy) {
+  const EndConversion source = SourceConversion(t.Source(), angles, xy);
+  const EndConversion target = TargetConversion(t.Target(), angles, xy);
+  py::gil_scoped_release release;
+  TransformPoints(t, source, target, in, out, count);
+}
+
+}  // namespace
+
+Transformer Transformer::FromCompiled(ruvize::Compiled compiled) {
+  if (!compiled) RaiseDescriptionError(compiled.error);
+  return Transformer(std::move(compiled.transformation));
+}
+
+Transformer Transformer::FromFile(const fs::path& path, const ConfigDirectory& directory) {
+  const ruvize::Configuration configuration = ConfigurationFor(directory);
+  const std::string name = DescriptionName(path);
+  return FromCompiled(Unlocked([&] { return ruvize::CompileFile(name, configuration); }));
+}
+
+Transformer Transformer::FromText(py::handle text, const ConfigDirectory& directory) {
+  const ruvize::Configuration configuration = ConfigurationFor(directory);
+  const std::string bytes = TextBytes(text);
+  return FromCompiled(Unlocked([&] { return ruvize::CompileText(bytes, configuration); }));
+}
+
+py::tuple Transformer::State() const {
+  const ruvize::Configuration& configuration = t_->UsedConfiguration();
+  return py::make_tuple(py::bytes(t_->Text()), py::bytes(NamedDirectory(configuration)),
+                        py::bytes(configuration.ellipsoidFile));
+}
+
+Transformer Transformer::FromState(py::tuple state) {
+  if (state.size() != 3) throw py::value_error("not the state of a ruvize.Transformer");
+  const auto text = state[0].cast<std::string>();
+  const auto directory = state[1].cast<std::string>();
+  ruvize::Configuration configuration = ConfigurationFor(
+      directory.empty() ? ConfigDirectory() : ConfigDirectory(directory));
+  configuration.ellipsoidFile = state[2].cast<std::string>();
+  return FromCompiled(Unlocked([&] { return ruvize::CompileText(text, configuration); }));
+}
+
+py::str Transformer::Source() const { return DecodeText(t_->Source().name); }
+py::str Transformer::Target() const { return DecodeText(t_->Target().name); }
+py::str Transformer::Text() const { return DecodeText(t_->Text()); }
+
+py::object Transformer::ConfigDir() const {
+  const std::string directory = NamedDirectory(t_->UsedConfiguration());
+  if (directory.empty()) return py::none();
+  return py::module_::import("os").attr("fsdecode")(py::bytes(directory));
+}
+
+py::list Transformer::Steps() const {
+  py::list steps;
+  for (const ruvize::StepDescription& step : t_->Steps()) {
+    py::list operands;
+    for (const ruvize::Operand& operand : step.operands) {
+      operands.append(py::dict("name"_a = DecodeText(operand.name), "value"_a = operand.value,
+                               "unit"_a = DecodeText(operand.unit)));
+    }
+    const bool forward = step.direction == ruvize::Direction::Forward;
+    steps.append(py::dict("keyword"_a = DecodeText(step.keyword),
+                          "method"_a = DecodeText(step.method),
+                          "direction"_a = forward ? "forward" : "inverse",
+                          "operands"_a = operands, "coefficients"_a = step.coefficients,
+                          "components"_a = step.components, "label"_a = DecodeText(step.label)));
+  }
+  return steps;
+}
+
+// The tool's own writer, so that both give the same pipeline.
+py::str Transformer::ToProj() const {
+  std::string pipeline, refusal;
+  if (!ChainToPipeline(*t_, &pipeline, &refusal)) {
+    throw py::value_error("no PROJ pipeline: " + refusal);
+  }
+  return pipeline;
+}
+
+py::array Transformer::Transform(py::handle points, const std::string& angles, bool inplace,
+                                 bool xy) const {
+  const Angles unit = ParseAngles(angles);
+  py::array in = CheckRows(points, inplace);
+  py::array out = inplace ? in
+                          : py::array(py::dtype::of<double>(),
+                                      std::vector<py::ssize_t>{in.shape(0), in.shape(1)});
+  Run(*t_, RowsOf(in), RowsOf(out), static_cast<std::size_t>(in.shape(0)), unit, xy);
+  return out;
+}
+
+py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z,
+                                        const std::string& angles, bool inplace,
+                                        bool xy) const {
+  const Angles unit = ParseAngles(angles);
+  const int count = z.is_none() ? 2 : 3;
+  py::array in[3];
+  in[0] = CheckColumn(x, "x", nullptr, inplace);
+  in[1] = CheckColumn(y, "y", &in[0], inplace);
+  if (count == 3) in[2] = CheckColumn(z, "z", &in[0], inplace);
+  if (inplace) CheckDisjoint(in, count);
+
+  const py::ssize_t n = in[0].shape(0);
+  py::array out[3];
+  PointColumns inColumns, outColumns;
+  inColumns.stride = outColumns.stride = 1;
+  for (int c = 0; c < count; ++c) {
+    out[c] = inplace ? in[c] : py::array(py::dtype::of<double>(), std::vector<py::ssize_t>{n});
+    inColumns.column[c] = static_cast<double*>(const_cast<void*>(in[c].data()));
+    outColumns.column[c] = static_cast<double*>(out[c].mutable_data());
+  }
+  Run(*t_, inColumns, outColumns, static_cast<std::size_t>(n), unit, xy);
+  py::tuple result(count);
+  for (int c = 0; c < count; ++c) result[c] = out[c];
+  return result;
+}
+
+}  // namespace ruvize_python

@@ -1,0 +1,137 @@
+"""What transform takes and gives: layouts, in place, columns, PROJ's order,
+and every input it refuses."""
+import numpy as np
+import pytest
+
+import ruvize
+from conftest import sweden
+
+TO_CART = "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ CART METER/ ELLIPSOID GRS80/ GEOCART/ SLUT/\n"
+
+
+def rows(shape=(4, 3), **kw):
+    return np.zeros(shape, **kw)
+
+
+def readonly(a):
+    a.flags.writeable = False
+    return a
+
+
+def test_rows_of_two_are_rows_of_three_at_height_zero(to_grid):
+    points = sweden(10)
+    points[:, 2] = 0.0
+    np.testing.assert_array_equal(to_grid.transform(points[:, :2].copy()),
+                                  to_grid.transform(points)[:, :2])
+
+
+def test_any_split_gives_the_same_numbers(to_grid):
+    # More points than the engine takes at once, and a tail.
+    points = sweden(10007)
+    whole = to_grid.transform(points)
+    pieces = [to_grid.transform(points[a:b]) for a, b in [(0, 1), (1, 4097), (4097, 10007)]]
+    np.testing.assert_array_equal(np.concatenate(pieces), whole)
+    np.testing.assert_array_equal(to_grid.transform(np.empty((0, 3))), np.empty((0, 3)))
+
+
+def test_in_place_and_on_a_copy(to_grid):
+    points = sweden(100)
+    given = points.copy()
+    result = to_grid.transform(points)
+    np.testing.assert_array_equal(points, given)
+    for width in (2, 3):
+        changed = given[:, :width].copy()
+        assert to_grid.transform(changed, inplace=True) is changed
+        np.testing.assert_array_equal(changed, result[:, :width])
+    np.testing.assert_array_equal(to_grid.transform(readonly(given.copy())), result)
+
+
+@pytest.mark.parametrize("angles,per_degree", [("rad", np.pi / 180.0), ("gon", 200.0 / 180.0)])
+def test_angle_units(to_grid, angles, per_degree):
+    points = sweden(20)
+    expected = to_grid.transform(points)
+    points[:, :2] *= per_degree
+    np.testing.assert_allclose(to_grid.transform(points, angles=angles), expected,
+                               rtol=0, atol=1e-8)
+
+
+def test_xy_swaps_plane_and_geographic_ends_but_not_geocentric(to_grid):
+    points = sweden(20)
+    grid = to_grid.transform(points)
+    swapped = np.ascontiguousarray(points[:, [1, 0, 2]])
+    np.testing.assert_array_equal(to_grid.transform(swapped, xy=True), grid[:, [1, 0, 2]])
+    cart = ruvize.Transformer.from_text(TO_CART)
+    np.testing.assert_array_equal(cart.transform(swapped, xy=True), cart.transform(points))
+
+
+def test_columns_give_what_rows_give(to_grid):
+    points = sweden(100)
+    expected = to_grid.transform(points)
+    lat, lon, h = (points[:, c].copy() for c in range(3))
+    x, y, z = to_grid.transform_columns(lat, lon, h)
+    np.testing.assert_array_equal(np.column_stack([x, y, z]), expected)
+    e, n = to_grid.transform_columns(lon, lat, xy=True)
+    np.testing.assert_array_equal(np.column_stack([n, e]), to_grid.transform(points[:, :2].copy()))
+    result = to_grid.transform_columns(lat, lon, h, inplace=True)
+    assert all(r is c for r, c in zip(result, (lat, lon, h)))
+    np.testing.assert_array_equal(np.column_stack([lat, lon, h]), expected)
+
+
+BAD_POINTS = [
+    # what, points, exception, words of the message
+    ("a list", [[59.0, 18.0, 0.0]], TypeError, "numpy.ndarray"),
+    ("integers", rows(dtype=np.int64), TypeError, "float64"),
+    ("float32", rows(dtype=np.float32), TypeError, "float64"),
+    ("big-endian", rows(dtype=">f8"), TypeError, "float64"),
+    ("objects", rows(dtype=object), TypeError, "float64"),
+    ("one column", rows((4, 1)), ValueError, "(N, 2) or (N, 3)"),
+    ("four columns", rows((4, 4)), ValueError, "(N, 2) or (N, 3)"),
+    ("1-D", np.zeros(3), ValueError, "(N, 2) or (N, 3)"),
+    ("3-D", rows((2, 2, 3)), ValueError, "(N, 2) or (N, 3)"),
+    ("Fortran order", np.asfortranarray(rows()), ValueError, "C-contiguous"),
+    ("every other row", rows((8, 3))[::2], ValueError, "C-contiguous"),
+    ("columns of a wider array", rows((4, 5))[:, :3], ValueError, "C-contiguous"),
+    ("unaligned", np.frombuffer(bytearray(8 * 12 + 1), offset=1).reshape(4, 3), ValueError,
+     "aligned"),
+]
+
+
+@pytest.mark.parametrize("what,points,exception,words", BAD_POINTS,
+                         ids=[case[0] for case in BAD_POINTS])
+def test_bad_points(to_grid, what, points, exception, words):
+    with pytest.raises(exception, match=words.replace("(", r"\(").replace(")", r"\)")):
+        to_grid.transform(points)
+
+
+def test_bad_options_and_read_only_in_place(to_grid):
+    for angles in ("grad", "DEG", ""):
+        with pytest.raises(ValueError, match="'deg', 'rad' or 'gon'"):
+            to_grid.transform(rows(), angles=angles)
+    with pytest.raises(TypeError):
+        to_grid.transform(rows(), angles=None)
+    with pytest.raises(TypeError):
+        to_grid.transform(rows(), "deg")  # the options are keywords only
+    with pytest.raises(ValueError, match="read-only"):
+        to_grid.transform(readonly(rows()), inplace=True)
+
+
+SHARED = np.zeros(4)
+BAD_COLUMNS = [
+    # what, (x, y, z), in place, exception, words of the message
+    ("a list", ([1.0], np.zeros(1), None), False, TypeError, "numpy.ndarray"),
+    ("integers", (np.zeros(3), np.zeros(3, np.int32), None), False, TypeError, "float64"),
+    ("2-D", (np.zeros((3, 1)), np.zeros(3), None), False, ValueError, "1-D"),
+    ("strided", (np.zeros(6)[::2], np.zeros(3), None), False, ValueError, "C-contiguous"),
+    ("lengths", (np.zeros(3), np.zeros(3), np.zeros(4)), False, ValueError, "z has 4 values"),
+    ("read-only in place", (np.zeros(3), readonly(np.zeros(3)), None), True, ValueError,
+     "read-only"),
+    ("one array twice in place", (np.zeros(3),) * 2 + (None,), True, ValueError, "share memory"),
+    ("overlapping in place", (SHARED[:3], SHARED[1:], None), True, ValueError, "share memory"),
+]
+
+
+@pytest.mark.parametrize("what,columns,inplace,exception,words", BAD_COLUMNS,
+                         ids=[case[0] for case in BAD_COLUMNS])
+def test_bad_columns(to_grid, what, columns, inplace, exception, words):
+    with pytest.raises(exception, match=words):
+        to_grid.transform_columns(*columns, inplace=inplace)

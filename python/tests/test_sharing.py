@@ -1,0 +1,48 @@
+"""One transformer shared by threads, and carried to other processes."""
+import concurrent.futures
+import copy
+import multiprocessing
+import pickle
+import threading
+
+import numpy as np
+
+import ruvize
+from conftest import SPHERE, sweden
+
+
+def test_eight_threads_share_one_transformer(to_grid):
+    points = sweden(200_000)
+    expected = to_grid.transform(points)
+    start = threading.Barrier(8)
+
+    def work(k):
+        start.wait()  # all at once
+        results = [to_grid.transform(points)]
+        changed = points.copy()
+        to_grid.transform(changed, inplace=True)
+        results.append(changed)
+        results.append(np.column_stack(to_grid.transform_columns(*points.T.copy())))
+        return results
+
+    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+        for results in pool.map(work, range(8)):
+            for result in results:
+                np.testing.assert_array_equal(result, expected)
+
+
+def test_pickled_into_fresh_processes(to_grid, sphere_config):
+    sphere = ruvize.Transformer.from_text(SPHERE, config_dir=sphere_config)
+    for t in (to_grid, sphere):
+        again = pickle.loads(pickle.dumps(t))
+        assert (again.source, again.target, again.text, again.config_dir) == \
+            (t.source, t.target, t.text, t.config_dir)
+        assert copy.deepcopy(t).text == t.text
+    points = sweden(1000)
+    # Spawned, not forked: the children share nothing with this process.
+    spawn = multiprocessing.get_context("spawn")
+    with concurrent.futures.ProcessPoolExecutor(2, mp_context=spawn) as pool:
+        for t in (to_grid, sphere):
+            futures = [pool.submit(t.transform, points[k::3].copy()) for k in range(3)]
+            for k, future in enumerate(futures):
+                np.testing.assert_array_equal(future.result(), t.transform(points[k::3].copy()))

@@ -1,0 +1,87 @@
+"""Compiling a transformer, what it tells of itself, and compile errors."""
+import pickle
+import subprocess
+
+import numpy as np
+import pytest
+
+import ruvize
+from conftest import EXAMPLES, SPHERE, sweden
+
+
+def test_file_and_text_compile_alike(to_grid):
+    text = (EXAMPLES / "to_grid.txt").read_bytes()
+    points = sweden(50)
+    for t in (ruvize.Transformer.from_text(text), ruvize.Transformer.from_text(text.decode())):
+        assert (t.source, t.target) == ("SWEREF 99 geographic", "SWEREF 99 TM")
+        assert t.text == to_grid.text == text.decode()
+        np.testing.assert_array_equal(t.transform(points), to_grid.transform(points))
+    assert repr(to_grid) == "<ruvize.Transformer 'SWEREF 99 geographic' -> 'SWEREF 99 TM'>"
+
+
+def test_a_bare_name_is_a_file_in_the_current_directory(monkeypatch):
+    monkeypatch.chdir(EXAMPLES)
+    assert ruvize.Transformer.from_file("from_grid.txt").target == "SWEREF 99 geographic"
+
+
+@pytest.mark.parametrize("name,direction", [("to_grid.txt", "forward"),
+                                            ("from_grid.txt", "inverse")])
+def test_steps_describe_the_projection(name, direction):
+    (step,) = ruvize.Transformer.from_file(EXAMPLES / name).steps
+    assert (step["keyword"], step["direction"]) == ("GAUSS", direction)
+    assert step["method"]
+    values = [(o["value"], o["unit"]) for o in step["operands"]]
+    for expected in [(15.0, "deg"), (500000.0, "m"), (0.9996, "")]:
+        assert expected in [(pytest.approx(v, rel=1e-15), u) for v, u in values]
+
+
+def test_the_configuration_directory_is_used_and_kept(sphere_config, monkeypatch):
+    with pytest.raises(ruvize.DescriptionError) as error:
+        ruvize.Transformer.from_text(SPHERE)
+    assert error.value.code == 112
+    monkeypatch.chdir(sphere_config.parent)
+    t = ruvize.Transformer.from_text(SPHERE, config_dir=sphere_config.name)
+    # Absolute, so that it means the same directory wherever it is unpickled.
+    assert t.config_dir == str(sphere_config)
+    assert ruvize.Transformer.from_file(EXAMPLES / "to_grid.txt").config_dir is None
+
+
+def test_a_statement_that_does_not_compile():
+    with pytest.raises(ruvize.DescriptionError) as raised:
+        ruvize.Transformer.from_text("FSYSTEM A/\nPLAN METER/\nGAUSS 1/\nSLUT/\n")
+    error = raised.value
+    assert (error.code, error.text, error.line) == (104, "Felaktig signal.", 3)
+    assert "GAUSS 1" in error.statement and error.explanation
+    assert "104" in str(error) and "Felaktig signal." in str(error)
+    # Errors raised in worker processes come back pickled.
+    again = pickle.loads(pickle.dumps(error))
+    assert (again.code, again.text, again.explanation, again.statement, again.line) == \
+        (error.code, error.text, error.explanation, error.statement, error.line)
+
+
+@pytest.mark.parametrize("call,exception", [
+    (lambda: ruvize.Transformer.from_file(EXAMPLES / "no_such_file.txt"), ruvize.DescriptionError),
+    (lambda: ruvize.Transformer.from_file(EXAMPLES / "to_grid.txt", config_dir="/no/such/dir"),
+     FileNotFoundError),
+    (lambda: ruvize.Transformer.from_text(42), TypeError),
+])
+def test_what_cannot_be_compiled(call, exception):
+    with pytest.raises(exception):
+        call()
+
+
+@pytest.mark.parametrize("name", ["to_grid.txt", "from_grid.txt", "site_to_grid.txt",
+                                  "datum_change.txt"])
+def test_to_proj_is_what_the_tool_writes(tool, name):
+    run = subprocess.run([tool, "to-proj", str(EXAMPLES / name)], capture_output=True, text=True,
+                         check=True)
+    assert ruvize.Transformer.from_file(EXAMPLES / name).to_proj() == run.stdout.strip()
+
+
+def test_to_proj_of_a_configured_text_and_a_refusal(sphere_config):
+    pipeline = ruvize.Transformer.from_text(SPHERE, config_dir=sphere_config).to_proj()
+    assert "+proj=tmerc" in pipeline and "+a=6371000" in pipeline
+    polynomial = ruvize.Transformer.from_text(
+        "FSYSTEM A/ FORMEL PLAN POLYNOM 2 1 0 0 1 2 3 4 5 6 7 8 9 10 11 12/ SLUT/")
+    with pytest.raises(ValueError, match="degree 2"):
+        polynomial.to_proj()

@@ -1,0 +1,79 @@
+// The table of step kinds: every unit, each with its rows (step types and
+// keywords). The driver, the executor and the descriptions all dispatch
+// through it; adding a kind is one unit and one entry here.
+#pragma once
+#include <cstdint>
+
+#include "projections/gauss.h"
+#include "projections/lambert.h"
+#include "projections/lambert_azimuthal.h"
+#include "projections/mercator.h"
+#include "projections/oblique_mercator.h"
+#include "projections/stereographic.h"
+#include "steps/height.h"
+#include "steps/plane_formulas.h"
+#include "steps/seven_param.h"
+#include "steps/simple_steps.h"
+
+template <class... Units>
+struct UnitList {};
+
+using StepUnits =
+    UnitList<GeocentricUnit, XysubUnit, StackUnit, ReturnUnit, AffineUnit, PolynomialUnit,
+             HeightFormulaUnit, SetHeightUnit, SevenParamUnit, GaussUnit, LambertUnit,
+             MercatorUnit, ObliqueMercatorUnit, StereoUnit, EqualAreaUnit>;
+
+// These have internal linkage: the vector unit, built for AVX2, includes them
+// too, and none of its code may stand in for the scalar path's.
+template <class Unit>
+static constexpr bool IsKindOf(int32_t type) {
+  for (const StepKind& kind : Unit::Kinds) {
+    if (kind.type == type) return true;
+  }
+  return false;
+}
+
+// Calls visit.template operator()<Unit>() for the unit of the step type;
+// false when no unit has it.
+template <class Visit, class... Units>
+static bool VisitUnitOf(int32_t type, Visit&& visit, UnitList<Units...>) {
+  return ((IsKindOf<Units>(type) && (visit.template operator()<Units>(), true)) || ...);
+}
+
+template <class Visit>
+static bool VisitUnitOf(int32_t type, Visit&& visit) {
+  return VisitUnitOf(type, visit, StepUnits{});
+}
+
+// The place of the step type's unit in the table, -1 for none; and the visit
+// of the unit at a place. The vector unit dispatches by place only, so that it
+// refers to none of the table's rows.
+template <class... Units>
+static int UnitIndexOf(int32_t type, UnitList<Units...>) {
+  int index = -1;
+  int place = 0;
+  ((IsKindOf<Units>(type) ? (index = place, ++place) : ++place), ...);
+  return index;
+}
+
+template <class Visit, class... Units>
+static void VisitUnitAt(int index, Visit&& visit, UnitList<Units...>) {
+  int place = 0;
+  ((place++ == index ? (visit.template operator()<Units>(), 0) : 0), ...);
+}
+
+template <class Visit>
+static void VisitUnitAt(int index, Visit&& visit) {
+  VisitUnitAt(index, visit, StepUnits{});
+}
+
+// Calls visit.template operator()<Unit>() for every unit in table order.
+template <class Visit, class... Units>
+static void VisitUnits(Visit&& visit, UnitList<Units...>) {
+  (visit.template operator()<Units>(), ...);
+}
+
+template <class Visit>
+static void VisitUnits(Visit&& visit) {
+  VisitUnits(visit, StepUnits{});
+}
