@@ -2,13 +2,13 @@
 // knows of its limits and its files: the codes alone cannot say which name was
 // too long or whose rights were missing.
 #include <cstdio>
-#include <filesystem>
 
 #include "common/error_codes.h"
 #include "config/config_file.h"
 #include "config/ellipsoid_catalogue.h"
 #include "config/system_names.h"
 #include "platform/file_access.h"
+#include "platform/paths.h"
 #include "ruvize.hpp"
 
 namespace ruvize {
@@ -61,12 +61,11 @@ std::string RegistryFailureCause(int32_t code, const std::string& source,
   }
   const std::string config = ConfigurationFile();
   if (config.empty()) return {};
-  const std::filesystem::path path(config);
-  std::error_code error;
-  if (std::filesystem::exists(path, error) && !MayWrite(config.c_str())) {
+  if (FileExists(config.c_str()) && !MayWrite(config.c_str())) {
     return "this user may not write " + config;
   }
-  if (!MayWrite(path.parent_path().string().c_str())) {
+  const std::string directory = config.substr(0, config.find_last_of(PathSeparator));
+  if (!MayWrite(directory.c_str())) {
     return "this user may not change the directory of " + config +
            ", and the file is only ever replaced whole";
   }
