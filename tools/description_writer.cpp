@@ -221,7 +221,7 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
               (shift.method.empty() ? "" : ", " + shift.method) + ", " + Accuracy(shift.accuracy) +
               ".");
   }
-  if (shift.steps.empty() && !shift.ballpark) {
+  if (!shift.method.empty() && shift.steps.empty() && !shift.ballpark) {
     w.Comment("The datums' coordinates agree: there is nothing to shift.");
   }
   if (shift.ballpark) {

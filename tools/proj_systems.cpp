@@ -245,10 +245,24 @@ void Simplify(std::vector<DatumStep>* steps) {
   }
 }
 
+// PROJ's operations between two systems, best first, chosen as
+// proj_create_crs_to_crs does.
 struct Candidates {
+  Candidates(PJ_CONTEXT* context, const PJ* source, const PJ* target,
+             PROJ_GRID_AVAILABILITY_USE grids)
+      : ctx(context) {
+    PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(ctx, nullptr);
+    proj_operation_factory_context_set_grid_availability_use(ctx, factory, grids);
+    proj_operation_factory_context_set_spatial_criterion(
+        ctx, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    list = proj_create_operations(ctx, source, target, factory);
+    proj_operation_factory_context_destroy(factory);
+  }
+  ~Candidates() { proj_list_destroy(list); }
+  Candidates(const Candidates&) = delete;
+  Candidates& operator=(const Candidates&) = delete;
   PJ_CONTEXT* ctx;
   PJ_OBJ_LIST* list;
-  ~Candidates() { proj_list_destroy(list); }
   int Count() const { return list != nullptr ? proj_list_get_count(list) : 0; }
   Object At(int i) const { return Object(proj_list_get(ctx, list, i)); }
 };
@@ -334,18 +348,6 @@ class ShiftReader {
     return true;
   }
 
-  // Whether op has a part identified as identifier.
-  bool Names(const PJ* op, const std::string& identifier) {
-    if (Identifier(op) == identifier) return true;
-    if (proj_get_type(op) != PJ_TYPE_CONCATENATED_OPERATION) return false;
-    const int n = proj_concatoperation_get_step_count(ctx_, op);
-    for (int i = 0; i < n; ++i) {
-      Object part(proj_concatoperation_get_step(ctx_, op, i));
-      if (Identifier(part.get()) == identifier) return true;
-    }
-    return false;
-  }
-
  private:
   static std::string Join(const std::vector<std::string>& parts, const char* between) {
     std::string text;
@@ -357,6 +359,24 @@ class ShiftReader {
   const SystemDefinition& source_;
   const SystemDefinition& target_;
 };
+
+// Whether op is, or has a part, identified as identifier, or as its reverse.
+bool Identifies(PJ_CONTEXT* ctx, const PJ* op, const std::string& identifier) {
+  auto same = [&identifier](const std::string& id) {
+    const std::size_t colon = identifier.find(':');
+    return id == identifier || (colon != std::string::npos &&
+                                id == "INVERSE(" + identifier.substr(0, colon) + ")" +
+                                          identifier.substr(colon));
+  };
+  if (same(Identifier(op))) return true;
+  if (proj_get_type(op) != PJ_TYPE_CONCATENATED_OPERATION) return false;
+  const int n = proj_concatoperation_get_step_count(ctx, op);
+  for (int i = 0; i < n; ++i) {
+    Object part(proj_concatoperation_get_step(ctx, op, i));
+    if (same(Identifier(part.get()))) return true;
+  }
+  return false;
+}
 
 std::string Described(const DatumShift& shift) {
   std::string text = "'" + shift.name + "'";
@@ -370,6 +390,18 @@ std::string Described(const DatumShift& shift) {
 }
 
 }  // namespace
+
+PJ* ChosenOperation(PJ_CONTEXT* ctx, const PJ* source, const PJ* target,
+                    const std::string& operation) {
+  Candidates candidates(ctx, source, target,
+                        operation.empty() ? PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID
+                                          : PROJ_GRID_AVAILABILITY_IGNORED);
+  for (int i = 0; i < candidates.Count(); ++i) {
+    Object op = candidates.At(i);
+    if (operation.empty() || Identifies(ctx, op.get(), operation)) return op.release();
+  }
+  return nullptr;
+}
 
 ProjSystems::ProjSystems() : context_(proj_context_create()) {
   proj_log_level(context_, PJ_LOG_NONE);
@@ -455,6 +487,21 @@ bool ProjSystems::ReadOne(const std::string& argument, PJ** crs, SystemDefinitio
     } else if (system->kind == SystemKind::Projected) {
       system->lengthUnit = unit;
       system->lengthUnitName = Text(unitName);
+      // Only an east-west axis beside a north-south one: polar systems name
+      // both axes by the meridians they run along.
+      const char* first = nullptr;
+      const char* second = nullptr;
+      proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, &first, nullptr, nullptr, nullptr,
+                            nullptr);
+      proj_cs_get_axis_info(ctx, cs.get(), 1, nullptr, nullptr, &second, nullptr, nullptr,
+                            nullptr, nullptr);
+      const std::string a = Text(first), b = Text(second);
+      auto eastWest = [](const std::string& d) { return d == "east" || d == "west"; };
+      auto northSouth = [](const std::string& d) { return d == "north" || d == "south"; };
+      if ((eastWest(a) && northSouth(b)) || (northSouth(a) && eastWest(b))) {
+        system->westing = a == "west" || b == "west";
+        system->southing = a == "south" || b == "south";
+      }
     }
   }
   if (system->kind != SystemKind::Projected) return true;
@@ -487,32 +534,18 @@ bool ProjSystems::ReadOne(const std::string& argument, PJ** crs, SystemDefinitio
 
 bool ProjSystems::ChooseShift(const std::string& operation, DatumShift* shift,
                               std::string* refusal) {
-  PJ_CONTEXT* ctx = context_;
-  PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(ctx, nullptr);
-  proj_operation_factory_context_set_grid_availability_use(
-      ctx, factory,
-      operation.empty() ? PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID
-                        : PROJ_GRID_AVAILABILITY_IGNORED);
-  proj_operation_factory_context_set_spatial_criterion(
-      ctx, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
-  Candidates candidates{ctx, proj_create_operations(ctx, sourceCrs_, targetCrs_, factory)};
-  proj_operation_factory_context_destroy(factory);
-  if (candidates.Count() == 0) {
-    *refusal = "PROJ knows no operation from " + source_.name + " to " + target_.name;
+  ShiftReader reader(context_, source_, target_);
+  Object chosen(ChosenOperation(context_, sourceCrs_, targetCrs_, operation));
+  if (!chosen) {
+    *refusal = operation.empty() ? "PROJ knows no operation from " + source_.name + " to " +
+                                       target_.name
+                                 : "PROJ offers no operation " + operation + " between " +
+                                       source_.name + " and " + target_.name;
     return false;
   }
-  ShiftReader reader(ctx, source_, target_);
-  if (!operation.empty()) {
-    for (int i = 0; i < candidates.Count(); ++i) {
-      Object op = candidates.At(i);
-      if (reader.Names(op.get(), operation)) return reader.Read(op.get(), shift, refusal);
-    }
-    *refusal = "PROJ offers no operation " + operation + " between " + source_.name + " and " +
-               target_.name;
-    return false;
-  }
-  Object best = candidates.At(0);
-  if (reader.Read(best.get(), shift, refusal)) return true;
+  if (reader.Read(chosen.get(), shift, refusal)) return true;
+  if (!operation.empty()) return false;
+  Candidates candidates(context_, sourceCrs_, targetCrs_, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
   for (int i = 1; i < candidates.Count(); ++i) {
     DatumShift alternative;
     std::string ignored;

@@ -58,6 +58,14 @@ enum Parameter {
 
 constexpr double QuarterTurn = std::numbers::pi / 2;
 
+// cos and sin that are 0 at the quarter turns, as published angles such as
+// 90 degrees mean.
+double Cosine(double angle) {
+  const double c = std::cos(angle);
+  return std::fabs(c) < 1e-15 ? 0.0 : c;
+}
+double Sine(double angle) { return Cosine(angle - QuarterTurn); }
+
 class Builder {
  public:
   Builder(const SystemDefinition& s, PlaneSteps* steps, std::string* refusal)
@@ -214,15 +222,15 @@ class Builder {
       if (phiC < 0) uc = -uc;
       steps_->affineComments.push_back("variant B: the origin at the centre, u = " + Fixed(uc) +
                                        " m along the initial line");
-      northing -= uc * std::cos(gamma);
-      easting -= uc * std::sin(gamma);
+      northing -= uc * Cosine(gamma);
+      easting -= uc * Sine(gamma);
     }
     const double delta = gamma - alpha;
     if (delta != 0.0) {
       steps_->affineComments.push_back("the rectified grid angle: the plane turned by " +
                                        DecimalDegrees(delta) + " degrees beyond the azimuth");
     }
-    const double c = std::cos(delta), s = std::sin(delta);
+    const double c = Cosine(delta), s = Sine(delta);
     Set(northing, c, -s, easting, s, c);
     return true;
   }
@@ -251,6 +259,17 @@ class Builder {
   }
 
   void Set(double x0, double m11, double m12, double y0, double m21, double m22) {
+    // South and west orientated methods give southing and westing themselves.
+    const int method = s_.projection.method;
+    const bool oriented = method == TransverseMercatorSouth || method == LambertConicWest;
+    if (s_.southing && !oriented) {
+      x0 = -x0, m11 = -m11, m12 = -m12;
+      steps_->affineComments.push_back("the axis points south");
+    }
+    if (s_.westing && !oriented) {
+      y0 = -y0, m21 = -m21, m22 = -m22;
+      steps_->affineComments.push_back("the axis points west");
+    }
     const double u = s_.lengthUnit;
     steps_->x0 = x0 / u;
     steps_->m11 = m11 / u;

@@ -43,6 +43,9 @@ struct SystemDefinition {
   std::string angleUnitName;
   double lengthUnit = 1.0;  // projected ends: metres per unit
   std::string lengthUnitName;
+  // Projected ends whose axes point west or south of the directions the
+  // projection's formulas give.
+  bool westing = false, southing = false;
   ProjectionDefinition projection;  // projected ends
 };
 
