@@ -62,7 +62,10 @@ void ObliqueMercatorForward(T* point, const ObliqueMercatorParams& params) {
   T v = A * Log((1 - U) / (1 + U)) / (B + B);
   const T c = Cos(B * lam);
   const T w = V * params.sinGamma0 + S * params.cosGamma0;
-  T u = Select(c == 0, (B * lam) * A, A * Atan(w / c) / B);
+  // atan2, not atan of the quotient: beyond a quarter turn of B·λ from the
+  // origin (the whole east of a grid whose azimuth is 90°) atan's branch
+  // would put u half a turn of the aposphere away.
+  T u = Select(c == 0, (B * lam) * A, A * Atan2(w, c) / B);
   // The poles, where t is 0 or infinite: their images are the limits.
   const auto pole = (phi <= SouthPole) | (phi >= QuarterTurn);
   if (Any(pole)) {
@@ -89,7 +92,7 @@ void ObliqueMercatorInverse(T* point, const ObliqueMercatorParams& params) {
   const auto pole = Fabs(Fabs(U) - 1) <= oblique_detail::PoleTolerance;
   const T t = Pow(params.hotineE / Sqrt((U + 1) / (1 - U)), 1 / params.hotineB);
   const T phi = SumSineSeries(QuarterTurn - 2 * Atan(t), params.conformal);
-  const T lam = -(Atan((S * params.cosGamma0 - V * params.sinGamma0) / Cos(BA * u)) /
+  const T lam = -(Atan2(S * params.cosGamma0 - V * params.sinGamma0, Cos(BA * u)) /
                   params.hotineB);
   point[0] = Select(pole, Select(U >= 0, T(QuarterTurn), T(-QuarterTurn)), phi);
   point[1] = Select(pole, T(0), lam);
