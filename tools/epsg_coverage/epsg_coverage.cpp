@@ -164,7 +164,11 @@ void Report(PJ_CONTEXT* ctx, const std::vector<System>& systems, std::FILE* out)
   for (const auto& [method, n] : refusedMethods) {
     std::fprintf(out, "| %s | %d |\n", method.c_str(), n);
   }
-  std::fprintf(out, "\n## Failing systems\n\n");
+  std::fprintf(out,
+               "\n## Failing systems\n\nSystems whose method PROJ cannot compute are written "
+               "but cannot be held to PROJ here; the tests hold west orientated Lambert to "
+               "PROJ's Lambert 1SP with a west axis, and polar stereographic variant C to its "
+               "false origin on the standard parallel.\n\n");
   if (failing.empty()) {
     std::fprintf(out, "None.\n");
     return;

@@ -315,6 +315,13 @@ Agreement CheckAgreement(PJ_CONTEXT* ctx, const std::string& sourceName,
     result.message = "PROJ cannot read the systems";
     return result;
   }
+  for (const PJ* crs : {source.get(), target.get()}) {
+    if (proj_as_proj_string(ctx, crs, PJ_PROJ_5, nullptr) == nullptr) {
+      result.message = std::string("PROJ ") + proj_info().version + " cannot compute " +
+                       proj_get_name(crs) + " (it has no PROJ string for its method)";
+      return result;
+    }
+  }
   const End from = EndOf(ctx, source.get()), to = EndOf(ctx, target.get());
   std::vector<std::array<double, 2>> area;
   if (!AreaPoints(ctx, source.get(), target.get(), run, &area)) {
