@@ -76,6 +76,11 @@ class Builder {
     for (const auto& [code, parameter] : p_) {
       steps_->comments.push_back("  " + parameter.name + " " + parameter.published);
     }
+    if (s.primeMeridian != 0) {
+      steps_->comments.push_back("longitudes from Greenwich: the " + s.primeMeridianName +
+                                 " meridian's " + DecimalDegrees(s.primeMeridian) +
+                                 " degrees added");
+    }
   }
 
   bool Build() {
