@@ -87,6 +87,26 @@ INSTANTIATE_TEST_SUITE_P(Methods, FromProjAgreement, ::testing::ValuesIn(Pairs),
                            return "EPSG" + name + "_from_" + std::string(info.param.source).substr(5);
                          });
 
+TEST_F(FromProjTest, ReadsWktProjJsonAndProjStrings) {
+  PJ* grid = proj_create(context.get(), "EPSG:3006");
+  ASSERT_NE(grid, nullptr);
+  dir.Write("grid.wkt", proj_as_wkt(context.get(), grid, PJ_WKT2_2019, nullptr));
+  dir.Write("grid.json", proj_as_projjson(context.get(), grid, nullptr));
+  proj_destroy(grid);
+  for (const char* form : {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80"}) {
+    ToolRun run = Run({"from-proj", "EPSG:4619", form});
+    EXPECT_EQ(run.status, 0) << form << ": " << run.err;
+    EXPECT_NE(run.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"), std::string::npos)
+        << form << ":\n" << run.out;
+  }
+  // A PROJ string with +towgs84, a bound system, shifts as PROJ does.
+  AgreementRun run{RUVIZE_TOOL, dir.path(), "", 4, true, 0, 40, 20, 60};
+  Agreement a = CheckAgreement(context.get(),
+                               "+proj=longlat +ellps=intl +towgs84=-87,-98,-121 +type=crs",
+                               "EPSG:4326", run);
+  EXPECT_TRUE(a.Within(Millimetre)) << a.message << " " << a.forward << " " << a.back;
+}
+
 // PROJ 9.1 cannot compute the west orientated method: the EPSG system is held
 // to PROJ's Lambert 1SP with a west axis, which PROJ can.
 TEST_F(FromProjTest, WestOrientatedLambertIsThe1SPWithAWestAxis) {

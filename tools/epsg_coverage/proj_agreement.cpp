@@ -94,6 +94,12 @@ struct End {
   }
 };
 
+// A system with +towgs84 (a bound one) has its coordinates from its base.
+Object Unbound(PJ_CONTEXT* ctx, const PJ* crs) {
+  return Object(proj_get_type(crs) == PJ_TYPE_BOUND_CRS ? proj_get_source_crs(ctx, crs)
+                                                         : proj_clone(ctx, crs));
+}
+
 End EndOf(PJ_CONTEXT* ctx, const PJ* crs) {
   End end;
   end.type = proj_get_type(crs);
@@ -322,9 +328,10 @@ Agreement CheckAgreement(PJ_CONTEXT* ctx, const std::string& sourceName,
       return result;
     }
   }
-  const End from = EndOf(ctx, source.get()), to = EndOf(ctx, target.get());
+  Object sourceBase = Unbound(ctx, source.get()), targetBase = Unbound(ctx, target.get());
+  const End from = EndOf(ctx, sourceBase.get()), to = EndOf(ctx, targetBase.get());
   std::vector<std::array<double, 2>> area;
-  if (!AreaPoints(ctx, source.get(), target.get(), run, &area)) {
+  if (!AreaPoints(ctx, sourceBase.get(), targetBase.get(), run, &area)) {
     result.message = "no area of use";
     return result;
   }
@@ -338,7 +345,7 @@ Agreement CheckAgreement(PJ_CONTEXT* ctx, const std::string& sourceName,
   std::vector<Point> in, reference, back;
   for (const auto& [lat, lon] : area) {
     Point p, t, b;
-    if (SourcePoint(ctx, source.get(), lat, lon, &p) && Apply(forward.get(), p, &t) &&
+    if (SourcePoint(ctx, sourceBase.get(), lat, lon, &p) && Apply(forward.get(), p, &t) &&
         Apply(reverse.get(), t, &b)) {
       in.push_back(p);
       reference.push_back(t);
