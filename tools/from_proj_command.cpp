@@ -38,7 +38,7 @@ int RunFromProj(const FromProjOptions& options) {
   DatumShift shift;
   if (!systems.ChooseShift(options.operation, &shift, &error)) {
     ReportError(("from-proj: no description from " + systems.source().name + " to " +
-                 systems.target().name + ": PROJ's operation " + error)
+                 systems.target().name + ": " + error)
                     .c_str());
     return 1;
   }

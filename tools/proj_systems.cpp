@@ -360,13 +360,14 @@ class ShiftReader {
   const SystemDefinition& target_;
 };
 
-// Whether op is, or has a part, identified as identifier, or as its reverse.
+// Whether op is, or has a part, identified as identifier, also as PROJ marks
+// one reversed, INVERSE(EPSG):1776, or on another grid, DERIVED_FROM(EPSG):15948.
 bool Identifies(PJ_CONTEXT* ctx, const PJ* op, const std::string& identifier) {
   auto same = [&identifier](const std::string& id) {
-    const std::size_t colon = identifier.find(':');
-    return id == identifier || (colon != std::string::npos &&
-                                id == "INVERSE(" + identifier.substr(0, colon) + ")" +
-                                          identifier.substr(colon));
+    const std::size_t open = id.find('('), close = id.find("):");
+    if (id == identifier) return true;
+    return open != std::string::npos && close != std::string::npos && open < close &&
+           id.substr(open + 1, close - open - 1) + id.substr(close + 1) == identifier;
   };
   if (same(Identifier(op))) return true;
   if (proj_get_type(op) != PJ_TYPE_CONCATENATED_OPERATION) return false;
@@ -544,6 +545,7 @@ bool ProjSystems::ChooseShift(const std::string& operation, DatumShift* shift,
     return false;
   }
   if (reader.Read(chosen.get(), shift, refusal)) return true;
+  *refusal = "PROJ's operation " + *refusal;
   if (!operation.empty()) return false;
   Candidates candidates(context_, sourceCrs_, targetCrs_, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
   for (int i = 1; i < candidates.Count(); ++i) {
