@@ -155,8 +155,14 @@ std::string EndText(const SystemDefinition& s) {
       return "latitude, longitude (" + s.angleUnitName +
              (s.primeMeridian != 0 ? ", from the " + s.primeMeridianName + " meridian" : "") +
              "), height (metres)";
-    case SystemKind::Projected:
-      return std::string("x northing, y easting (") + s.lengthUnitName + "), height";
+    case SystemKind::Projected: {
+      const int method = s.projection.method;
+      const bool south = s.southing || method == TransverseMercatorSouth;
+      const bool west = s.westing || method == TransverseMercatorSouth ||
+                        method == LambertConicWest;
+      return std::string(south ? "x southing, " : "x northing, ") +
+             (west ? "y westing (" : "y easting (") + s.lengthUnitName + "), height";
+    }
     case SystemKind::Geocentric:
       return "X, Y, Z (metres)";
   }

@@ -335,6 +335,8 @@ class ShiftReader {
       end.ellipsoid = target_.ellipsoid;
       shift->steps.push_back(end);
     }
+    // A geocentric source that nothing took to geographic coordinates is
+    // taken there on its own ellipsoid.
     if (source_.kind == SystemKind::Geocentric && !shift->steps.empty() &&
         shift->steps.front().kind == DatumStep::ToGeographic) {
       shift->steps.front().ellipsoid = source_.ellipsoid;

@@ -23,6 +23,28 @@ struct ProjectionParameter {
   std::string published;  // "49 degree", "400000 metre"
 };
 
+// EPSG's codes of the projection methods from-proj knows by name.
+enum EpsgMethod {
+  LambertConic1SP = 9801,
+  LambertConic2SP = 9802,
+  LambertConicMichigan = 1051,
+  LambertConicWest = 9826,
+  MercatorA = 9804,
+  MercatorB = 9805,
+  MercatorC = 1044,
+  PseudoMercator = 1024,
+  TransverseMercator = 9807,
+  TransverseMercatorSouth = 9808,
+  ObliqueStereographic = 9809,
+  PolarStereographicA = 9810,
+  PolarStereographicB = 9829,
+  PolarStereographicC = 9830,
+  HotineA = 9812,
+  HotineB = 9815,
+  LambertAzimuthal = 9820,
+  LambertAzimuthalSpherical = 1027,
+};
+
 struct ProjectionDefinition {
   int method = 0;  // EPSG's method code; 0 when it has none
   std::string methodName;
