@@ -38,9 +38,15 @@ double SmallAngleDifference(const DatumStep& h) {
                g = h.rotation[2] * ArcSecond;
   const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b),
                cg = std::cos(g), sg = std::sin(g);
-  const double exact[9] = {cb * cg, ca * sg + sa * sb * cg, sa * sg - ca * sb * cg,
-                           -cb * sg, ca * cg - sa * sb * sg, sa * cg + ca * sb * sg,
-                           sb, -sa * cb, ca * cb};
+  const double exact[9] = {cb * cg,
+                           ca * sg + sa * sb * cg,
+                           sa * sg - ca * sb * cg,
+                           -cb * sg,
+                           ca * cg - sa * sb * sg,
+                           sa * cg + ca * sb * sg,
+                           sb,
+                           -sa * cb,
+                           ca * cb};
   const double linear[9] = {1, g, -b, -g, 1, a, b, -a, 1};
   double sum = 0;
   for (int i = 0; i < 9; ++i) sum += (exact[i] - linear[i]) * (exact[i] - linear[i]);
@@ -158,8 +164,8 @@ std::string EndText(const SystemDefinition& s) {
     case SystemKind::Projected: {
       const int method = s.projection.method;
       const bool south = s.southing || method == TransverseMercatorSouth;
-      const bool west = s.westing || method == TransverseMercatorSouth ||
-                        method == LambertConicWest;
+      const bool west =
+          s.westing || method == TransverseMercatorSouth || method == LambertConicWest;
       return std::string(south ? "x southing, " : "x northing, ") +
              (west ? "y westing (" : "y easting (") + s.lengthUnitName + "), height";
     }
@@ -231,8 +237,9 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
     w.Comment("The datums' coordinates agree: there is nothing to shift.");
   }
   if (shift.ballpark) {
-    w.Comment("PROJ knows no transformation between the datums: the datum difference is "
-              "ignored, an approximation of unknown accuracy.");
+    w.Comment(
+        "PROJ knows no transformation between the datums: the datum difference is "
+        "ignored, an approximation of unknown accuracy.");
   }
   Block(&w, "FSYSTEM", source);
   Block(&w, "TSYSTEM", target);

@@ -3,6 +3,7 @@
 #include "from_proj_command.h"
 
 int RunFromProj(const FromProjOptions&) {
-  ReportError("from-proj: this ruvize was built without PROJ support (PROJ's libproj-dev was not found)");
+  ReportError(
+      "from-proj: this ruvize was built without PROJ support (PROJ's libproj-dev was not found)");
   return 1;
 }

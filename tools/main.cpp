@@ -94,7 +94,8 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
       "from-proj", "Write a description from two systems PROJ knows, doing what PROJ does");
   fromProjCommand->add_option("SOURCE", fromProj.source, "Source system")->required();
   fromProjCommand->add_option("TARGET", fromProj.target, "Target system")->required();
-  fromProjCommand->add_option("-o,--output", fromProj.output, "Write to FILE (default: standard output)")
+  fromProjCommand
+      ->add_option("-o,--output", fromProj.output, "Write to FILE (default: standard output)")
       ->type_name("FILE");
   fromProjCommand->add_option("--operation", fromProj.operation,
                               "Use this operation between the datums instead of PROJ's choice")

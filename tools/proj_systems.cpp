@@ -55,8 +55,8 @@ std::string Published(double value, const char* unit) {
 // Time-dependent EPSG methods: Helmert with rates, and the point-motion
 // methods PROJ applies with an epoch.
 bool TimeDependent(int method) {
-  return (method >= 1053 && method <= 1058) || method == 1064 || method == 1065 ||
-         method == 1066 || method == 1067 || method == 1070 || method == 9656;
+  return (method >= 1053 && method <= 1058) || method == 1064 || method == 1065 || method == 1066 ||
+         method == 1067 || method == 1070 || method == 9656;
 }
 
 int MethodCode(PJ_CONTEXT* ctx, const PJ* op, std::string* name) {
@@ -153,8 +153,8 @@ bool EllipsoidOf(const ProjStep& step, EllipsoidDefinition* e) {
   return true;
 }
 
-constexpr const char* GridOperations[] = {"hgridshift", "vgridshift", "xyzgridshift", "gridshift",
-                                          "deformation", "tinshift", "vertoffset"};
+constexpr const char* GridOperations[] = {"hgridshift",  "vgridshift", "xyzgridshift", "gridshift",
+                                          "deformation", "tinshift",   "vertoffset"};
 
 // The PROJ string of one transformation as our steps; geocentric tells
 // whether the point is geocentric at this place, and is kept up to date.
@@ -186,14 +186,16 @@ bool AddProjSteps(const std::string& text, bool* geocentric, std::vector<DatumSt
     if (op == "helmert") {
       for (const char* rate : {"dx", "dy", "dz", "drx", "dry", "drz", "ds", "t_epoch"}) {
         if (s.Has(rate)) {
-          *refusal = "a time-dependent Helmert transformation (rates and an epoch), which "
-                     "descriptions cannot express";
+          *refusal =
+              "a time-dependent Helmert transformation (rates and an epoch), which "
+              "descriptions cannot express";
           return false;
         }
       }
       if (s.Has("theta")) {
-        *refusal = "a two-dimensional Helmert transformation, which descriptions do not take "
-                   "on geographic coordinates";
+        *refusal =
+            "a two-dimensional Helmert transformation, which descriptions do not take "
+            "on geographic coordinates";
         return false;
       }
       DatumStep step;
@@ -232,10 +234,11 @@ void Simplify(std::vector<DatumStep>* steps) {
     for (std::size_t i = 0; i + 1 < steps->size(); ++i) {
       const DatumStep& a = (*steps)[i];
       const DatumStep& b = (*steps)[i + 1];
-      const bool conversions = (a.kind == DatumStep::ToGeocentric && b.kind == DatumStep::ToGeographic) ||
-                               (a.kind == DatumStep::ToGeographic && b.kind == DatumStep::ToGeocentric);
-      const bool stack = a.kind == DatumStep::Push && b.kind == DatumStep::Pop &&
-                         a.components == b.components;
+      const bool conversions =
+          (a.kind == DatumStep::ToGeocentric && b.kind == DatumStep::ToGeographic) ||
+          (a.kind == DatumStep::ToGeographic && b.kind == DatumStep::ToGeocentric);
+      const bool stack =
+          a.kind == DatumStep::Push && b.kind == DatumStep::Pop && a.components == b.components;
       if ((conversions && a.ellipsoid == b.ellipsoid) || stack) {
         steps->erase(steps->begin() + i, steps->begin() + i + 2);
         changed = true;
@@ -428,8 +431,8 @@ bool ProjSystems::ReadOne(const std::string& argument, PJ** crs, SystemDefinitio
   PJ_CONTEXT* ctx = context_;
   *crs = proj_create(ctx, Definition(argument).c_str());
   if (*crs == nullptr) {
-    *error = "PROJ cannot read '" + argument + "': " +
-             Text(proj_context_errno_string(ctx, proj_context_errno(ctx)));
+    *error = "PROJ cannot read '" + argument +
+             "': " + Text(proj_context_errno_string(ctx, proj_context_errno(ctx)));
     return false;
   }
   Object base;
@@ -496,8 +499,8 @@ bool ProjSystems::ReadOne(const std::string& argument, PJ** crs, SystemDefinitio
       const char* second = nullptr;
       proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, &first, nullptr, nullptr, nullptr,
                             nullptr);
-      proj_cs_get_axis_info(ctx, cs.get(), 1, nullptr, nullptr, &second, nullptr, nullptr,
-                            nullptr, nullptr);
+      proj_cs_get_axis_info(ctx, cs.get(), 1, nullptr, nullptr, &second, nullptr, nullptr, nullptr,
+                            nullptr);
       const std::string a = Text(first), b = Text(second);
       auto eastWest = [](const std::string& d) { return d == "east" || d == "west"; };
       auto northSouth = [](const std::string& d) { return d == "north" || d == "south"; };
@@ -524,8 +527,7 @@ bool ProjSystems::ReadOne(const std::string& argument, PJ** crs, SystemDefinitio
     const char* parameterUnit = nullptr;
     double value = 0, toSI = 1;
     if (!proj_coordoperation_get_param(ctx, conversion.get(), i, &name, &authority, &code, &value,
-                                       nullptr, &toSI, &parameterUnit, nullptr, nullptr,
-                                       nullptr) ||
+                                       nullptr, &toSI, &parameterUnit, nullptr, nullptr, nullptr) ||
         code == nullptr) {
       continue;
     }
@@ -540,16 +542,17 @@ bool ProjSystems::ChooseShift(const std::string& operation, DatumShift* shift,
   ShiftReader reader(context_, source_, target_);
   Object chosen(ChosenOperation(context_, sourceCrs_, targetCrs_, operation));
   if (!chosen) {
-    *refusal = operation.empty() ? "PROJ knows no operation from " + source_.name + " to " +
-                                       target_.name
-                                 : "PROJ offers no operation " + operation + " between " +
-                                       source_.name + " and " + target_.name;
+    *refusal = operation.empty()
+                   ? "PROJ knows no operation from " + source_.name + " to " + target_.name
+                   : "PROJ offers no operation " + operation + " between " + source_.name +
+                         " and " + target_.name;
     return false;
   }
   if (reader.Read(chosen.get(), shift, refusal)) return true;
   *refusal = "PROJ's operation " + *refusal;
   if (!operation.empty()) return false;
-  Candidates candidates(context_, sourceCrs_, targetCrs_, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+  Candidates candidates(context_, sourceCrs_, targetCrs_,
+                        PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
   for (int i = 1; i < candidates.Count(); ++i) {
     DatumShift alternative;
     std::string ignored;

@@ -75,15 +75,16 @@ class Builder {
         if (south) {
           Origin(fn, fe, -1, -1);
           fn = fe = 0.0;
-          steps_->affineComments.push_back("south orientated: westing and southing from the false origin");
+          steps_->affineComments.push_back(
+              "south orientated: westing and southing from the false origin");
         } else {
           Origin(0, 0, 1, 1);
         }
         if (phi0 != 0.0) {
-          steps_->comments.push_back("the latitude of origin as the false northing " +
-                                     NumberText(fn) + " m less " + NumberText(k0) +
-                                     " times the meridian arc to " + DecimalDegrees(phi0) + " degrees, " +
-                                     Fixed(MeridianArc(s_.ellipsoid.a, f, phi0)) + " m");
+          steps_->comments.push_back(
+              "the latitude of origin as the false northing " + NumberText(fn) + " m less " +
+              NumberText(k0) + " times the meridian arc to " + DecimalDegrees(phi0) + " degrees, " +
+              Fixed(MeridianArc(s_.ellipsoid.a, f, phi0)) + " m");
         }
         steps_->projection = "PROJ GAUSS G " + Longitude(LongitudeOfOrigin) + " " +
                              NumberText(fn - arc) + " " + NumberText(fe) + " " + NumberText(k0);
@@ -93,7 +94,8 @@ class Builder {
       case LambertConicWest: {
         const std::string phi0 = Angle(LatitudeOfOrigin);
         const double k0 = Need(ScaleAtOrigin);
-        steps_->projection = "PROJ LAMBERT G " + Longitude(LongitudeOfOrigin) + " " + phi0 + " " + phi0;
+        steps_->projection =
+            "PROJ LAMBERT G " + Longitude(LongitudeOfOrigin) + " " + phi0 + " " + phi0;
         const bool west = s_.projection.method == LambertConicWest;
         Origin(Need(FalseNorthing), Need(FalseEasting), k0, west ? -k0 : k0);
         steps_->affineComments.push_back(std::string("the scale factor at the natural origin") +
@@ -117,8 +119,8 @@ class Builder {
         Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
         return ok_;
       case MercatorB:
-        steps_->projection = "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " 0 DEG 1 " +
-                             Angle(FirstParallel);
+        steps_->projection =
+            "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " 0 DEG 1 " + Angle(FirstParallel);
         Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
         return ok_;
       case MercatorC:
@@ -138,8 +140,8 @@ class Builder {
         if (ok_ && std::fabs(std::fabs(phi0) - QuarterTurn) > 1e-12) {
           return Refuse("a polar stereographic projection whose origin is not at a pole");
         }
-        steps_->projection = "PROJ STEREOGR G " + Longitude(LongitudeOfOrigin) + " " +
-                             Pole(phi0) + " " + NumberText(Need(ScaleAtOrigin));
+        steps_->projection = "PROJ STEREOGR G " + Longitude(LongitudeOfOrigin) + " " + Pole(phi0) +
+                             " " + NumberText(Need(ScaleAtOrigin));
         Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
         return ok_;
       }
@@ -190,8 +192,9 @@ class Builder {
   bool Hotine(bool variantB) {
     const double alpha = Need(Azimuth), gamma = Need(RectifiedGridAngle);
     const double phiC = Need(LatitudeOfCentre), k = Need(ScaleOnInitialLine);
-    steps_->projection = "PROJ OBLIQUEMERCATOR A " + Angle(Azimuth) + " " + Angle(LatitudeOfCentre) +
-                         " " + Longitude(LongitudeOfCentre) + " " + NumberText(k);
+    steps_->projection = "PROJ OBLIQUEMERCATOR A " + Angle(Azimuth) + " " +
+                         Angle(LatitudeOfCentre) + " " + Longitude(LongitudeOfCentre) + " " +
+                         NumberText(k);
     double northing = variantB ? Need(NorthingAtCentre) : Need(FalseNorthing);
     double easting = variantB ? Need(EastingAtCentre) : Need(FalseEasting);
     if (!ok_) return false;
@@ -261,8 +264,8 @@ class Builder {
     steps_->y0 = y0 / u;
     steps_->m21 = m21 / u;
     steps_->m22 = m22 / u;
-    steps_->affine = !(steps_->x0 == 0 && steps_->y0 == 0 && steps_->m11 == 1 &&
-                       steps_->m12 == 0 && steps_->m21 == 0 && steps_->m22 == 1);
+    steps_->affine = !(steps_->x0 == 0 && steps_->y0 == 0 && steps_->m11 == 1 && steps_->m12 == 0 &&
+                       steps_->m21 == 0 && steps_->m22 == 1);
     if (x0 != 0 || y0 != 0) {
       steps_->affineComments.insert(steps_->affineComments.begin(), "the false origin");
     }

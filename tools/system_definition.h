@@ -76,7 +76,7 @@ struct SystemDefinition {
 struct DatumStep {
   enum Kind { ToGeocentric, ToGeographic, Helmert, Push, Pop };
   Kind kind = Helmert;
-  EllipsoidDefinition ellipsoid;  // ToGeocentric, ToGeographic
+  EllipsoidDefinition ellipsoid;      // ToGeocentric, ToGeographic
   double translation[3] = {0, 0, 0};  // metres
   double rotation[3] = {0, 0, 0};     // arc seconds, coordinate frame
   double scale = 0.0;                 // parts per million

@@ -47,8 +47,8 @@ TEST(DegAngle, ReadsBackAsTheAngle) {
 }
 
 TEST(NumberText, ReadsBackAsTheDouble) {
-  for (double value : {0.9996, 5429228.6019188, -100000.0, 1e-7, 3.2808333333333333, 6.5e20,
-                       -0.0}) {
+  for (double value :
+       {0.9996, 5429228.6019188, -100000.0, 1e-7, 3.2808333333333333, 6.5e20, -0.0}) {
     const std::string text = NumberText(value);
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
   }

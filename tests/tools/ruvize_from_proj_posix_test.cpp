@@ -71,8 +71,8 @@ class FromProjAgreement : public FromProjTest, public ::testing::WithParamInterf
 
 TEST_P(FromProjAgreement, AgreesWithPROJWithinAMillimetre) {
   const Pair& p = GetParam();
-  Agreement a = CheckAgreement(context.get(), p.source, p.target,
-                               {RUVIZE_TOOL, dir.path(), p.operation});
+  Agreement a =
+      CheckAgreement(context.get(), p.source, p.target, {RUVIZE_TOOL, dir.path(), p.operation});
   EXPECT_TRUE(a.written) << a.message;
   EXPECT_EQ(a.message, "");
   EXPECT_GT(a.points, 0);
@@ -84,7 +84,8 @@ TEST_P(FromProjAgreement, AgreesWithPROJWithinAMillimetre) {
 INSTANTIATE_TEST_SUITE_P(Methods, FromProjAgreement, ::testing::ValuesIn(Pairs),
                          [](const ::testing::TestParamInfo<Pair>& info) {
                            std::string name = std::string(info.param.target).substr(5);
-                           return "EPSG" + name + "_from_" + std::string(info.param.source).substr(5);
+                           return "EPSG" + name + "_from_" +
+                                  std::string(info.param.source).substr(5);
                          });
 
 TEST_F(FromProjTest, ReadsWktProjJsonAndProjStrings) {
@@ -93,17 +94,18 @@ TEST_F(FromProjTest, ReadsWktProjJsonAndProjStrings) {
   dir.Write("grid.wkt", proj_as_wkt(context.get(), grid, PJ_WKT2_2019, nullptr));
   dir.Write("grid.json", proj_as_projjson(context.get(), grid, nullptr));
   proj_destroy(grid);
-  for (const char* form : {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80"}) {
+  for (const char* form :
+       {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80"}) {
     ToolRun run = Run({"from-proj", "EPSG:4619", form});
     EXPECT_EQ(run.status, 0) << form << ": " << run.err;
     EXPECT_NE(run.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"), std::string::npos)
-        << form << ":\n" << run.out;
+        << form << ":\n"
+        << run.out;
   }
   // A PROJ string with +towgs84, a bound system, shifts as PROJ does.
   AgreementRun run{RUVIZE_TOOL, dir.path(), "", 4, true, 0, 40, 20, 60};
-  Agreement a = CheckAgreement(context.get(),
-                               "+proj=longlat +ellps=intl +towgs84=-87,-98,-121 +type=crs",
-                               "EPSG:4326", run);
+  Agreement a = CheckAgreement(
+      context.get(), "+proj=longlat +ellps=intl +towgs84=-87,-98,-121 +type=crs", "EPSG:4326", run);
   EXPECT_TRUE(a.Within(Millimetre)) << a.message << " " << a.forward << " " << a.back;
 }
 
@@ -135,8 +137,8 @@ TEST_F(FromProjTest, WestOrientatedLambertIsThe1SPWithAWestAxis) {
 TEST_F(ToolTest, PolarStereographicCHasItsFalseOriginOnTheStandardParallel) {
   ToolRun run = Run({"from-proj", "EPSG:4636", "EPSG:2985", "-o", "c.txt"});
   ASSERT_EQ(run.status, 0) << run.err;
-  ToolRun points = Run({"transform", "--precision", "4", "c.txt"},
-                       "-67 140 0\n-66.605227778 140.0714 0\n");
+  ToolRun points =
+      Run({"transform", "--precision", "4", "c.txt"}, "-67 140 0\n-66.605227778 140.0714 0\n");
   ASSERT_EQ(points.status, 0) << points.err;
   double n0 = 0, e0 = 0, n = 0, e = 0;
   ASSERT_EQ(std::sscanf(points.out.c_str(), "%lf %lf %*f %lf %lf", &n0, &e0, &n, &e), 4)
@@ -193,8 +195,8 @@ TEST_F(ToolTest, FromProjRegistersThePairUnderTheSystemsNames) {
   ASSERT_EQ(run.status, 0) << run.err;
   ToolRun pairs = Run({"pairs"});
   EXPECT_EQ(pairs.out, "SWEREF99\tSWEREF99 TM\t" + dir.File("grid.txt") + "\n");
-  ToolRun point = Run({"transform", "--from", "SWEREF99", "--to", "SWEREF99 TM"},
-                      "59.329444 18.068611 28\n");
+  ToolRun point =
+      Run({"transform", "--from", "SWEREF99", "--to", "SWEREF99 TM"}, "59.329444 18.068611 28\n");
   EXPECT_EQ(point.out, "6580759.0614 674571.7531 28.0000\n") << point.err;
 }
 

@@ -7,7 +7,6 @@
 //
 // With codes, only those systems are run and each result is printed.
 #include <proj.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -154,8 +153,9 @@ void Report(PJ_CONTEXT* ctx, const std::vector<System>& systems, std::FILE* out)
   std::fprintf(out, "| agree within 1 mm | %d |\n", agree);
   std::fprintf(out, "| failing (listed below) | %zu |\n\n", failing.size());
 
-  std::fprintf(out, "## Supported methods\n\n| method | systems | written | agree within 1 mm |\n"
-                    "|---|---|---|---|\n");
+  std::fprintf(out,
+               "## Supported methods\n\n| method | systems | written | agree within 1 mm |\n"
+               "|---|---|---|---|\n");
   for (const auto& [method, c] : methods) {
     if (refusedMethods.count(method) && refusedMethods[method] == c.systems) continue;
     std::fprintf(out, "| %s | %d | %d | %d |\n", method.c_str(), c.systems, c.written, c.agree);
@@ -173,14 +173,14 @@ void Report(PJ_CONTEXT* ctx, const std::vector<System>& systems, std::FILE* out)
     std::fprintf(out, "None.\n");
     return;
   }
-  std::fprintf(out, "| system | name | method | why (worst distances: forward, back, to-proj, mm) |\n"
-                    "|---|---|---|---|\n");
+  std::fprintf(out,
+               "| system | name | method | why (worst distances: forward, back, to-proj, mm) |\n"
+               "|---|---|---|---|\n");
   for (const System* s : failing) {
     const Agreement& a = s->agreement;
-    std::string why = a.message.empty()
-                          ? Millimetres(a.forward) + ", " + Millimetres(a.back) + ", " +
-                                Millimetres(a.toProj)
-                          : Cell(a.message);
+    std::string why = a.message.empty() ? Millimetres(a.forward) + ", " + Millimetres(a.back) +
+                                              ", " + Millimetres(a.toProj)
+                                        : Cell(a.message);
     std::fprintf(out, "| EPSG:%s | %s | %s | %s |\n", s->code.c_str(), s->name.c_str(),
                  s->method.c_str(), why.c_str());
   }

@@ -59,11 +59,11 @@ bool Tool(const AgreementRun& run, const std::string& arguments, const std::stri
 // What a system's coordinates are, in our order and units.
 struct End {
   PJ_TYPE type = PJ_TYPE_UNKNOWN;
-  double unit = 1.0;       // radians or metres per unit of the first axis
-  double a = 6378137.0;    // the ellipsoid's semi-major axis
+  double unit = 1.0;     // radians or metres per unit of the first axis
+  double a = 6378137.0;  // the ellipsoid's semi-major axis
   double e2 = 0.0;
-  double meridian = 0.0;   // prime meridian, radians east of Greenwich
-  bool northFirst = false; // a projected end whose PROJ order (normalised) is northing first
+  double meridian = 0.0;    // prime meridian, radians east of Greenwich
+  bool northFirst = false;  // a projected end whose PROJ order (normalised) is northing first
   bool Geographic() const {
     return type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS;
   }
@@ -97,7 +97,7 @@ struct End {
 // A system with +towgs84 (a bound one) has its coordinates from its base.
 Object Unbound(PJ_CONTEXT* ctx, const PJ* crs) {
   return Object(proj_get_type(crs) == PJ_TYPE_BOUND_CRS ? proj_get_source_crs(ctx, crs)
-                                                         : proj_clone(ctx, crs));
+                                                        : proj_clone(ctx, crs));
 }
 
 End EndOf(PJ_CONTEXT* ctx, const PJ* crs) {
@@ -110,7 +110,8 @@ End EndOf(PJ_CONTEXT* ctx, const PJ* crs) {
   end.e2 = 1.0 - (b / end.a) * (b / end.a);
   Object meridian(proj_get_prime_meridian(ctx, crs));
   double longitude = 0, factor = 1;
-  if (meridian && proj_prime_meridian_get_parameters(ctx, meridian.get(), &longitude, &factor, nullptr)) {
+  if (meridian &&
+      proj_prime_meridian_get_parameters(ctx, meridian.get(), &longitude, &factor, nullptr)) {
     end.meridian = longitude * factor;
   }
   Object normalised(proj_normalize_for_visualization(ctx, crs));
@@ -118,8 +119,8 @@ End EndOf(PJ_CONTEXT* ctx, const PJ* crs) {
   const char* abbreviation = nullptr;
   const char* direction = nullptr;
   if (cs) {
-    proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, &abbreviation, &direction, &end.unit,
-                          nullptr, nullptr, nullptr);
+    proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, &abbreviation, &direction, &end.unit, nullptr,
+                          nullptr, nullptr);
   }
   if (end.type == PJ_TYPE_PROJECTED_CRS && abbreviation != nullptr && direction != nullptr) {
     const std::string d = direction, ab = abbreviation;
@@ -144,7 +145,8 @@ Point Geodetic(PJ_CONTEXT* ctx, const PJ* crs, double lat, double lon) {
   const End g = EndOf(ctx, geodetic.get());
   if (g.Geocentric()) {
     const double n = g.a / std::sqrt(1.0 - g.e2 * std::sin(lat) * std::sin(lat));
-    return {(n + Height) * std::cos(lat) * std::cos(lon), (n + Height) * std::cos(lat) * std::sin(lon),
+    return {(n + Height) * std::cos(lat) * std::cos(lon),
+            (n + Height) * std::cos(lat) * std::sin(lon),
             (n * (1.0 - g.e2) + Height) * std::sin(lat)};
   }
   return {(lon - g.meridian) / g.unit, lat / g.unit, Height};
@@ -256,13 +258,14 @@ bool Piped(PJ_CONTEXT* ctx, const AgreementRun& run, const std::string& file, co
   out->clear();
   for (const Point& p : in) {
     Point o = from.Ours(p);  // latitude first, or northing first
-    PJ_COORD c = from.Geographic() ? proj_coord(o[1] * from.unit / DegreeInRadians,
-                                                o[0] * from.unit / DegreeInRadians, o[2], 0)
+    PJ_COORD c = from.Geographic()   ? proj_coord(o[1] * from.unit / DegreeInRadians,
+                                                  o[0] * from.unit / DegreeInRadians, o[2], 0)
                  : from.Geocentric() ? proj_coord(o[0], o[1], o[2], 0)
                                      : proj_coord(o[1], o[0], o[2], 0);
     c = proj_trans(op.get(), PJ_FWD, c);
     if (to.Geographic()) {
-      out->push_back({c.v[1] * DegreeInRadians / to.unit, c.v[0] * DegreeInRadians / to.unit, c.v[2]});
+      out->push_back(
+          {c.v[1] * DegreeInRadians / to.unit, c.v[0] * DegreeInRadians / to.unit, c.v[2]});
     } else if (to.Geocentric()) {
       out->push_back({c.v[0], c.v[1], c.v[2]});
     } else {
@@ -300,15 +303,18 @@ bool AreaPoints(PJ_CONTEXT* ctx, const PJ* source, const PJ* target, const Agree
 Agreement CheckAgreement(PJ_CONTEXT* ctx, const std::string& sourceName,
                          const std::string& targetName, const AgreementRun& run) {
   Agreement result;
-  const std::string operation = run.operation.empty() ? "" : " --operation " + Quoted(run.operation);
+  const std::string operation =
+      run.operation.empty() ? "" : " --operation " + Quoted(run.operation);
   const std::string forwardFile = run.directory + "/forward.txt";
   const std::string backFile = run.directory + "/back.txt";
   std::string out, err;
-  if (!Tool(run, "from-proj " + Quoted(sourceName) + " " + Quoted(targetName) + " -o " +
-                     Quoted(forwardFile) + operation,
+  if (!Tool(run,
+            "from-proj " + Quoted(sourceName) + " " + Quoted(targetName) + " -o " +
+                Quoted(forwardFile) + operation,
             "", &out, &err) ||
-      !Tool(run, "from-proj " + Quoted(targetName) + " " + Quoted(sourceName) + " -o " +
-                     Quoted(backFile) + operation,
+      !Tool(run,
+            "from-proj " + Quoted(targetName) + " " + Quoted(sourceName) + " -o " +
+                Quoted(backFile) + operation,
             "", &out, &err)) {
     result.message = err;
     return result;
