@@ -162,7 +162,9 @@ bool AddProjSteps(const std::string& text, bool* geocentric, std::vector<DatumSt
                   std::string* refusal) {
   for (const ProjStep& s : SplitProjString(text)) {
     const std::string& op = s.operation;
-    if (op == "axisswap" || op == "unitconvert" || op == "noop") continue;
+    // Axis order and units are the description's own; longlat with +pm, a
+    // longitude rotation, is done at the ends, which count from Greenwich.
+    if (op == "axisswap" || op == "unitconvert" || op == "noop" || op == "longlat") continue;
     if (op == "push" || op == "pop") {
       DatumStep step;
       step.kind = op == "push" ? DatumStep::Push : DatumStep::Pop;

@@ -54,6 +54,7 @@ const Pair Pairs[] = {
     {"geographic to geocentric", "EPSG:4937", "EPSG:4936"},
     {"7-parameter shift, position vector, reversed", "EPSG:4326", "EPSG:27700"},
     {"geocentric translations", "EPSG:4230", "EPSG:4326"},
+    {"longitude rotation from Paris, grads, then translations", "EPSG:4807", "EPSG:4326"},
     {"grid to grid through a named 7-parameter shift", "EPSG:31467", "EPSG:25832", "EPSG:1776"},
 };
 

@@ -74,11 +74,9 @@ struct End {
     if (Geographic() || (type == PJ_TYPE_PROJECTED_CRS && !northFirst)) return {p[1], p[0], p[2]};
     return p;
   }
-  const char* Angles() const {
-    if (std::fabs(unit - GradInRadians) < 1e-12) return "gon";
-    if (std::fabs(unit - 1.0) < 1e-12) return "rad";
-    return "deg";
-  }
+  // Geographic coordinates in radians, as ruvize transform --angles rad
+  // takes them whatever the units of the two ends.
+  double AngleFactor() const { return Geographic() ? unit : 1.0; }
   // The distance of two points in our order, metres.
   double Distance(const Point& p, const Point& q) const {
     const double dz = p[2] - q[2];
@@ -197,7 +195,7 @@ std::string Lines(const std::vector<Point>& points, const End& end) {
   text.precision(17);
   for (const Point& p : points) {
     const Point o = end.Ours(p);
-    text << o[0] << ' ' << o[1] << ' ' << o[2] << '\n';
+    text << o[0] * end.AngleFactor() << ' ' << o[1] * end.AngleFactor() << ' ' << o[2] << '\n';
   }
   return text.str();
 }
@@ -228,15 +226,16 @@ double Worst(const std::vector<Point>& ours, const std::vector<Point>& reference
 bool Transformed(const AgreementRun& run, const std::string& file, const End& from, const End& to,
                  const std::vector<Point>& in, std::vector<Point>* out, std::string* error) {
   std::string text, err;
-  std::string arguments = "transform --precision 12 ";
-  if (from.Geographic() || to.Geographic()) {
-    arguments += "--angles " + std::string(from.Geographic() ? from.Angles() : to.Angles()) + " ";
-  }
-  if (!Tool(run, arguments + Quoted(file), Lines(in, from), &text, &err)) {
+  if (!Tool(run, "transform --precision 14 --angles rad " + Quoted(file), Lines(in, from), &text,
+            &err)) {
     *error = "ruvize transform " + file + ": " + err;
     return false;
   }
   *out = Parse(text);
+  for (Point& p : *out) {
+    p[0] /= to.AngleFactor();
+    p[1] /= to.AngleFactor();
+  }
   return true;
 }
 
