@@ -142,8 +142,13 @@ void Report(PJ_CONTEXT* ctx, const std::vector<System>& systems, std::FILE* out)
                "back. A system agrees when a grid of 6 x 6 points over its area of use, at 100 m "
                "height, comes within 1 mm of PROJ's own operation (heights included) through "
                "`ruvize transform` both ways and through the pipeline of `ruvize to-proj` both "
-               "ways. Made by `tools/epsg_coverage` (run by hand: `build/tools/epsg_coverage/"
-               "epsg_coverage --tool build/ruvize --output docs/epsg_coverage.md`).\n\n",
+               "ways. Back through conversions alone the description is held to the points PROJ "
+               "started from, since PROJ's inverse equal-area projection is a series good to "
+               "about a millimetre; longitudes are compared modulo a turn, since inverse "
+               "Gauss-Krüger, Mercator and oblique Mercator steps leave them unwrapped. Made by "
+               "`tools/epsg_coverage`, run by hand (about 3 minutes with 6 jobs): "
+               "`build/tools/epsg_coverage/epsg_coverage --tool build/ruvize --jobs 6 --output "
+               "docs/epsg_coverage.md`.\n\n",
                proj_info().version, epsg != nullptr ? epsg : "version unknown");
   std::fprintf(out, "| | systems |\n|---|---|\n");
   std::fprintf(out, "| projected systems | %zu |\n", systems.size());
