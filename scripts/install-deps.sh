@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a fresh machine may lack: CLI11 (the
 # command-line tool's argument parser, required to build), PROJ's command-line
-# programs (the PROJ pipeline tests run against them and skip without them) and,
+# programs (the PROJ pipeline tests run against them and skip without them),
+# PROJ's library and pkg-config (ruvize from-proj and its tests are built only
+# with them) and,
 # on x86-64, SLEEF (the vector math of the vector path; without it the library
 # builds with the scalar path only), and for Debian's /usr/bin/python3 what the
 # Python package builds with (pybind11, NumPy), what its tests run (pytest, Dask,
@@ -12,6 +14,8 @@ set -euo pipefail
 missing=()
 [ -f /usr/include/CLI/CLI.hpp ] || missing+=(libcli11-dev)
 command -v cct >/dev/null 2>&1 || missing+=(proj-bin)
+[ -f /usr/include/proj.h ] || missing+=(libproj-dev)
+command -v pkg-config >/dev/null 2>&1 || missing+=(pkg-config)
 if [ "$(uname -m)" = x86_64 ] && ! dpkg -s libsleef-dev >/dev/null 2>&1; then
   missing+=(libsleef-dev)
 fi

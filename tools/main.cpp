@@ -10,6 +10,7 @@
 #include "catalogue_commands.h"
 #include "check_command.h"
 #include "error_report.h"
+#include "from_proj_command.h"
 #include "library_location.h"
 #include "to_proj_command.h"
 #include "tool_platform.h"
@@ -94,6 +95,23 @@ int main(int argc, char** argv) {
 The pipeline takes and gives coordinates in PROJ's conventions: longitude and
 latitude in degrees at a geographic end, easting and northing at a plane end.)");
 
+  FromProjOptions fromProj;
+  CLI::App* fromProjCommand = app.add_subcommand(
+      "from-proj", "Write a description from two systems PROJ knows, doing what PROJ does");
+  fromProjCommand->add_option("SOURCE", fromProj.source, "Source system")->required();
+  fromProjCommand->add_option("TARGET", fromProj.target, "Target system")->required();
+  fromProjCommand
+      ->add_option("-o,--output", fromProj.output, "Write to FILE (default: standard output)")
+      ->type_name("FILE");
+  fromProjCommand->add_option("--operation", fromProj.operation,
+                              "Use this operation between the datums instead of PROJ's choice")
+      ->type_name("AUTH:CODE");
+  fromProjCommand->add_flag("--register", fromProj.registerPair,
+                            "Register the written file for the pair under the systems' names");
+  fromProjCommand->footer(R"(
+A system is an AUTH:CODE such as EPSG:3006, a PROJ string, WKT or PROJJSON, or
+a file holding one of them.)");
+
   CLI::App* systems = app.add_subcommand("systems", "List the source and target systems in use");
   CLI::App* pairs = app.add_subcommand("pairs", "List the registered pairs: source, target, file");
 
@@ -145,6 +163,8 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
     status = RunCheck(description);
   } else if (toProj->parsed()) {
     status = RunToProj(description, json);
+  } else if (fromProjCommand->parsed()) {
+    status = RunFromProj(fromProj);
   } else if (systems->parsed()) {
     status = RunSystems();
   } else if (pairs->parsed()) {

@@ -1,5 +1,6 @@
 #include "projections/oblique_mercator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/error_codes.h"
@@ -48,7 +49,10 @@ void SetupObliqueMercator(bool forward, double a, double f, double k0, double ph
     params->sinAlphaC = std::sin(azimuth);
     params->cosAlphaC = std::cos(azimuth);
     gamma0 = std::asin(std::sin(azimuth) / D);
-    *lam0 = second - std::asin(((F - 1 / F) * std::tan(gamma0)) * 0.5) / B;
+    // With an azimuth of 90° the sine is 1 in exact arithmetic and may round
+    // above it, which asin would turn into NaN.
+    const double sine = ((F - 1 / F) * std::tan(gamma0)) * 0.5;
+    *lam0 = second - std::asin(std::clamp(sine, -1.0, 1.0)) / B;
     *lamC = second;
     *alphaC = first;
   } else {

@@ -67,6 +67,28 @@ TEST(ObliqueMercator, ForwardDoesNotFoldTheLongitude) {
   EXPECT_GT(std::hypot(east[0] - west[0], east[1] - west[1]), 1000);
 }
 
+TEST(ObliqueMercator, AzimuthOf90DegreesIsSymmetricAboutTheCentre) {
+  // The centre then lies a quarter turn of B·λ from the origin: λ0 was NaN
+  // when the sine of its set-up rounded above 1, and the east of the grid
+  // landed half a turn of the aposphere away when u came from atan of a
+  // quotient instead of atan2 (the Swiss and Hungarian grids).
+  const Line forward = AzimuthLine(true, 90, 46.95, 7.44);
+  const Line inverse = AzimuthLine(false, 90, 46.95, 7.44);
+  double centre[3] = {46.95 * Degree, 7.44 * Degree - forward.lam0, 0};
+  ObliqueMercatorForward(centre, forward.params);
+  for (const double d : {0.5, 3.0}) {
+    double east[3] = {46 * Degree, (7.44 + d) * Degree - forward.lam0, 0};
+    double west[3] = {46 * Degree, (7.44 - d) * Degree - forward.lam0, 0};
+    ObliqueMercatorForward(east, forward.params);
+    ObliqueMercatorForward(west, forward.params);
+    EXPECT_NEAR(east[0], west[0], 1e-6);
+    EXPECT_NEAR(east[1] - centre[1], centre[1] - west[1], 1e-6);
+    ObliqueMercatorInverse(east, inverse.params);
+    EXPECT_NEAR(east[0], 46 * Degree, 1e-12);
+    EXPECT_NEAR(east[1], (7.44 + d) * Degree - inverse.lam0, 1e-12);
+  }
+}
+
 TEST(ObliqueMercator, PolesProjectToTheLimitAndComeBack) {
   const Line forward = AzimuthLine(true, 30, 45, 10);
   const Line inverse = AzimuthLine(false, 30, 45, 10);

@@ -1,0 +1,218 @@
+// ruvize from-proj against PROJ: for each method, real EPSG systems written
+// from their geographic base, and datum changes, transform points over the
+// area of use within 1 mm of PROJ's operation, both ways, through ruvize
+// transform and through the pipeline of ruvize to-proj; what cannot be
+// written is refused with the reason.
+#include <gtest/gtest.h>
+#include <proj.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "proj_agreement.h"
+#include "support/tool_run.h"
+
+namespace {
+
+constexpr double Millimetre = 1e-3;
+
+struct Pair {
+  const char* what;
+  const char* source;
+  const char* target;
+  const char* operation = "";
+};
+
+const Pair Pairs[] = {
+    {"transverse Mercator", "EPSG:4619", "EPSG:3006"},
+    {"transverse Mercator, origin at 49 N", "EPSG:4277", "EPSG:27700"},
+    {"transverse Mercator, south orientated", "EPSG:4148", "EPSG:2046"},
+    {"transverse Mercator, south orientated", "EPSG:4222", "EPSG:22275"},
+    {"Lambert 2SP", "EPSG:4171", "EPSG:2154"},
+    {"Lambert 2SP, US survey feet", "EPSG:4269", "EPSG:2229"},
+    {"Lambert 2SP Michigan", "EPSG:4267", "EPSG:6201"},
+    {"Lambert 2SP Michigan", "EPSG:4267", "EPSG:6202"},
+    {"Lambert 1SP, grads from Paris", "EPSG:4807", "EPSG:27572"},
+    {"Lambert 1SP", "EPSG:4261", "EPSG:26191"},
+    {"polar stereographic A", "EPSG:4326", "EPSG:5041"},
+    {"polar stereographic A, northing first", "EPSG:4326", "EPSG:32661"},
+    {"polar stereographic B, south", "EPSG:4326", "EPSG:3031"},
+    {"polar stereographic B, north", "EPSG:4326", "EPSG:3413"},
+    {"Hotine A", "EPSG:4269", "EPSG:3078"},
+    {"Hotine A, rectified grid angle", "EPSG:4751", "EPSG:3168"},
+    {"Hotine B", "EPSG:4298", "EPSG:29873"},
+    {"Hotine B, feet", "EPSG:6318", "EPSG:8065"},
+    {"Lambert azimuthal equal-area", "EPSG:4258", "EPSG:3035"},
+    {"Lambert azimuthal equal-area, polar", "EPSG:4326", "EPSG:6931"},
+    {"Mercator A", "EPSG:4326", "EPSG:3395"},
+    {"Mercator A, meridian 150 E", "EPSG:4326", "EPSG:3832"},
+    {"Mercator B", "EPSG:4284", "EPSG:3388"},
+    {"Mercator B", "EPSG:4674", "EPSG:5641"},
+    {"pseudo-Mercator", "EPSG:4326", "EPSG:3857"},
+    {"geographic to geocentric", "EPSG:4937", "EPSG:4936"},
+    {"7-parameter shift, position vector, reversed", "EPSG:4326", "EPSG:27700"},
+    {"geocentric translations", "EPSG:4230", "EPSG:4326"},
+    {"longitude rotation from Paris, grads, then translations", "EPSG:4807", "EPSG:4326"},
+    {"grid to grid through a named 7-parameter shift", "EPSG:31467", "EPSG:25832", "EPSG:1776"},
+};
+
+void PrintTo(const Pair& p, std::ostream* out) { *out << p.what; }
+
+class FromProjTest : public ToolTest {
+ protected:
+  struct Context {
+    void operator()(PJ_CONTEXT* c) const { proj_context_destroy(c); }
+  };
+  std::unique_ptr<PJ_CONTEXT, Context> context{proj_context_create()};
+};
+
+class FromProjAgreement : public FromProjTest, public ::testing::WithParamInterface<Pair> {};
+
+TEST_P(FromProjAgreement, AgreesWithPROJWithinAMillimetre) {
+  const Pair& p = GetParam();
+  Agreement a =
+      CheckAgreement(context.get(), p.source, p.target, {RUVIZE_TOOL, dir.path(), p.operation});
+  EXPECT_TRUE(a.written) << a.message;
+  EXPECT_EQ(a.message, "");
+  EXPECT_GT(a.points, 0);
+  EXPECT_LE(a.forward, Millimetre) << "through ruvize transform";
+  EXPECT_LE(a.back, Millimetre) << "back through ruvize transform";
+  EXPECT_LE(a.toProj, Millimetre) << "through the pipelines of ruvize to-proj";
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, FromProjAgreement, ::testing::ValuesIn(Pairs),
+                         [](const ::testing::TestParamInfo<Pair>& info) {
+                           std::string name = std::string(info.param.target).substr(5);
+                           return "EPSG" + name + "_from_" +
+                                  std::string(info.param.source).substr(5);
+                         });
+
+TEST_F(FromProjTest, ReadsWktProjJsonAndProjStrings) {
+  PJ* grid = proj_create(context.get(), "EPSG:3006");
+  ASSERT_NE(grid, nullptr);
+  dir.Write("grid.wkt", proj_as_wkt(context.get(), grid, PJ_WKT2_2019, nullptr));
+  dir.Write("grid.json", proj_as_projjson(context.get(), grid, nullptr));
+  proj_destroy(grid);
+  for (const char* form :
+       {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80"}) {
+    ToolRun run = Run({"from-proj", "EPSG:4619", form});
+    EXPECT_EQ(run.status, 0) << form << ": " << run.err;
+    EXPECT_NE(run.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"), std::string::npos)
+        << form << ":\n"
+        << run.out;
+  }
+  // A PROJ string with +towgs84, a bound system, shifts as PROJ does.
+  AgreementRun run{RUVIZE_TOOL, dir.path(), "", 4, true, 0, 40, 20, 60};
+  Agreement a = CheckAgreement(
+      context.get(), "+proj=longlat +ellps=intl +towgs84=-87,-98,-121 +type=crs", "EPSG:4326", run);
+  EXPECT_TRUE(a.Within(Millimetre)) << a.message << " " << a.forward << " " << a.back;
+}
+
+// PROJ 9.1 cannot compute the west orientated method: the EPSG system is held
+// to PROJ's Lambert 1SP with a west axis, which PROJ can.
+TEST_F(FromProjTest, WestOrientatedLambertIsThe1SPWithAWestAxis) {
+  AgreementRun run{RUVIZE_TOOL, dir.path(), "", 4, true, -29.69, 69, -21.32, 72};
+  const char* intl = "+proj=longlat +ellps=intl +type=crs";
+  const char* west =
+      "+proj=lcc +lat_0=70.5 +lat_1=70.5 +lon_0=-24 +k=1 +x_0=0 +y_0=0 +ellps=intl +axis=wnu "
+      "+type=crs";
+  Agreement a = CheckAgreement(context.get(), intl, west, run);
+  EXPECT_TRUE(a.Within(Millimetre)) << a.message << " " << a.forward << " " << a.back;
+
+  ToolRun epsg = Run({"from-proj", "EPSG:4195", "EPSG:2218", "-o", "epsg.txt"});
+  ToolRun string = Run({"from-proj", intl, west, "-o", "string.txt"});
+  ASSERT_EQ(epsg.status, 0) << epsg.err;
+  ASSERT_EQ(string.status, 0) << string.err;
+  const std::string points = "69.5 -29 10\n71.9 -21.5 20\n";
+  ToolRun fromEpsg = Run({"transform", "--precision", "6", "epsg.txt"}, points);
+  ToolRun fromString = Run({"transform", "--precision", "6", "string.txt"}, points);
+  EXPECT_EQ(fromEpsg.out, fromString.out);
+}
+
+// PROJ 9.1 cannot compute polar stereographic variant C either. Its false
+// origin lies on the standard parallel (67 S) on the central meridian (140 E);
+// beside it the easting of EPSG's worked example (Guidance Note 7-2):
+// Petrels 1972 / Terre Adelie.
+TEST_F(ToolTest, PolarStereographicCHasItsFalseOriginOnTheStandardParallel) {
+  ToolRun run = Run({"from-proj", "EPSG:4636", "EPSG:2985", "-o", "c.txt"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ToolRun points =
+      Run({"transform", "--precision", "4", "c.txt"}, "-67 140 0\n-66.605227778 140.0714 0\n");
+  ASSERT_EQ(points.status, 0) << points.err;
+  double n0 = 0, e0 = 0, n = 0, e = 0;
+  ASSERT_EQ(std::sscanf(points.out.c_str(), "%lf %lf %*f %lf %lf", &n0, &e0, &n, &e), 4)
+      << points.out;
+  EXPECT_NEAR(n0, 200000, Millimetre);
+  EXPECT_NEAR(e0, 300000, Millimetre);
+  EXPECT_NEAR(e, 303169.52, 0.01);
+}
+
+struct Refusal {
+  const char* what;
+  const char* source;
+  const char* target;
+  const char* message;
+};
+
+const Refusal Refusals[] = {
+    {"oblique stereographic", "EPSG:4289", "EPSG:28992",
+     "Oblique Stereographic (EPSG method 9809): a double projection through a conformal sphere"},
+    {"a method we lack", "EPSG:4269", "EPSG:6350", "Albers Equal Area (EPSG method 9822)"},
+    {"grid shift, with the grid-free alternative", "EPSG:4314", "EPSG:4258",
+     "'DHDN to ETRS89 (8)' is a grid shift (HORIZONTAL_SHIFT_GTIFF, grid de_adv_BETA2007.tif), "
+     "which descriptions cannot express; a grid-free alternative: 'DHDN to ETRS89 (2)' "
+     "(EPSG:1776), accuracy 3 m, written with --operation EPSG:1776"},
+    {"time-dependent", "EPSG:7789", "EPSG:4919",
+     "a time-dependent Helmert transformation (rates and an epoch)"},
+    {"compound system", "EPSG:4326", "EPSG:5972", "is a compound system"},
+    {"no system", "EPSG:4326", "+proj=nosuch", "PROJ cannot read '+proj=nosuch'"},
+};
+
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.what; }
+
+class FromProjRefusal : public ToolTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(FromProjRefusal, ExitsWithTheReason) {
+  const Refusal& r = GetParam();
+  ToolRun run = Run({"from-proj", r.source, r.target, "-o", "out.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+  EXPECT_FALSE(std::ifstream(dir.File("out.txt")).good()) << "no file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FromProjRefusal, ::testing::ValuesIn(Refusals),
+                         [](const ::testing::TestParamInfo<Refusal>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
+
+TEST_F(ToolTest, FromProjRegistersThePairUnderTheSystemsNames) {
+  ToolRun run = Run({"from-proj", "EPSG:4619", "EPSG:3006", "-o", "grid.txt", "--register"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ToolRun pairs = Run({"pairs"});
+  EXPECT_EQ(pairs.out, "SWEREF99\tSWEREF99 TM\t" + dir.File("grid.txt") + "\n");
+  ToolRun point =
+      Run({"transform", "--from", "SWEREF99", "--to", "SWEREF99 TM"}, "59.329444 18.068611 28\n");
+  EXPECT_EQ(point.out, "6580759.0614 674571.7531 28.0000\n") << point.err;
+}
+
+TEST_F(ToolTest, FromProjRegisterNeedsTheFile) {
+  ToolRun run = Run({"from-proj", "EPSG:4619", "EPSG:3006", "--register"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("--register needs the file to register: give -o FILE"), std::string::npos)
+      << run.err;
+}
+
+TEST_F(ToolTest, FromProjWritesToStandardOutputWithoutAFile) {
+  ToolRun run = Run({"from-proj", "EPSG:4619", "EPSG:3006"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\nSLUT/\n"), std::string::npos)
+      << run.out;
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// A description written from two systems and the datum shift between them,
+// for people to read: every parameter traceable to the published one.
+#pragma once
+#include <string>
+
+#include "system_definition.h"
+
+// The description text, or false with the reason in *refusal. origin names
+// where the definitions came from ("PROJ 9.1.1").
+bool WriteDescription(const SystemDefinition& source, const SystemDefinition& target,
+                      const DatumShift& shift, const std::string& origin, std::string* text,
+                      std::string* refusal);
+
+// A system's name as a description and the registry can hold it: a slash
+// would end the statement.
+std::string DescriptionName(const SystemDefinition& system);

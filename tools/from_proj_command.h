@@ -1,0 +1,14 @@
+// ruvize from-proj: a description written from PROJ's definitions of two
+// coordinate systems and of the operation between them.
+#pragma once
+#include <string>
+
+struct FromProjOptions {
+  std::string source;
+  std::string target;
+  std::string output;     // empty: standard output
+  std::string operation;  // AUTH:CODE of the datum shift to use, empty for PROJ's choice
+  bool registerPair = false;
+};
+
+int RunFromProj(const FromProjOptions& options);
