@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "error_report.h"
+#include "library_list.h"
 #include "point_line.h"
 #include "ruvize32.h"
 #include "session.h"
@@ -16,22 +17,6 @@ constexpr short AddEllipsoid = 1;
 constexpr short RemoveEllipsoid = 216;
 constexpr short SourceSystems = 1;
 constexpr short TargetSystems = 2;
-
-// Every text of a list, which is then released.
-std::vector<std::string> TakeList(char** list) {
-  std::vector<std::string> items;
-  if (*list == nullptr) return items;
-  char text[4096];
-  char* cursor = nullptr;
-  short code = 0;
-  for (short type = 1; VurOvareGetListItem(type, *list, &cursor, text, sizeof text, &code) &&
-                       text[0] != '\0';
-       type = 2) {
-    items.emplace_back(text);
-  }
-  VurOvareFreeList(list, &code);
-  return items;
-}
 
 bool PrintUsedSystems(short type, const char* heading) {
   char* list = nullptr;

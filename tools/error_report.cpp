@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "api/error_codes.h"
+#include "likely_cause.h"
 #include "ruvize32.h"
+#include "search_directories.h"
 #include "text_encoding.h"
 
 namespace {
@@ -59,10 +62,20 @@ void ReportLibraryError(const char* what, short session, short code) {
   std::size_t lineFeed = all.find('\n');
   std::fprintf(stderr, "ruvize: %s: error %d\n  %s\n", what, code,
                Windows1252ToUtf8(all.substr(0, lineFeed)).c_str());
+  std::string_view statement;
   if (lineFeed != std::string_view::npos) {
-    std::fprintf(stderr, "  at: %s\n", UserTextToUtf8(all.substr(lineFeed + 1)).c_str());
+    statement = all.substr(lineFeed + 1);
+    std::fprintf(stderr, "  at: %s\n", UserTextToUtf8(statement).c_str());
   }
   std::fprintf(stderr, "  meaning: %s\n", ErrorGloss(code));
+  for (const std::string& cause : LikelyCauses(statement)) {
+    std::fprintf(stderr, "  likely: %s\n", UserTextToUtf8(cause).c_str());
+  }
+  if (code == ErrDescriptionNotFound || code == ErrEllipsoidFileNotFound) {
+    for (const std::string& directory : SearchDirectories()) {
+      std::fprintf(stderr, "  searched: %s\n", UserTextToUtf8(directory).c_str());
+    }
+  }
 }
 
 void ReportError(const char* message) { std::fprintf(stderr, "ruvize: %s\n", message); }
