@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "ellipsoid_name.h"
 #include "error_report.h"
 #include "library_list.h"
+#include "platform/text_compare.h"
 #include "point_line.h"
+#include "registered_file.h"
 #include "ruvize32.h"
 #include "session.h"
 #include "text_encoding.h"
@@ -32,11 +35,11 @@ bool PrintUsedSystems(short type, const char* heading) {
   return true;
 }
 
-bool PairRegistered(const std::string& from, const std::string& to) {
-  char file[1024];
+// The registered file of the pair, or empty.
+std::string PairFile(const std::string& from, const std::string& to) {
+  char file[4096];
   short code = 0;
-  return VurOvareGetFileName(from.c_str(), to.c_str(), sizeof file, file, &code) &&
-         file[0] != '\0';
+  return VurOvareGetFileName(from.c_str(), to.c_str(), sizeof file, file, &code) ? file : "";
 }
 
 struct EllipsoidRow {
@@ -68,13 +71,22 @@ bool SetEllipsoid(short type, const std::string& group, const std::string& name,
   return false;
 }
 
-// The catalogue's form of a name: blanks are dropped.
-std::string CatalogueName(const std::string& name) {
-  std::string compact;
-  for (char c : name) {
-    if (c != ' ' && c != '\t') compact.push_back(c);
+// The entry of that name; without one, the only entry whose name differs in
+// case alone. Null, with the reason printed, when neither is there.
+const EllipsoidRow* FindEllipsoid(const std::vector<EllipsoidRow>& rows, const std::string& name) {
+  std::vector<const EllipsoidRow*> alike;
+  for (const EllipsoidRow& row : rows) {
+    if (row.name == name) return &row;
+    if (CompareTextNoCase(row.name.c_str(), name.c_str()) == 0) alike.push_back(&row);
   }
-  return compact;
+  if (alike.size() == 1) return alike.front();
+  std::string message = "no ellipsoid named '" + name + "' in the catalogue";
+  if (!alike.empty()) {
+    message += "; it may be one of:";
+    for (const EllipsoidRow* row : alike) message += " " + row->name;
+  }
+  ReportError(UserTextToUtf8(message).c_str());
+  return nullptr;
 }
 
 }  // namespace
@@ -95,15 +107,20 @@ int RunPairs() {
   }
   std::vector<std::string> texts = TakeList(&list);
   for (std::size_t i = 0; i + 2 < texts.size(); i += 3) {
+    // The list cuts files at 79 characters; the pair's own entry holds all of it.
+    std::string file = PairFile(texts[i], texts[i + 1]);
     std::printf("%s\t%s\t%s\n", UserTextToUtf8(texts[i]).c_str(),
-                UserTextToUtf8(texts[i + 1]).c_str(), UserTextToUtf8(texts[i + 2]).c_str());
+                UserTextToUtf8(texts[i + 1]).c_str(),
+                UserTextToUtf8(file.empty() ? texts[i + 2] : file).c_str());
   }
   return 0;
 }
 
 int RunRegister(const std::string& from, const std::string& to, const std::string& file) {
+  std::string stored = RegisteredFileName(file);
+  if (stored.empty()) return 1;
   short code = 0;
-  if (!VurOvareSetFileName(from.c_str(), to.c_str(), file.c_str(), &code)) {
+  if (!VurOvareSetFileName(from.c_str(), to.c_str(), stored.c_str(), &code)) {
     ReportLibraryError("cannot register the pair", -1, code);
     return 1;
   }
@@ -111,7 +128,7 @@ int RunRegister(const std::string& from, const std::string& to, const std::strin
 }
 
 int RunUnregister(const std::string& from, const std::string& to) {
-  if (!PairRegistered(from, to)) {
+  if (PairFile(from, to).empty()) {
     ReportError(("no description is registered from '" + from + "' to '" + to + "'").c_str());
     return 1;
   }
@@ -156,32 +173,29 @@ int RunAddEllipsoid(const std::string& group, const std::string& name, const std
                  inverseFlattening + "'").c_str());
     return 1;
   }
-  std::string compact = CatalogueName(name);
-  if (compact.empty()) {
-    ReportError("the ellipsoid name is empty");
+  std::vector<EllipsoidRow> rows;
+  if (!ReadEllipsoids(&rows)) return 1;
+  std::vector<std::string> others;
+  for (const EllipsoidRow& row : rows) others.push_back(row.name);
+  EllipsoidName stored = StatementName(name, others);
+  if (stored.stored.empty()) {
+    ReportError(UserTextToUtf8(stored.problem).c_str());
     return 1;
   }
-  for (char c : compact) {
-    if (c >= 'a' && c <= 'z') {
-      std::fprintf(stderr,
-                   "ruvize: warning: ELLIPSOID statements look names up in upper case and "
-                   "will not find '%s'\n",
-                   compact.c_str());
-      break;
-    }
+  if (!stored.problem.empty()) {
+    std::fprintf(stderr, "ruvize: note: %s\n", UserTextToUtf8(stored.problem).c_str());
   }
-  return SetEllipsoid(AddEllipsoid, group, name, axis, inverseFlattening) ? 0 : 1;
+  return SetEllipsoid(AddEllipsoid, group, stored.stored, axis, inverseFlattening) ? 0 : 1;
 }
 
 int RunRemoveEllipsoid(const std::string& name) {
   std::vector<EllipsoidRow> rows;
   if (!ReadEllipsoids(&rows)) return 1;
-  std::string compact = CatalogueName(name);
-  bool present = false;
-  for (const EllipsoidRow& row : rows) present = present || row.name == compact;
-  if (!present) {
-    ReportError(("no ellipsoid named '" + compact + "' in the catalogue").c_str());
-    return 1;
-  }
-  return SetEllipsoid(RemoveEllipsoid, "", name, "", "") ? 0 : 1;
+  const EllipsoidRow* removed = FindEllipsoid(rows, CatalogueName(name));
+  if (removed == nullptr) return 1;
+  if (!SetEllipsoid(RemoveEllipsoid, "", removed->name, "", "")) return 1;
+  std::printf("removed %s (group %s, a %s, 1/f %s)\n", UserTextToUtf8(removed->name).c_str(),
+              UserTextToUtf8(removed->group).c_str(), removed->axis.c_str(),
+              removed->inverseFlattening.c_str());
+  return 0;
 }

@@ -72,9 +72,7 @@ void ReportLibraryError(const char* what, short session, short code) {
     std::fprintf(stderr, "  likely: %s\n", UserTextToUtf8(cause).c_str());
   }
   if (code == ErrDescriptionNotFound || code == ErrEllipsoidFileNotFound) {
-    for (const std::string& directory : SearchDirectories()) {
-      std::fprintf(stderr, "  searched: %s\n", UserTextToUtf8(directory).c_str());
-    }
+    PrintSearchDirectories();
   }
 }
 

@@ -110,7 +110,10 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
   std::string group, name, axis, inverseFlattening;
   CLI::App* add = ellipsoids->add_subcommand("add", "Add an ellipsoid, or replace one of that name");
   add->add_option("GROUP", group, "Group the ellipsoid is listed under")->required();
-  add->add_option("NAME", name, "Name (blanks are removed; use upper case)")->required();
+  add->add_option("NAME", name,
+                  "Name as ELLIPSOID statements give it (blanks are removed, letters "
+                  "upper-cased)")
+      ->required();
   add->add_option("A", axis, "Semi-major axis in metres")->required();
   add->add_option("INVF", inverseFlattening, "Inverse flattening (0 for a sphere)")->required();
   CLI::App* remove = ellipsoids->add_subcommand("remove", "Remove an ellipsoid");

@@ -1,11 +1,13 @@
 #include "search_directories.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "config/config_file.h"
 #include "library_list.h"
 #include "platform/profile.h"
 #include "ruvize32.h"
+#include "text_encoding.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +36,12 @@ std::vector<std::string> SearchDirectories() {
   }
   directories.push_back(fs::path(configPath).lexically_normal().parent_path().string());
   return directories;
+}
+
+void PrintSearchDirectories() {
+  for (const std::string& directory : SearchDirectories()) {
+    std::fprintf(stderr, "  searched: %s\n", UserTextToUtf8(directory).c_str());
+  }
 }
 
 std::string FindInSearchDirectories(const std::string& name) {

@@ -7,6 +7,9 @@
 // Empty when the library cannot list them (out of memory).
 std::vector<std::string> SearchDirectories();
 
+// Prints "  searched: DIR" for each to standard error.
+void PrintSearchDirectories();
+
 // The file of that bare name in the first search directory that holds it, or
 // empty.
 std::string FindInSearchDirectories(const std::string& name);
