@@ -15,7 +15,8 @@ std::vector<const CLI::App*> Subcommands(const CLI::App& app) {
 }
 
 std::string Path(const CLI::App& app) {
-  return app.get_parent() == nullptr ? app.get_name() : Path(*app.get_parent()) + " " + app.get_name();
+  return app.get_parent() == nullptr ? app.get_name()
+                                     : Path(*app.get_parent()) + " " + app.get_name();
 }
 
 std::string CommandList(const CLI::App& app) {
@@ -25,8 +26,8 @@ std::string CommandList(const CLI::App& app) {
 }
 
 int UnknownCommand(const CLI::App& app, const std::string& word) {
-  std::fprintf(stderr, "ruvize: unknown command '%s'; the commands of '%s' are: %s\n",
-               word.c_str(), Path(app).c_str(), CommandList(app).c_str());
+  std::fprintf(stderr, "ruvize: unknown command '%s'; the commands of '%s' are: %s\n", word.c_str(),
+               Path(app).c_str(), CommandList(app).c_str());
   return UsageError;
 }
 
@@ -62,7 +63,8 @@ void PrintWords(const CLI::App& app) {
 }  // namespace
 
 CLI::App* AddHelp(CLI::App& app, HelpRequest* request) {
-  CLI::App* help = app.add_subcommand("help", "Show the help of the tool or of one of its commands");
+  CLI::App* help =
+      app.add_subcommand("help", "Show the help of the tool or of one of its commands");
   help->add_option("COMMAND", request->command, "A command, or a command and its subcommand");
   help->add_flag("--all", request->all, "Every command's help, each under its name")->group("");
   help->add_flag("--words", request->words, "The subcommands and options of COMMAND")->group("");
@@ -99,6 +101,10 @@ int ReportParseError(CLI::App& app, const CLI::ParseError& error) {
     return UnknownCommand(*innermost, rest.front());
   }
   if (required && innermost == &app) {
+    if (!rest.empty()) {
+      std::fprintf(stderr, "ruvize: unknown option '%s'\n", rest.front().c_str());
+      return UsageError;
+    }
     std::fprintf(stderr, "ruvize: a command is required: %s\nRun 'ruvize help COMMAND' for more.\n",
                  CommandList(app).c_str());
     return UsageError;

@@ -1,6 +1,8 @@
 #include "likely_cause.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "compiler/keywords.h"
 
@@ -19,24 +21,24 @@ std::vector<std::string> Words(std::string_view text) {
 
 Token KeywordOf(const std::string& word) {
   std::string upper;
-  for (char c : word) upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  for (char c : word) {
+    upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  }
   return LookUpKeyword(upper.c_str());
 }
 
 // Words that open a statement. The system types and ELLIPSOID are also
 // operands of FORMEL and HTRANS.
+constexpr Token StatementWords[] = {
+    TokFsystem,       TokTsystem,  TokSystem, TokTffil,   TokHtyp,    TokArea,
+    TokGrundmedelfel, TokResidual, TokXysub,  TokCartgeo, TokGeocart, TokStack,
+    TokReturn,        TokFormel,   TokHtrans, TokProj,    TokSlut};
+constexpr Token OperandsToo[] = {TokPlan, TokLatlong, TokCart, TokEllipsoid};
+
 bool OpensStatement(Token word, Token before) {
-  switch (word) {
-    case TokFsystem: case TokTsystem: case TokSystem: case TokTffil: case TokHtyp:
-    case TokArea: case TokGrundmedelfel: case TokResidual: case TokXysub: case TokCartgeo:
-    case TokGeocart: case TokStack: case TokReturn: case TokFormel: case TokHtrans:
-    case TokProj: case TokSlut:
-      return true;
-    case TokPlan: case TokLatlong: case TokCart: case TokEllipsoid:
-      return before != TokFormel && before != TokHtrans;
-    default:
-      return false;
-  }
+  if (std::ranges::find(StatementWords, word) != std::end(StatementWords)) return true;
+  return std::ranges::find(OperandsToo, word) != std::end(OperandsToo) && before != TokFormel &&
+         before != TokHtrans;
 }
 
 bool HasDecimalComma(const std::string& word) {

@@ -44,9 +44,9 @@ CLI::Validator WholeNumber(int low, int high) {
         auto [at, error] = std::from_chars(value.data(), end, number);
         bool whole = !value.empty() && error == std::errc() && at == end;
         if (whole && number >= low && (high < low || number <= high)) return {};
-        std::string range = high < low ? "of at least " + std::to_string(low)
-                                       : "from " + std::to_string(low) + " to " +
-                                             std::to_string(high);
+        std::string range = high < low
+                                ? "of at least " + std::to_string(low)
+                                : "from " + std::to_string(low) + " to " + std::to_string(high);
         return "must be a whole number " + range + ", not '" + value + "'";
       },
       "");

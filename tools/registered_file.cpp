@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 
 std::string RegisteredFileName(const std::string& file) {
   std::error_code error;
-  if (fs::is_regular_file(file, error)) return fs::absolute(file, error).lexically_normal().string();
+  if (fs::is_regular_file(file, error)) {
+    return fs::absolute(file, error).lexically_normal().string();
+  }
   bool bare = file.find('/') == std::string::npos;
   if (bare && !FindInSearchDirectories(file).empty()) return file;
   ReportError(("no description file '" + UserTextToUtf8(file) + "'" +

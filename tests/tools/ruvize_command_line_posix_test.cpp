@@ -32,26 +32,31 @@ TEST_F(RuvizeCommandLine, HelpOfACommandIsItsDashDashHelp) {
 }
 
 TEST_F(RuvizeCommandLine, UsageErrorsSayWhatIsAllowed) {
-  const std::string commands = "help, transform, check, to-proj, systems, pairs, register, "
-                               "unregister, ellipsoids\n";
+  const std::string commands =
+      "help, transform, check, to-proj, systems, pairs, register, "
+      "unregister, ellipsoids\n";
   const struct {
     std::vector<std::string> arguments;
     std::string message;  // the start of standard error
   } cases[] = {
       {{}, "ruvize: a command is required: " + commands},
-      {{"frobnicate"}, "ruvize: unknown command 'frobnicate'; the commands of 'ruvize' are: " +
-                           commands},
+      {{"frobnicate"},
+       "ruvize: unknown command 'frobnicate'; the commands of 'ruvize' are: " + commands},
+      {{"--frobnicate"}, "ruvize: unknown option '--frobnicate'\n"},
       {{"help", "frobnicate"}, "ruvize: unknown command 'frobnicate'; the commands of 'ruvize'"},
       {{"ellipsoids", "frob"},
        "ruvize: unknown command 'frob'; the commands of 'ruvize ellipsoids' are: add, remove\n"},
-      {{"help", "ellipsoids", "frob"}, "ruvize: unknown command 'frob'; the commands of 'ruvize ellipsoids'"},
+      {{"help", "ellipsoids", "frob"},
+       "ruvize: unknown command 'frob'; the commands of 'ruvize ellipsoids'"},
       {{"transform", "--angles", "dms", "x"}, "--angles: 'dms' is no unit; use deg, rad or gon\n"},
       {{"transform", "--precision", "18", "x"},
        "--precision: must be a whole number from 0 to 17, not '18'\n"},
       {{"transform", "--precision", "2.5", "x"},
        "--precision: must be a whole number from 0 to 17, not '2.5'\n"},
-      {{"transform", "--jobs", "0", "x"}, "--jobs: must be a whole number of at least 1, not '0'\n"},
-      {{"transform", "-j", "many", "x"}, "--jobs: must be a whole number of at least 1, not 'many'\n"},
+      {{"transform", "--jobs", "0", "x"},
+       "--jobs: must be a whole number of at least 1, not '0'\n"},
+      {{"transform", "-j", "many", "x"},
+       "--jobs: must be a whole number of at least 1, not 'many'\n"},
   };
   for (const auto& c : cases) {
     ToolRun run = Run(c.arguments);

@@ -157,7 +157,8 @@ TEST_F(RuvizeEllipsoids, BadEntriesAreRefusedAndTheFileKept) {
 
 TEST_F(RuvizeEllipsoids, ANameIsStoredAsStatementsSeekIt) {
   dir.Write("hayford.txt",
-            "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ CART METER/ ELLIPSOID Hayford test/ GEOCART/ SLUT/\n");
+            "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ CART METER/\n"
+            "ELLIPSOID Hayford test/ GEOCART/ SLUT/\n");
   ToolRun added = Run({"ellipsoids", "add", "Local", "Hayford test", "6378388", "297"});
   EXPECT_EQ(added.status, 0) << added.err;
   EXPECT_EQ(added.err,
@@ -180,7 +181,8 @@ TEST_F(RuvizeEllipsoids, RemoveTellsEntriesThatDifferInCaseOnly) {
   dir.Write("TFELLIPS.TXT", "/* Local\nMine 6378000 300\nmine 6378001 301\n");
   ToolRun run = Run({"ellipsoids", "remove", "MINE"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "ruvize: no ellipsoid named 'MINE' in the catalogue; it may be one of: Mine mine\n");
+  EXPECT_EQ(run.err,
+            "ruvize: no ellipsoid named 'MINE' in the catalogue; it may be one of: Mine mine\n");
   ToolRun exact = Run({"ellipsoids", "remove", "mine"});
   EXPECT_EQ(exact.out, "removed mine (group Local, a 6378001, 1/f 301)\n");
 }

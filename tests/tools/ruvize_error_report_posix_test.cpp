@@ -60,11 +60,15 @@ TEST_F(RuvizeErrorReport, AFileNotFoundListsTheDirectoriesSearched) {
   TempDir elsewhere;
   ToolRun run = RunTool(elsewhere.path(), {"--config-dir", dir.path(), "check", "absent.txt"});
   EXPECT_EQ(run.status, 1);
-  const std::string searched = "  meaning: the description file is in none of the configured "
-                               "directories\n"
-                               "  searched: " + elsewhere.File("relative/one") + "\n"
-                               "  searched: /second\n"
-                               "  searched: " + dir.path() + "\n";
+  const std::string searched =
+      "  meaning: the description file is in none of the configured "
+      "directories\n"
+      "  searched: " +
+      elsewhere.File("relative/one") +
+      "\n"
+      "  searched: /second\n"
+      "  searched: " +
+      dir.path() + "\n";
   ASSERT_GE(run.err.size(), searched.size()) << run.err;
   EXPECT_EQ(run.err.substr(run.err.size() - searched.size()), searched) << run.err;
 
@@ -73,7 +77,8 @@ TEST_F(RuvizeErrorReport, AFileNotFoundListsTheDirectoriesSearched) {
   ToolRun ellipsoidFile = Run({"check", "a.txt"});
   EXPECT_EQ(ellipsoidFile.status, 1);
   EXPECT_NE(ellipsoidFile.err.find("error 5\n"), std::string::npos) << ellipsoidFile.err;
-  EXPECT_NE(ellipsoidFile.err.find("  searched: /second\n"), std::string::npos) << ellipsoidFile.err;
+  EXPECT_NE(ellipsoidFile.err.find("  searched: /second\n"), std::string::npos)
+      << ellipsoidFile.err;
 }
 
 }  // namespace
