@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/command_output.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -113,6 +114,29 @@ TEST_F(RuvizeCommandLine, ManPageNamesEveryCommandAndOption) {
     }
   }
   EXPECT_GE(commands.size(), 11u);  // the commands and ellipsoids' two
+}
+
+TEST_F(RuvizeCommandLine, BashCompletesCommandsAndOptions) {
+  dir.Write("points.txt", "");
+  const struct {
+    std::string words;  // after the tool, the last one being completed
+    std::string completions;
+  } cases[] = {
+      {"tr", "transform"},
+      {"ellipsoids ''", "add remove"},
+      {"--config-dir . ellipsoids r", "remove"},
+      {"transform --an", "--angles"},
+      {"check poi", "points.txt"},
+  };
+  for (const auto& c : cases) {
+    const std::string completion = RUVIZE32_TEST_DIR "/../tools/ruvize.bash";
+    const std::string words = "COMP_WORDS=('" RUVIZE_TOOL "' " + c.words + ")";
+    dir.Write("complete.sh", "cd '" + dir.path() + "'\nsource '" + completion + "'\n" + words +
+                                 "\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_ruvize\n"
+                                 "echo \"${COMPREPLY[*]}\"\n");
+    EXPECT_EQ(CommandOutput("bash '" + dir.File("complete.sh") + "'"), c.completions + "\n")
+        << c.words;
+  }
 }
 
 }  // namespace
