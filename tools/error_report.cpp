@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "api/error_codes.h"
-#include "likely_cause.h"
+#include "error_hints.h"
 #include "ruvize32.h"
-#include "search_directories.h"
 #include "text_encoding.h"
 
 namespace {
@@ -68,12 +66,7 @@ void ReportLibraryError(const char* what, short session, short code) {
     std::fprintf(stderr, "  at: %s\n", UserTextToUtf8(statement).c_str());
   }
   std::fprintf(stderr, "  meaning: %s\n", ErrorGloss(code));
-  for (const std::string& cause : LikelyCauses(statement)) {
-    std::fprintf(stderr, "  likely: %s\n", UserTextToUtf8(cause).c_str());
-  }
-  if (code == ErrDescriptionNotFound || code == ErrEllipsoidFileNotFound) {
-    PrintSearchDirectories();
-  }
+  PrintErrorHints(code, statement);
 }
 
 void ReportError(const char* message) { std::fprintf(stderr, "ruvize: %s\n", message); }
