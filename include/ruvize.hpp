@@ -107,6 +107,33 @@ std::string CatalogueFailureCause(int32_t code, const std::string& group, const 
                                   const std::string& axis, const std::string& inverseFlattening,
                                   QuoteText quote);
 
+// The directories the library searches for a bare file name, in its order:
+// the "SystemPath" directories of its VUROVARE.INI as written there (a
+// relative one is taken from the current directory), then its own directory.
+// Empty when the library's directory is unknown or memory ran out.
+std::vector<std::string> SearchDirectories();
+
+// The likely causes of a failed compile, read from the failing statement: the
+// mistakes whose codes point elsewhere (a missing '/' before the next
+// statement, a decimal comma). One English line each; none when the statement
+// looks right.
+std::vector<std::string> LikelyCauses(std::string_view statement);
+
+// A name as ELLIPSOID statements seek it in the catalogue: without blanks and
+// upper-cased.
+std::string SoughtEllipsoidName(std::string_view name);
+
+// The name under which a new catalogue entry can be found by an ELLIPSOID
+// statement, which seeks the name as the first place in the file where it
+// stands, also at the end of a longer name; others are the names already in
+// the catalogue.
+struct EllipsoidName {
+  std::string stored;   // what to store; empty when refused
+  std::string problem;  // why it is refused, or a note on how it was changed
+};
+EllipsoidName StatementEllipsoidName(const std::string& given,
+                                     const std::vector<std::string>& others);
+
 // A compiled chain: read-only once made, so any number of threads may call
 // Transform on one object at once, with the results of one thread.
 // Points the library at the configuration beside the library file path, as if

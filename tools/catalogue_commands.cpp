@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "error_report.h"
+#include "library_list.h"
 #include "point_line.h"
 #include "ruvize.hpp"
+#include "registered_file.h"
 #include "ruvize32.h"
 #include "session.h"
 #include "text_encoding.h"
@@ -21,22 +24,6 @@ constexpr short AddEllipsoid = 1;
 constexpr short RemoveEllipsoid = 216;
 constexpr short SourceSystems = 1;
 constexpr short TargetSystems = 2;
-
-// Every text of a list, which is then released.
-std::vector<std::string> TakeList(char** list) {
-  std::vector<std::string> items;
-  if (*list == nullptr) return items;
-  char text[4096];
-  char* cursor = nullptr;
-  short code = 0;
-  for (short type = 1; VurOvareGetListItem(type, *list, &cursor, text, sizeof text, &code) &&
-                       text[0] != '\0';
-       type = 2) {
-    items.emplace_back(text);
-  }
-  VurOvareFreeList(list, &code);
-  return items;
-}
 
 // The library reads a file that is there but may not be read as an empty
 // one: a listing says so instead of printing nothing.
@@ -66,11 +53,11 @@ bool PrintUsedSystems(short type, const char* heading) {
   return true;
 }
 
-bool PairRegistered(const std::string& from, const std::string& to) {
-  char file[1024];
+// The registered file of the pair, or empty.
+std::string PairFile(const std::string& from, const std::string& to) {
+  char file[4096];
   short code = 0;
-  return VurOvareGetFileName(from.c_str(), to.c_str(), sizeof file, file, &code) &&
-         file[0] != '\0';
+  return VurOvareGetFileName(from.c_str(), to.c_str(), sizeof file, file, &code) ? file : "";
 }
 
 struct EllipsoidRow {
@@ -96,13 +83,25 @@ bool ReadEllipsoids(std::vector<EllipsoidRow>* rows) {
   return true;
 }
 
-// The catalogue's form of a name: blanks are dropped.
-std::string CatalogueName(const std::string& name) {
-  std::string compact;
-  for (char c : name) {
-    if (c != ' ' && c != '\t') compact.push_back(c);
+// The entry of that name; without one, the only entry whose name differs in
+// case alone. Null, with the reason printed, when neither is there.
+const EllipsoidRow* FindEllipsoid(const std::vector<EllipsoidRow>& rows, const std::string& given) {
+  std::string name;  // as the catalogue keeps it: without blanks
+  std::ranges::copy_if(given, std::back_inserter(name), [](char c) { return c != ' ' && c != '\t'; });
+  const std::string sought = ruvize::SoughtEllipsoidName(name);
+  std::vector<const EllipsoidRow*> alike;
+  for (const EllipsoidRow& row : rows) {
+    if (row.name == name) return &row;
+    if (ruvize::SoughtEllipsoidName(row.name) == sought) alike.push_back(&row);
   }
-  return compact;
+  if (alike.size() == 1) return alike.front();
+  std::string message = "no ellipsoid named '" + name + "' in the catalogue";
+  if (!alike.empty()) {
+    message += "; it may be one of:";
+    for (const EllipsoidRow* row : alike) message += " " + row->name;
+  }
+  ReportError(UserTextToUtf8(message).c_str());
+  return nullptr;
 }
 
 // Reports a failed library call with the cause the tool found, if any.
@@ -142,15 +141,20 @@ int RunPairs() {
   }
   std::vector<std::string> texts = TakeList(&list);
   for (std::size_t i = 0; i + 2 < texts.size(); i += 3) {
+    // The list cuts files at 79 characters; the pair's own entry holds all of it.
+    std::string file = PairFile(texts[i], texts[i + 1]);
     std::printf("%s\t%s\t%s\n", UserTextToUtf8(texts[i]).c_str(),
-                UserTextToUtf8(texts[i + 1]).c_str(), UserTextToUtf8(texts[i + 2]).c_str());
+                UserTextToUtf8(texts[i + 1]).c_str(),
+                UserTextToUtf8(file.empty() ? texts[i + 2] : file).c_str());
   }
   return 0;
 }
 
 int RunRegister(const std::string& from, const std::string& to, const std::string& file) {
+  std::string stored = RegisteredFileName(file);
+  if (stored.empty()) return 1;
   short code = 0;
-  if (!VurOvareSetFileName(from.c_str(), to.c_str(), file.c_str(), &code)) {
+  if (!VurOvareSetFileName(from.c_str(), to.c_str(), stored.c_str(), &code)) {
     ReportWithCause("cannot register the pair", code,
                     ruvize::RegistryFailureCause(code, from, to, Quoted));
     return 1;
@@ -159,7 +163,7 @@ int RunRegister(const std::string& from, const std::string& to, const std::strin
 }
 
 int RunUnregister(const std::string& from, const std::string& to) {
-  if (!PairRegistered(from, to)) {
+  if (PairFile(from, to).empty()) {
     ReportError(("no description is registered from " + Quoted(from) + " to " + Quoted(to)).c_str());
     return 1;
   }
@@ -205,32 +209,29 @@ int RunAddEllipsoid(const std::string& group, const std::string& name, const std
                  Quoted(inverseFlattening)).c_str());
     return 1;
   }
-  std::string compact = CatalogueName(name);
-  if (compact.empty()) {
-    ReportError("the ellipsoid name is empty");
+  std::vector<EllipsoidRow> rows;
+  if (!ReadEllipsoids(&rows)) return 1;
+  std::vector<std::string> others;
+  for (const EllipsoidRow& row : rows) others.push_back(row.name);
+  ruvize::EllipsoidName stored = ruvize::StatementEllipsoidName(name, others);
+  if (stored.stored.empty()) {
+    ReportError(UserTextToUtf8(stored.problem).c_str());
     return 1;
   }
-  for (char c : compact) {
-    if (c >= 'a' && c <= 'z') {
-      std::fprintf(stderr,
-                   "ruvize: warning: ELLIPSOID statements look names up in upper case and "
-                   "will not find '%s'\n",
-                   compact.c_str());
-      break;
-    }
+  if (!stored.problem.empty()) {
+    std::fprintf(stderr, "ruvize: note: %s\n", UserTextToUtf8(stored.problem).c_str());
   }
-  return SetEllipsoid(AddEllipsoid, group, name, axis, inverseFlattening) ? 0 : 1;
+  return SetEllipsoid(AddEllipsoid, group, stored.stored, axis, inverseFlattening) ? 0 : 1;
 }
 
 int RunRemoveEllipsoid(const std::string& name) {
   std::vector<EllipsoidRow> rows;
   if (!ReadEllipsoids(&rows)) return 1;
-  std::string compact = CatalogueName(name);
-  bool present = false;
-  for (const EllipsoidRow& row : rows) present = present || row.name == compact;
-  if (!present) {
-    ReportError(("no ellipsoid named " + Quoted(compact) + " in the catalogue").c_str());
-    return 1;
-  }
-  return SetEllipsoid(RemoveEllipsoid, "", name, "", "") ? 0 : 1;
+  const EllipsoidRow* removed = FindEllipsoid(rows, name);
+  if (removed == nullptr) return 1;
+  if (!SetEllipsoid(RemoveEllipsoid, "", removed->name, "", "")) return 1;
+  std::printf("removed %s (group %s, a %s, 1/f %s)\n", UserTextToUtf8(removed->name).c_str(),
+              UserTextToUtf8(removed->group).c_str(), removed->axis.c_str(),
+              removed->inverseFlattening.c_str());
+  return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "error_hints.h"
 #include "ruvize32.h"
 #include "text_encoding.h"
 
@@ -16,6 +17,7 @@ void Report(const char* what, int code, std::string_view text, std::string_view 
   if (!at.empty()) std::fprintf(stderr, "  at: %s\n", UserTextToUtf8(at).c_str());
   std::fprintf(stderr, "  meaning: %s\n",
                meaning != nullptr ? meaning : ruvize::ErrorExplanation(code));
+  PrintErrorHints(code, at);
 }
 
 }  // namespace

@@ -11,14 +11,15 @@
 #include "check_command.h"
 #include "error_report.h"
 #include "from_proj_command.h"
+#include "help_command.h"
 #include "library_location.h"
+#include "option_checks.h"
 #include "to_proj_command.h"
 #include "tool_platform.h"
 #include "transform_command.h"
 
 namespace {
 
-constexpr int UsageError = 2;
 constexpr int MaxPrecision = 17;
 
 const char* const TransformFooter = R"(
@@ -40,17 +41,18 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                         ->type_name("NAME");
   from->needs(to);
   to->needs(from);
-  static const std::map<std::string, AngleUnit> units = {
-      {"deg", AngleUnit::Degrees}, {"rad", AngleUnit::Radians}, {"gon", AngleUnit::Gons}};
   sub->add_option("--angles", options->angles,
                   "Unit of geographic coordinates: deg (default), rad or gon")
-      ->transform(CLI::CheckedTransformer(units, CLI::ignore_case).description(""))
+      ->transform(WordChoice({{"deg", static_cast<int>(AngleUnit::Degrees)},
+                              {"rad", static_cast<int>(AngleUnit::Radians)},
+                              {"gon", static_cast<int>(AngleUnit::Gons)}},
+                             "unit"))
       ->type_name("UNIT")
       ->default_str("deg");
   sub->add_option("--precision", options->precision,
                   "Digits after the decimal point (default 4 for metres and heights, 9 for deg "
                   "and gon, 11 for rad)")
-      ->check(CLI::Range(0, MaxPrecision).description(""))
+      ->check(WholeNumber(0, MaxPrecision))
       ->type_name("0-17");
   sub->add_option("-o,--output", options->output,
                   "Write to FILE, which appears only when complete")
@@ -61,7 +63,7 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                   "Transform on N threads, one library session each (default: one per "
                   "processor; at most 20, the library's sessions); the output keeps the "
                   "input's order")
-      ->check(CLI::PositiveNumber.description(""))
+      ->check(WholeNumber(1))
       ->type_name("N");
   sub->footer(TransformFooter);
 }
@@ -70,9 +72,12 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
 
 int main(int argc, char** argv) {
   PrepareProcess();
-  CLI::App app{"Coordinate transformations through transformation descriptions"};
+  CLI::App app{"Coordinate transformations through transformation descriptions", "ruvize"};
   app.fallthrough();
   app.require_subcommand(1);
+  app.set_version_flag("--version", "ruvize " RUVIZE_VERSION);
+  HelpRequest helpRequest;
+  CLI::App* help = AddHelp(app, &helpRequest);
   std::string configDirectory;
   app.add_option("--config-dir", configDirectory,
                  "Use the VUROVARE.INI of DIR instead of the one beside the library")
@@ -131,7 +136,10 @@ a file holding one of them.)");
   std::string group, name, axis, inverseFlattening;
   CLI::App* add = ellipsoids->add_subcommand("add", "Add an ellipsoid, or replace one of that name");
   add->add_option("GROUP", group, "Group the ellipsoid is listed under")->required();
-  add->add_option("NAME", name, "Name (blanks are removed; use upper case)")->required();
+  add->add_option("NAME", name,
+                  "Name as ELLIPSOID statements give it (blanks are removed, letters "
+                  "upper-cased)")
+      ->required();
   add->add_option("A", axis, "Semi-major axis in metres")->required();
   add->add_option("INVF", inverseFlattening, "Inverse flattening (0 for a sphere)")->required();
   CLI::App* remove = ellipsoids->add_subcommand("remove", "Remove an ellipsoid");
@@ -151,8 +159,9 @@ a file holding one of them.)");
       transform.inputs = transformArgs;
     }
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : UsageError;
+    return ReportParseError(app, e);
   }
+  if (help->parsed()) return RunHelp(app, helpRequest);
 
   if (!ChooseLibraryPath(configDirectory)) return 1;
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "api/transformation_parts.h"
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "compiler/driver.h"
 #include "reading/reader.h"
 #include "config/config_file.h"

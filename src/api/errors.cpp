@@ -2,7 +2,7 @@
 // failed with that code, the failing statement after a line feed.
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "api/sessions.h"
 #include "platform/string_table.h"
 #include "ruvize32.h"

@@ -3,7 +3,7 @@
 // too long or whose rights were missing.
 #include <cstdio>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "config/config_file.h"
 #include "config/ellipsoid_catalogue.h"
 #include "config/system_names.h"

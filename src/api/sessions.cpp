@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "api/transformation_parts.h"
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "common/error_out.h"
 #include "api/transformation.h"
 #include "common/text_copy.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "common/text_copy.h"
 #include "config/ellipsoid_lookup.h"
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 #include "compiler/projection_statement.h"
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "kinds/step_units.h"
 #include "projections/frame.h"
 #include "reading/keywords.h"

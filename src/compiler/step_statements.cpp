@@ -1,6 +1,6 @@
 #include "compiler/step_statements.h"
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "kinds/step_units.h"
 #include "reading/fields.h"
 #include "steps/formula_statement.h"

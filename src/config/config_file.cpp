@@ -17,7 +17,6 @@ constexpr std::size_t ConfigDirectoryMax = ShortConfigPathSize - ConfigFileNameL
 constexpr uint32_t ModulePathSize = 4096;
 // Candidates longer than this cannot name a file and are not tried.
 constexpr std::size_t CandidateSize = 4096;
-constexpr int SearchValueSize = 200;
 
 // A candidate path; one that does not fit is never tried, rather than cut.
 struct Candidate {

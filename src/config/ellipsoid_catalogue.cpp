@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "config/config_file.h"
 #include "platform/files.h"
 #include "platform/heap.h"

@@ -2,7 +2,7 @@
 // list, and adding, replacing or deleting one entry.
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "common/error_out.h"
 #include "config/ellipsoid_catalogue.h"
 #include "config/lists.h"

@@ -1,7 +1,7 @@
 // Reading a list item by item and handing it back.
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "common/error_out.h"
 #include "common/text_copy.h"
 #include "platform/global_memory.h"

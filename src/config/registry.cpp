@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "common/error_out.h"
 #include "common/text_copy.h"
 #include "config/config_file.h"

@@ -5,6 +5,8 @@
 #include "platform/profile.h"
 
 inline constexpr int SettingsKeyListSize = 10000;
+// A search directory as the search reads it (199 characters and the NUL).
+inline constexpr int SearchValueSize = 200;
 
 struct SearchKeys {
   ProfileSection settings;              // read once for the keys and their values

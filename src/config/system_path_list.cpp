@@ -1,5 +1,5 @@
 // The configuration path and the search keys, as a list for the caller.
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "common/error_out.h"
 #include "config/config_file.h"
 #include "config/lists.h"

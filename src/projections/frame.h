@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "steps/append_step.h"
 #include "reading/angles.h"
 #include "reading/fields.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "projections/frame.h"
 #include "steps/describe.h"
 

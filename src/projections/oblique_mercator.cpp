@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "projections/frame.h"
 #include "projections/turns.h"
 #include "steps/describe.h"

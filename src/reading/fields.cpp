@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "common/char_class.h"
 #include "platform/heap.h"
 

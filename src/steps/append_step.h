@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <new>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "steps/step.h"
 #include "platform/heap.h"
 

@@ -1,6 +1,6 @@
 #include "steps/formula_statement.h"
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "reading/fields.h"
 
 int ReadFormulaKind(const char* statement, int* cursor, int32_t* kind, bool* inverse,

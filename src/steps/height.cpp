@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "steps/append_step.h"
 #include "common/char_class.h"
 #include "reading/fields.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "steps/append_step.h"
 #include "reading/fields.h"
 #include "steps/formula_statement.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "reading/angles.h"
 #include "steps/append_step.h"
 #include "reading/fields.h"

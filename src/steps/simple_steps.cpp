@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "steps/append_step.h"
 #include "reading/fields.h"
 #include "steps/describe.h"

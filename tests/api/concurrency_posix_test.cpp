@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "ruvize32.h"
 #include "support/configured_library.h"
 

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "platform/heap_faults.h"
 #include "platform/profile.h"
 #include "ruvize32.h"

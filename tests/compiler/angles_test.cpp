@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "reading/keywords.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "support/compile.h"
 #include "support/temp_dir.h"
 

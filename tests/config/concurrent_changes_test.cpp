@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "support/library.h"
 #include "support/temp_dir.h"
 

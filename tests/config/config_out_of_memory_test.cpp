@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "config/config_file.h"
 #include "platform/heap_faults.h"
 #include "platform/profile.h"

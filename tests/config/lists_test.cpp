@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "ruvize32.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "ruvize32.h"
 #include "support/configured_library.h"
 #include "support/file_size_limit.h"

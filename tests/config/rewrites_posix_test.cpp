@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "platform/profile_reads.h"
 #include "ruvize32.h"
 #include "support/configured_library.h"

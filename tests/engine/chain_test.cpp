@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "support/compile.h"
 
 namespace {

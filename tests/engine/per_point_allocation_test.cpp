@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "steps/step.h"
 #include "engine/vector_lanes.h"
 #include "platform/heap_faults.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "engine/chain.h"
 #include "steps/step.h"
 #include "support/case_file.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "ruvize32.h"
 #include "scratch.h"
 

@@ -1,5 +1,6 @@
-# Installs the built library into a fresh prefix, then configures, builds and
-# runs a caller's project (C and C++) that finds it with find_package(ruvize32).
+# Installs the built library and tool (with its manual page and shell completion)
+# into a fresh prefix, then configures, builds and runs a caller's project (C and C++)
+# that finds it with find_package(ruvize32).
 # Run as: cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=... -P this
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output
@@ -14,7 +15,8 @@ set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(file include/ruvize32.h lib/libruvize32.so lib/TFELLIPS.TXT
-             lib/cmake/ruvize32/ruvize32Config.cmake)
+             lib/cmake/ruvize32/ruvize32Config.cmake bin/ruvize share/man/man1/ruvize.1
+             share/bash-completion/completions/ruvize)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "reading/keywords.h"
 #include "support/compile.h"
 

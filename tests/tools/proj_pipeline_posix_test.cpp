@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "common/error_codes.h"
+#include "ruvize_error_codes.h"
 #include "proj_pipeline.h"
 #include "support/case_file.h"
 #include "support/command_output.h"

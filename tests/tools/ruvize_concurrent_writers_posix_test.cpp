@@ -3,6 +3,7 @@
 // changes were lost while every process reported success.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,8 +35,10 @@ TEST_F(RuvizeConcurrentWriters, ThirtyRegistrationsAllSurvive) {
   std::string pairs, sources, targets;
   for (int i = 10; i < 40; ++i) {
     const std::string n = std::to_string(i);
+    const std::string file = dir.File("f" + n + ".txt");  // registered files must exist
+    std::ofstream(file) << "SLUT/\n";
     commands.push_back({"register", "S " + n, "T " + n, "f" + n + ".txt"});
-    pairs += "S " + n + "\tT " + n + "\tf" + n + ".txt\n";
+    pairs += "S " + n + "\tT " + n + "\t" + file + "\n";
   }
   EXPECT_EQ(RunAtOnce(commands, dir.path()), std::vector<int>(commands.size(), 0));
   ToolRun listed = Run({"pairs"});

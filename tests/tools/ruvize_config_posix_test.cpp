@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "ruvize.hpp"
 #include "support/case_file.h"
 #include "support/tool_run.h"
 
@@ -24,24 +26,73 @@ using RuvizeRegistry = ToolTest;
 
 TEST_F(RuvizeRegistry, RegisteredPairsAreListedAndUsedByTransform) {
   dir.Write("shift.txt", ShiftDescription);
+  dir.Write("other.txt", ShiftDescription);
   EXPECT_EQ(Run({"register", "Grid  A 2.5 V", "National B", "shift.txt"}).status, 0);
   EXPECT_EQ(Run({"register", "Bay", "Cape", "other.txt"}).status, 0);
 
+  // Files named from the current directory are stored with their absolute path.
   ToolRun pairs = Run({"pairs"});
   EXPECT_EQ(pairs.status, 0) << pairs.err;
-  EXPECT_EQ(pairs.out, "Bay\tCape\tother.txt\nGrid A 2.5 V\tNational B\tshift.txt\n");
+  EXPECT_EQ(pairs.out, "Bay\tCape\t" + dir.File("other.txt") + "\nGrid A 2.5 V\tNational B\t" +
+                           dir.File("shift.txt") + "\n");
   ToolRun systems = Run({"systems"});
   EXPECT_EQ(systems.out,
             "source systems:\n  Grid A 2.5 V\n  Bay\ntarget systems:\n  National B\n  Cape\n");
 
-  // A bare registered name is searched for, here in the configuration directory.
-  ToolRun run = Run({"transform", "--from", "GridA 2.5V", "--to", "NationalB"}, "1 2\n");
+  // Found from another directory too.
+  TempDir elsewhere;
+  ToolRun run = RunTool(elsewhere.path(), {"--config-dir", dir.path(), "transform", "--from",
+                                           "GridA 2.5V", "--to", "NationalB"},
+                        "1 2\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "101.0000 202.0000\n");
 
   EXPECT_EQ(Run({"unregister", "Bay", "Cape"}).status, 0);
-  EXPECT_EQ(Run({"pairs"}).out, "Grid A 2.5 V\tNational B\tshift.txt\n");
+  EXPECT_EQ(Run({"pairs"}).out, "Grid A 2.5 V\tNational B\t" + dir.File("shift.txt") + "\n");
   EXPECT_EQ(Run({"systems"}).out, "source systems:\n  Grid A 2.5 V\ntarget systems:\n  National B\n");
+}
+
+TEST_F(RuvizeRegistry, ABareNameOnlyInASearchDirectoryIsKeptBare) {
+  dir.Write("shift.txt", ShiftDescription);
+  TempDir elsewhere;
+  auto run = [&](std::vector<std::string> arguments, const std::string& input = "") {
+    arguments.insert(arguments.begin(), {"--config-dir", dir.path()});
+    return RunTool(elsewhere.path(), arguments, input);
+  };
+  ToolRun registered = run({"register", "Local", "Grid", "shift.txt"});
+  EXPECT_EQ(registered.status, 0) << registered.err;
+  EXPECT_EQ(run({"pairs"}).out, "Local\tGrid\tshift.txt\n");
+  EXPECT_EQ(run({"transform", "--from", "Local", "--to", "Grid"}, "1 2\n").out,
+            "101.0000 202.0000\n");
+}
+
+TEST_F(RuvizeRegistry, AFileThatDoesNotExistIsRefused) {
+  dir.Write("VUROVARE.INI", "[Settings]\nSystemPath1=/no/such/directory\n");
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"absent.txt",
+       "ruvize: no description file 'absent.txt' in the current directory or the search "
+       "directories\n  searched: /no/such/directory\n  searched: "},
+      {"sub/absent.txt", "ruvize: no description file 'sub/absent.txt'\n"},
+      {".", "ruvize: no description file '.'"},  // a directory is no file
+  };
+  for (const auto& c : cases) {
+    ToolRun run = Run({"register", "A", "B", c.file});
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_EQ(run.err.substr(0, std::string(c.message).size()), c.message) << run.err;
+  }
+  EXPECT_EQ(Run({"pairs"}).out, "");
+}
+
+TEST_F(RuvizeRegistry, LongPathsAreListedWhole) {
+  // The library's list of pairs cuts a file at 79 characters.
+  std::string sub = std::string(90, 'd');
+  std::filesystem::create_directory(dir.File(sub));
+  std::string file = dir.Write(sub + "/shift.txt", ShiftDescription);
+  EXPECT_EQ(Run({"register", "A", "B", file}).status, 0);
+  EXPECT_EQ(Run({"pairs"}).out, "A\tB\t" + file + "\n");
 }
 
 TEST_F(RuvizeRegistry, UnknownPairsFail) {
@@ -56,6 +107,7 @@ TEST_F(RuvizeRegistry, UnknownPairsFail) {
 
 TEST_F(RuvizeRegistry, UnwritableConfigurationReportsCodeEleven) {
   std::filesystem::create_directory(dir.File("VUROVARE.INI"));  // cannot be replaced by a file
+  dir.Write("x.txt", ShiftDescription);
   ToolRun run = Run({"register", "A", "B", "x.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("error 11\n"), std::string::npos) << run.err;
@@ -67,6 +119,7 @@ TEST_F(RuvizeRegistry, UnwritableConfigurationReportsCodeEleven) {
 TEST_F(RuvizeRegistry, RefusalsSayWhatWasWrong) {
   const std::string name199(199, 'N');
   const std::string name49(49, 'N');
+  std::ofstream(dir.File("f.txt")) << "SLUT/\n";  // registered files must exist
   struct Case {
     std::vector<std::string> arguments;
     const char* code;
@@ -80,14 +133,19 @@ TEST_F(RuvizeRegistry, RefusalsSayWhatWasWrong) {
        "characters"},
       {{"ellipsoids", "add", std::string(80, 'G'), "E", "6378137", "300"}, "error 10",
        "the group '" + std::string(60, 'G') + "...' is longer than the 79 characters"},
-      {{"ellipsoids", "add", "G", name49 + " X", "6378137", "300"}, "error 10",
-       "the name '" + name49 + " X' is longer than the 49 characters"},
+      // Refused by the tool before the library sees it, with no code.
+      {{"ellipsoids", "add", "G", name49 + " X", "6378137", "300"}, "",
+       "the ellipsoid name '" + name49 + "X' is longer than the catalogue's 49 characters"},
       {{"ellipsoids", "add", "G", "E", "6378137.0000000000001", "300"}, "error 10",
        "the semi-major axis '6378137.0000000000001' is longer than the 19 characters"},
   };
   for (const Case& c : cases) {
     ToolRun run = Run(c.arguments);
     EXPECT_EQ(run.status, 1) << c.meaning;
+    if (c.code[0] == '\0') {
+      EXPECT_EQ(run.err, "ruvize: " + c.meaning + "\n");
+      continue;
+    }
     EXPECT_NE(run.err.find(std::string(c.code) + "\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("  meaning: " + c.meaning), std::string::npos) << run.err;
   }
@@ -95,6 +153,7 @@ TEST_F(RuvizeRegistry, RefusalsSayWhatWasWrong) {
 
 TEST_F(RuvizeRegistry, ADirectoryThisUserMayNotChangeIsNamedAsTheCause) {
   if (geteuid() != 0) GTEST_SKIP() << "acting as the user nobody needs root";
+  std::ofstream(dir.File("f.txt")) << "SLUT/\n";
   ASSERT_EQ(Run({"register", "A", "B", "f.txt"}).status, 0);
   ASSERT_EQ(chown(dir.File("VUROVARE.INI").c_str(), 65534, 65534), 0);
   std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
@@ -150,10 +209,73 @@ TEST_F(RuvizeEllipsoids, BadEntriesAreRefusedAndTheFileKept) {
   EXPECT_EQ(dir.Read("TFELLIPS.TXT"), before);
 }
 
-TEST_F(RuvizeEllipsoids, LowerCaseNameIsAddedWithAWarning) {
-  ToolRun run = Run({"ellipsoids", "add", "Local", "Mine", "6378000", "0"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.err.find("warning"), std::string::npos);
+TEST_F(RuvizeEllipsoids, ANameIsStoredAsStatementsSeekIt) {
+  dir.Write("hayford.txt",
+            "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ CART METER/\n"
+            "ELLIPSOID Hayford test/ GEOCART/ SLUT/\n");
+  ToolRun added = Run({"ellipsoids", "add", "Local", "Hayford test", "6378388", "297"});
+  EXPECT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.err,
+            "ruvize: note: stored as 'HAYFORDTEST', the form in which ELLIPSOID statements seek "
+            "it\n");
+  ToolRun run = Run({"transform", "hayford.txt"}, "0 0\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "6378388.0000 0.0000\n");
+
+  ToolRun removed = Run({"ellipsoids", "remove", "hayford TEST"});
+  EXPECT_EQ(removed.status, 0) << removed.err;
+  EXPECT_EQ(removed.out, "removed HAYFORDTEST (group Local, a 6378388, 1/f 297)\n");
+  ToolRun again = Run({"ellipsoids", "remove", "HAYFORDTEST"});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.err, "ruvize: no ellipsoid named 'HAYFORDTEST' in the catalogue\n");
+}
+
+TEST_F(RuvizeEllipsoids, RemoveTellsEntriesThatDifferInCaseOnly) {
+  // Written by hand: the tool itself stores upper case.
+  dir.Write("TFELLIPS.TXT", "/* Local\nMine 6378000 300\nmine 6378001 301\n");
+  ToolRun run = Run({"ellipsoids", "remove", "MINE"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "ruvize: no ellipsoid named 'MINE' in the catalogue; it may be one of: Mine mine\n");
+  ToolRun exact = Run({"ellipsoids", "remove", "mine"});
+  EXPECT_EQ(exact.out, "removed mine (group Local, a 6378001, 1/f 301)\n");
+}
+
+TEST(EllipsoidStatementName, NamesAStatementCannotFindAreRefusedOrUpperCased) {
+  const std::vector<std::string> catalogue = {"GRS80", "WGS84"};
+  const struct {
+    std::string given;
+    std::string stored;   // empty: refused
+    std::string problem;  // a part of the note or the reason
+  } cases[] = {
+      {"HAYFORD", "HAYFORD", ""},
+      {"Hayford test", "HAYFORDTEST", "stored as 'HAYFORDTEST'"},
+      {"GRS80", "GRS80", ""},  // replaces the entry
+      {"grs80", "GRS80", "stored as 'GRS80'"},
+      {" \t", "", "empty"},
+      {"1924 INT", "", "begins with a digit"},
+      {"A/B", "", "holds a '/'"},
+      {"RS80", "", "seeking 'RS80' may find 'GRS80'"},   // the end of a name there
+      {"xgrs80", "", "seeking 'GRS80' may find 'XGRS80'"},  // ends with a name there
+      {std::string(50, 'N'), "", "longer than the catalogue's 49 characters"},
+      {std::string(49, 'N'), std::string(49, 'N'), ""},
+  };
+  for (const auto& c : cases) {
+    ruvize::EllipsoidName name = ruvize::StatementEllipsoidName(c.given, catalogue);
+    EXPECT_EQ(name.stored, c.stored) << c.given;
+    EXPECT_NE(name.problem.find(c.problem), std::string::npos) << c.given << ": " << name.problem;
+    if (c.problem.empty()) {
+      EXPECT_EQ(name.problem, "") << c.given;
+    }
+  }
+}
+
+TEST_F(RuvizeEllipsoids, RefusedNamesLeaveTheFile) {
+  const std::string before = dir.Read("TFELLIPS.TXT");
+  ToolRun run = Run({"ellipsoids", "add", "Local", "RS80", "6378000", "300"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("may find 'GRS80'"), std::string::npos) << run.err;
+  EXPECT_EQ(dir.Read("TFELLIPS.TXT"), before);
 }
 
 TEST_F(RuvizeEllipsoids, MissingEllipsoidFileReportsCodeFive) {

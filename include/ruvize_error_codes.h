@@ -1,5 +1,7 @@
-// The failure codes: 1 to 11 for the exported functions, 101 to 116 for
-// compiling and for the catalogue files. Their texts are in resources/.
+// The failure codes, shared by the C exports and the C++ API: 1 to 11 for the
+// exported functions, 101 to 116 for compiling and for the catalogue files.
+// Their texts come from VurOvareGetErrorText, their explanations from
+// ruvize::ErrorExplanation.
 #pragma once
 #include <cstdint>
 
