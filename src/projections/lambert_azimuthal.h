@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "steps/lanes.h"
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
-#include "projections/unit.h"
 #include "projections/turns.h"
+#include "projections/unit.h"
+#include "reading/keywords.h"
+#include "ruvize.hpp"
+#include "steps/lanes.h"
+#include "steps/step.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
 

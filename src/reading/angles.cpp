@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/error_codes.h"
 #include "common/char_class.h"
+#include "common/error_codes.h"
 #include "reading/fields.h"
 
 namespace {

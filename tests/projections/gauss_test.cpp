@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "reading/keywords.h"
 #include "engine/chain.h"
+#include "reading/keywords.h"
 #include "support/projection_statement.h"
 
 namespace {
