@@ -8,12 +8,12 @@
 #include "api/transformation_parts.h"
 #include "ruvize_error_codes.h"
 #include "compiler/driver.h"
-#include "reading/reader.h"
 #include "config/config_file.h"
 #include "engine/vector_lanes.h"
 #include "platform/heap.h"
 #include "platform/paths.h"
 #include "platform/string_table.h"
+#include "reading/reader.h"
 #include "ruvize.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 // failed with that code, the failing statement after a line feed.
 #include <cstring>
 
-#include "ruvize_error_codes.h"
 #include "api/sessions.h"
+#include "ruvize_error_codes.h"
 #include "platform/string_table.h"
 #include "ruvize32.h"
 

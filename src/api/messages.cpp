@@ -5,8 +5,8 @@
 
 #include "api/transformation.h"
 #include "common/char_class.h"
-#include "reading/fields.h"
 #include "platform/files.h"
+#include "reading/fields.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include <cstring>
 #include <memory>
 
-#include "api/transformation_parts.h"
+#include "api/transformation.h"
 #include "ruvize_error_codes.h"
 #include "common/error_out.h"
-#include "api/transformation.h"
 #include "common/text_copy.h"
 #include "ruvize.hpp"
 #include "ruvize32.h"
@@ -45,18 +44,6 @@ short ClaimSlot() {
 }
 
 }  // namespace
-
-const ruvize::Transformation* SessionTransformation(int session) {
-  if (session < 0 || session >= SessionCount) return nullptr;
-  const TransSession& slot = sessionTable[session];
-  if (slot.state.load(std::memory_order_acquire) == Free) return nullptr;
-  return slot.transformation.get();
-}
-
-const Transformation* SessionCore(int session) {
-  const ruvize::Transformation* t = SessionTransformation(session);
-  return t != nullptr ? t->parts().core : nullptr;
-}
 
 const char* SessionErrorContext(int session, int32_t code) {
   if (session < 0 || session >= SessionCount) return nullptr;

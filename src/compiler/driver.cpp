@@ -4,11 +4,11 @@
 
 #include "ruvize_error_codes.h"
 #include "common/text_copy.h"
+#include "compiler/projection_statement.h"
+#include "compiler/step_statements.h"
 #include "config/ellipsoid_lookup.h"
 #include "platform/files.h"
 #include "platform/heap.h"
-#include "compiler/projection_statement.h"
-#include "compiler/step_statements.h"
 #include "reading/fields.h"
 #include "reading/reader.h"
 #include "steps/simple_steps.h"

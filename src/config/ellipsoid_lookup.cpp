@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "ruvize_error_codes.h"
 #include "common/char_class.h"
-#include "reading/fields.h"
-#include "reading/reader.h"
+#include "ruvize_error_codes.h"
 #include "platform/files.h"
 #include "platform/heap.h"
+#include "reading/fields.h"
+#include "reading/reader.h"
 
 namespace {
 

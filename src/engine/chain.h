@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "steps/step.h"
 #include "projections/turns.h"
+#include "steps/step.h"
 
 // Every step runs over a block of points before the next step; the results
 // are those of running each point through the whole chain in turn. The chain

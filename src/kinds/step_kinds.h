@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "steps/step.h"
 #include "ruvize.hpp"
+#include "steps/step.h"
 
 // The row of a step type, or null for a type no compile makes.
 const StepKind* FindStepKind(int32_t type);

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "ruvize_error_codes.h"
-#include "steps/append_step.h"
 #include "reading/angles.h"
 #include "reading/fields.h"
+#include "steps/append_step.h"
 #include "steps/step.h"
 
 // One PROJ statement after its projection keyword, as the readers see it.

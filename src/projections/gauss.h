@@ -2,12 +2,12 @@
 // order in n, closed-form in both directions.
 #pragma once
 
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 #include "projections/unit.h"
+#include "reading/keywords.h"
+#include "ruvize.hpp"
+#include "steps/step.h"
 
 struct GaussParams {
   double scaledRadius;       // k0 times the rectifying radius

@@ -2,12 +2,12 @@
 // through the conformal latitude.
 #pragma once
 
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 #include "projections/unit.h"
+#include "reading/keywords.h"
+#include "ruvize.hpp"
+#include "steps/step.h"
 
 struct LambertParams {
   double rhoScale;            // a·F; negative for a cone of the southern hemisphere

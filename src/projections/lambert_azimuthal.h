@@ -9,8 +9,12 @@
 #include "steps/step.h"
 #include "projections/authalic_latitude.h"
 #include "projections/origin.h"
-#include "projections/unit.h"
 #include "projections/turns.h"
+#include "projections/unit.h"
+#include "reading/keywords.h"
+#include "ruvize.hpp"
+#include "steps/lanes.h"
+#include "steps/step.h"
 
 enum EqualAreaFlag : int32_t { EqualAreaPolar = 1, EqualAreaSouth = 2 };
 

@@ -2,8 +2,8 @@
 // geodetic latitude and the latitude on the conformal sphere.
 #pragma once
 
-#include "steps/lanes.h"
 #include "projections/turns.h"
+#include "steps/lanes.h"
 
 struct ConformalSeries {
   double c[4];  // of sin 2x ... sin 8x

@@ -2,12 +2,12 @@
 // parallels ±φts, through the conformal latitude.
 #pragma once
 
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 #include "projections/unit.h"
+#include "reading/keywords.h"
+#include "ruvize.hpp"
+#include "steps/step.h"
 
 struct MercatorParams {
   double mercatorRadius;      // a·k0·cos φts / sqrt(1 − e² sin² φts)

@@ -2,13 +2,13 @@
 // central line, given by its centre and azimuth or by two points on it.
 #pragma once
 
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 #include "projections/turns.h"
 #include "projections/unit.h"
+#include "reading/keywords.h"
+#include "ruvize.hpp"
+#include "steps/step.h"
 
 struct ObliqueMercatorParams {
   double hotineA;  // length unit of a

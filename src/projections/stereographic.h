@@ -2,12 +2,12 @@
 // equatorial) aspect, and polar aspect with a latitude of true scale.
 #pragma once
 
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
 #include "projections/unit.h"
+#include "reading/keywords.h"
+#include "ruvize.hpp"
+#include "steps/step.h"
 
 struct StereoParams {
   double stereoScale;     // length unit of a

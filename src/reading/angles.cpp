@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ruvize_error_codes.h"
 #include "common/char_class.h"
+#include "ruvize_error_codes.h"
 #include "reading/fields.h"
 
 namespace {

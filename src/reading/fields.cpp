@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "ruvize_error_codes.h"
 #include "common/char_class.h"
+#include "ruvize_error_codes.h"
 #include "platform/heap.h"
 
 int SkipField(const char* statement, int* cursor) {

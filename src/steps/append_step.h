@@ -6,8 +6,8 @@
 #include <new>
 
 #include "ruvize_error_codes.h"
-#include "steps/step.h"
 #include "platform/heap.h"
+#include "steps/step.h"
 
 // Allocates a zeroed T (plus extra bytes after it), sets its type, writes it
 // into link and returns it; on exhausted memory writes 103 and returns null.

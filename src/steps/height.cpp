@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "ruvize_error_codes.h"
-#include "steps/append_step.h"
 #include "common/char_class.h"
+#include "ruvize_error_codes.h"
 #include "reading/fields.h"
-#include "steps/formula_statement.h"
+#include "steps/append_step.h"
 #include "steps/describe.h"
+#include "steps/formula_statement.h"
 
 namespace {
 

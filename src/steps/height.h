@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "ruvize.hpp"
 #include "steps/formula_statement.h"
 #include "steps/step.h"
 #include "steps/step_statement.h"
-#include "ruvize.hpp"
 
 // Written by ODEF.
 constexpr double UndefinedHeight = SmallestNormal;

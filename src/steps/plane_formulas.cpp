@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "ruvize_error_codes.h"
-#include "steps/append_step.h"
 #include "reading/fields.h"
-#include "steps/formula_statement.h"
+#include "steps/append_step.h"
 #include "steps/describe.h"
+#include "steps/formula_statement.h"
 
 void EvalComplexPolynomial(double* p, int32_t degree, const double* coef) {
   const double u = p[0];

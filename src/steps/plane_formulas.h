@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "ruvize.hpp"
 #include "steps/step.h"
 #include "steps/step_statement.h"
-#include "ruvize.hpp"
 
 template <class T>
 void ApplyAffine(T* p, const AffineParams& s) {

@@ -4,10 +4,10 @@
 
 #include "ruvize_error_codes.h"
 #include "reading/angles.h"
-#include "steps/append_step.h"
 #include "reading/fields.h"
-#include "steps/formula_statement.h"
+#include "steps/append_step.h"
 #include "steps/describe.h"
+#include "steps/formula_statement.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "ruvize.hpp"
 #include "steps/step.h"
 #include "steps/step_statement.h"
-#include "ruvize.hpp"
 
 // Translations in metres, rotations in seconds of arc, scale correction in
 // parts per million.

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ruvize_error_codes.h"
-#include "steps/append_step.h"
 #include "reading/fields.h"
+#include "steps/append_step.h"
 #include "steps/describe.h"
 
 int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,

@@ -2,10 +2,10 @@
 #pragma once
 #include <cstdint>
 
+#include "ruvize.hpp"
 #include "steps/geocentric.h"
 #include "steps/step.h"
 #include "steps/step_statement.h"
-#include "ruvize.hpp"
 
 // CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
 int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,

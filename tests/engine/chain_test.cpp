@@ -47,6 +47,29 @@ TEST(RunChain, ReturnFindsTheLatestStackOfItsName) {
             (std::vector<double>{10, 0, 0}));
 }
 
+// Each STACK takes room in the call's scratch, so that many of them shrink
+// the block; every point still gets back what was saved for it.
+TEST(RunChain, ManyStacksEachRestoreTheirOwnPoint) {
+  std::string description = "FSYSTEM A/ ";
+  for (int i = 0; i < 300; ++i) description += "STACK S" + std::to_string(i) + " X/ XYSUB 1 0/ ";
+  description += "RETURN S150 X/ SLUT/";
+  std::vector<double> points;
+  for (int i = 0; i < 1000; ++i) points.insert(points.end(), {1.0 * i, 2.0 * i, 0});
+  const std::vector<double> results = Transform(description, points);
+  ASSERT_EQ(results.size(), points.size());
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(results[3 * i], i + 150.0) << i;
+}
+
+// The scratch holds a lane group for each of 512 STACKs and no more.
+TEST(RunChain, StacksBeyondTheScratchFailAsMemory) {
+  for (int stacks : {512, 513}) {
+    std::string description = "FSYSTEM A/ ";
+    for (int i = 0; i < stacks; ++i) description += "STACK S X/ ";
+    TransformationPtr t = CompileText(description + "RETURN S X/ SLUT/");
+    EXPECT_EQ(t->errorCode, stacks == 512 ? ErrNone : ErrNoMemory) << stacks;
+  }
+}
+
 TEST(RunChain, ComponentOrderDoesNotMatter) {
   EXPECT_EQ(Transform("FSYSTEM A/ STACK H X Z X/ XYSUB 1 1/ RETURN H Z X/ SLUT/", {1, 2, 3}),
             (std::vector<double>{1, 3, 3}));

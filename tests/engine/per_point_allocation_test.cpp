@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ruvize_error_codes.h"
-#include "steps/step.h"
 #include "engine/vector_lanes.h"
 #include "platform/heap_faults.h"
+#include "steps/step.h"
 #include "support/case_file.h"
 #include "support/compile.h"
 #include "support/process_allocations.h"
@@ -46,7 +46,7 @@ const std::string Descriptions[] = {
     " FORMEL PLAN APOLYNOM 1 1000 0 0 6500000 500000 1000 0 0 1000/ TSYSTEM B/ PLAN METER/ SLUT/",
 };
 
-// Every type that RunStep executes.
+// Every type that the chain runs.
 const std::set<int32_t> ExecutedTypes = {
     StepCartGeo,         StepGeoCart,           StepGaussForward,     StepLambertForward,
     StepMercatorForward, StepObliqueMercatorForward, StepStereoForward, StepEqualAreaForward,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/chain.h"
 #include "reading/keywords.h"
 #include "support/projection_statement.h"
 

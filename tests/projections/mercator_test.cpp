@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "reading/keywords.h"
 #include "projections/turns.h"
+#include "reading/keywords.h"
 #include "support/projection_statement.h"
 
 namespace {

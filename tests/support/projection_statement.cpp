@@ -1,8 +1,8 @@
 #include "support/projection_statement.h"
 
+#include "compiler/projection_statement.h"
 #include "engine/chain.h"
 #include "engine/vector_lanes.h"
-#include "compiler/projection_statement.h"
 
 CompiledProjection::CompiledProjection(const std::string& rest, int32_t type, double a, double f)
     : text(rest), runningType(type) {

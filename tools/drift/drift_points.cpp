@@ -1,6 +1,8 @@
 // Reads points (three numbers a line, as Transform takes them) from standard
 // input, runs them through a description and prints the results as hex floats.
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "ruvize.hpp"
@@ -10,13 +12,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: drift_points DESCRIPTION ELLIPSOIDFILE < points\n");
     return 2;
   }
+  // The description is the file named, read here: no search, on any platform.
+  std::ifstream file(argv[1], std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!file) {
+    std::fprintf(stderr, "%s: cannot be read\n", argv[1]);
+    return 1;
+  }
   ruvize::Configuration configuration;
   configuration.ellipsoidFile = argv[2];
-  // The description is the file named, not one searched for.
-  const std::string path = std::string(argv[1]).find('/') == std::string::npos
-                               ? std::string("./") + argv[1]
-                               : argv[1];
-  ruvize::Compiled compiled = ruvize::CompileFile(path, configuration);
+  ruvize::Compiled compiled = ruvize::CompileText(text.str(), configuration);
   if (!compiled) {
     std::fprintf(stderr, "%s: error %d\n", argv[1], static_cast<int>(compiled.error.code));
     return 1;
