@@ -37,8 +37,13 @@ constexpr Token StatementWords[] = {
 constexpr Token OperandsToo[] = {TokPlan, TokLatlong, TokCart, TokEllipsoid};
 
 bool OpensStatement(Token word, Token before) {
-  if (std::ranges::find(StatementWords, word) != std::end(StatementWords)) return true;
-  return std::ranges::find(OperandsToo, word) != std::end(OperandsToo) && before != TokFormel &&
+  // std::find, not std::ranges::find, whose niebloid objects a debug build
+  // would export from the shared library.
+  auto among = [word](const auto& words) {
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+  };
+  if (among(StatementWords)) return true;
+  return among(OperandsToo) && before != TokFormel &&
          before != TokHtrans;
 }
 
