@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "error_report.h"
-#include "point_line.h"
+#include "number_text.h"
 #include "ruvize.hpp"
 #include "ruvize32.h"
 #include "session.h"

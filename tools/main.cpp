@@ -2,7 +2,9 @@
 // manages the registry and the ellipsoid catalogue of the configuration.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -21,13 +23,17 @@ constexpr int UsageError = 2;
 constexpr int MaxPrecision = 17;
 
 const char* const TransformFooter = R"(
-Each line holds x y [z], separated by blanks, tabs or commas; z defaults to 0
-and a third field that is no number passes through with the rest of the line.
-Blank lines and lines starting with # pass through unchanged. A geographic end
-(LATLONG) is latitude longitude in --angles units; plane and geocentric
-coordinates are in metres. Output keeps the input's layout.)";
+Each line holds x y [z]: by default separated by blanks, tabs or commas (a
+comma between blanks; two commas in a row keep an empty field), z defaults to
+0, and a third field that is no number passes through with the rest of the
+line. Blank lines and lines starting with # pass through unchanged. A
+geographic end (LATLONG) is latitude longitude in the unit its system declares
+(DEG: decimal degrees, GON) or of --angles; a plane end northing easting, in
+metres; --xy turns both to longitude latitude and easting northing. Output
+keeps the input's layout. Exit status 3: --skip-bad passed bad lines through.)";
 
-void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::string>* args) {
+void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::string>* args,
+                  std::string* columns) {
   CLI::App* sub = app.add_subcommand("transform", "Transform points through a description");
   sub->add_option("ARGS", *args,
                   "DESCRIPTION then FILE... (standard input when none); "
@@ -41,12 +47,31 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
   to->needs(from);
   static const std::map<std::string, AngleUnit> units = {
       {"deg", AngleUnit::Degrees}, {"rad", AngleUnit::Radians}, {"gon", AngleUnit::Gons}};
-  sub->add_option("--angles", options->angles,
-                  "Unit of geographic coordinates: deg (default), rad or gon")
+  sub->add_option("--angles", options->ends.angles,
+                  "Unit of geographic coordinates: deg, rad or gon (default: the unit the "
+                  "system declares, else deg)")
       ->transform(CLI::CheckedTransformer(units, CLI::ignore_case).description(""))
-      ->type_name("UNIT")
-      ->default_str("deg");
-  sub->add_option("--precision", options->precision,
+      ->type_name("UNIT");
+  sub->add_flag("--xy", options->ends.xy,
+                "Longitude before latitude and easting before northing, in and out");
+  sub->add_option("-c,--columns", *columns,
+                  "The fields (from 1) of x, y and optionally z, as 2,3 or 3,2,4")
+      ->type_name("X,Y[,Z]");
+  sub->add_option("-s,--skip-lines", options->skipLines,
+                  "Copy the first N lines of each input through unread")
+      ->check(CLI::NonNegativeNumber.description(""))
+      ->type_name("N");
+  static const std::map<std::string, Delimiter> delimiters = {
+      {"whitespace", Delimiter::Whitespace},
+      {"comma", Delimiter::Comma},
+      {"semicolon", Delimiter::Semicolon},
+      {"tab", Delimiter::Tab}};
+  sub->add_option("--delimiter", options->layout.delimiter,
+                  "Fields separated by runs of whitespace, or by each comma, semicolon or tab "
+                  "(empty fields count); default: blanks, tabs and single commas")
+      ->transform(CLI::CheckedTransformer(delimiters, CLI::ignore_case).description(""))
+      ->type_name("KIND");
+  sub->add_option("--precision", options->ends.precision,
                   "Digits after the decimal point (default 4 for metres and heights, 9 for deg "
                   "and gon, 11 for rad)")
       ->check(CLI::Range(0, MaxPrecision).description(""))
@@ -55,7 +80,8 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                   "Write to FILE, which appears only when complete")
       ->type_name("FILE");
   sub->add_flag("--skip-bad", options->skipBad,
-                "Pass malformed lines through unchanged (reported on stderr) instead of failing");
+                "Pass bad lines through unchanged (reported on stderr) instead of failing; "
+                "exit status 3 when there were any");
   sub->add_option("-j,--jobs", options->jobs,
                   "Transform on N threads, one library session each (default: one per "
                   "processor; at most 20, the library's sessions); the output keeps the "
@@ -63,6 +89,31 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
       ->check(CLI::PositiveNumber.description(""))
       ->type_name("N");
   sub->footer(TransformFooter);
+}
+
+// Columns as -c gives them: two or three field numbers from 1, each used once.
+void ChooseColumns(const std::string& text, LineLayout* layout) {
+  if (text.empty()) return;
+  const auto refuse = [&](const std::string& why) {
+    throw CLI::ValidationError("--columns", "'" + text + "': " + why);
+  };
+  int count = 0;
+  for (std::size_t start = 0; start <= text.size(); ++count) {
+    std::size_t end = std::min(text.find(',', start), text.size());
+    if (count == 3) refuse("at most three columns: x, y and z");
+    int column = 0;
+    auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, column);
+    if (error != std::errc() || stop != text.data() + end || column < 1) {
+      refuse("a column is a number from 1");
+    }
+    for (int i = 0; i < count; ++i) {
+      if (layout->columns[i] == column) refuse("column " + std::to_string(column) + " named twice");
+    }
+    layout->columns[count] = column;
+    start = end + 1;
+  }
+  if (count < 2) refuse("x and y need two columns");
+  layout->count = count;
 }
 
 }  // namespace
@@ -79,7 +130,8 @@ int main(int argc, char** argv) {
 
   TransformOptions transform;
   std::vector<std::string> transformArgs;
-  AddTransform(app, &transform, &transformArgs);
+  std::string columns;
+  AddTransform(app, &transform, &transformArgs, &columns);
 
   std::string description;
   CLI::App* check = app.add_subcommand("check", "Compile a description and show its chain");
@@ -131,6 +183,7 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
         transformArgs.erase(transformArgs.begin());
       }
       transform.inputs = transformArgs;
+      ChooseColumns(columns, &transform.layout);
     }
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : UsageError;
