@@ -13,6 +13,7 @@
 #include "check_command.h"
 #include "error_report.h"
 #include "library_location.h"
+#include "number_text.h"
 #include "to_proj_command.h"
 #include "tool_platform.h"
 #include "transform_command.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int UsageError = 2;
-constexpr int MaxPrecision = 17;
 
 const char* const TransformFooter = R"(
 Each line holds x y [z]: by default separated by blanks, tabs or commas (a

@@ -1,17 +1,21 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
+
+static_assert(MaxNumberChars >= 1 + 309 + 1 + MaxPrecision);
 
 // Powers of ten that doubles hold exactly.
 constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int MaxExactPower = 22;
-// Integers below this are exact doubles, and so is their distance to the next.
+// Integers below this are exact doubles.
 constexpr uint64_t ExactIntegers = uint64_t{1} << 53;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -59,35 +63,88 @@ bool ParseShortDecimal(const char* p, const char* end, double* value) {
   return true;
 }
 
-// The integer nearest to value * 10^precision (ties to even), when that is
-// below 2^52; false otherwise. The product's rounding error is recovered
-// exactly with a fused multiply-add, so ties and near-ties are decided on the
-// exact value.
+constexpr uint64_t IntegerPowers[] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull};
+
+// The integer nearest to |value| * 10^precision (ties to even), computed on
+// the double's exact binary value: its 53-bit significand times the power of
+// ten is exact in 128 bits, and the shift by its exponent keeps the bits that
+// decide the rounding. False for magnitudes from 2^53 on, and results beyond
+// 64 bits.
 bool ScaledInteger(double value, int precision, uint64_t* result) {
-  const double power = ExactPowers[precision];
-  const double product = value * power;
-  if (!(product < static_cast<double>(ExactIntegers / 2))) return false;
-  const double error = std::fma(value, power, -product);
-  const double whole = std::floor(product);
-  // Exact: both terms are multiples of the product's last place, below 2^52.
-  const double aboveHalf = (product - whole - 0.5) + error;
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int exponentBits = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t significand = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074;  // subnormals: significand * 2^-1074
+  if (exponentBits != 0) {
+    significand |= uint64_t{1} << 52;
+    shift = 1075 - exponentBits;
+  }
+  if (shift <= 0) return false;
+  if (shift >= 128) {  // below 2^-75: the product is far below one half
+    *result = 0;
+    return true;
+  }
+  using u128 = unsigned __int128;
+  const u128 product = static_cast<u128>(significand) * IntegerPowers[precision];
+  const u128 whole = product >> shift;
+  if ((whole >> 64) != 0) return false;
+  const u128 rest = product - (whole << shift);
+  const u128 half = static_cast<u128>(1) << (shift - 1);
   uint64_t n = static_cast<uint64_t>(whole);
-  if (aboveHalf > 0 || (aboveHalf == 0 && (n & 1) != 0)) ++n;
+  if (rest > half || (rest == half && (n & 1) != 0)) ++n;
   *result = n;
   return true;
 }
 
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 char* WriteFixed(char* p, uint64_t scaled, int precision) {
   char digits[24];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
-  } while (scaled != 0);
-  while (count <= precision) digits[count++] = '0';  // at least one digit before the point
-  while (count > precision) *p++ = digits[--count];
-  if (precision > 0) *p++ = '.';
-  while (count > 0) *p++ = digits[--count];
+  char* end = digits + sizeof digits;
+  char* first = end;
+  while (scaled >= 100) {
+    const unsigned pair = static_cast<unsigned>(scaled % 100);
+    scaled /= 100;
+    first -= 2;
+    std::memcpy(first, DigitPairs + 2 * pair, 2);
+  }
+  if (scaled >= 10) {
+    first -= 2;
+    std::memcpy(first, DigitPairs + 2 * scaled, 2);
+  } else {
+    *--first = static_cast<char>('0' + scaled);
+  }
+  // At least one digit before the point.
+  while (end - first <= precision) *--first = '0';
+  const std::size_t integerDigits = static_cast<std::size_t>(end - first - precision);
+  std::memcpy(p, first, integerDigits);
+  p += integerDigits;
+  if (precision > 0) {
+    *p++ = '.';
+    std::memcpy(p, first + integerDigits, static_cast<std::size_t>(precision));
+    p += precision;
+  }
   return p;
 }
 
@@ -110,24 +167,20 @@ bool ParseNumber(std::string_view field, double* value) {
   return true;
 }
 
-void AppendNumber(std::string* out, double value, int precision) {
-  char buffer[400];  // fixed notation of the largest double with any precision we allow
-  char* begin = buffer;
-  char* end;
+char* WriteNumber(char* out, double value, int precision) {
   uint64_t scaled;
   if (ScaledInteger(std::fabs(value), precision, &scaled)) {
-    if (std::signbit(value) && scaled != 0) *begin++ = '-';
-    end = WriteFixed(begin, scaled, precision);
-    begin = buffer;
-  } else {
-    auto [stop, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    if (error != std::errc()) {
-      out->append("nan");
-      return;
-    }
-    end = stop;
-    // Only large magnitudes come here, which never round to zero.
+    if (std::signbit(value) && scaled != 0) *out++ = '-';
+    return WriteFixed(out, scaled, precision);
   }
-  out->append(begin, static_cast<std::size_t>(end - begin));
+  // Only large magnitudes come here, which never round to zero.
+  auto [end, error] =
+      std::to_chars(out, out + MaxNumberChars, value, std::chars_format::fixed, precision);
+  if (error != std::errc()) return std::copy_n("nan", 3, out);
+  return end;
+}
+
+void AppendNumber(std::string* out, double value, int precision) {
+  char buffer[MaxNumberChars];
+  out->append(buffer, static_cast<std::size_t>(WriteNumber(buffer, value, precision) - buffer));
 }

@@ -169,8 +169,11 @@ const char* DomainError(const PointEnd& end, const double* point) {
     return "latitude beyond 90 degrees north or south";
   }
   if (end.gaussStep) {
-    const double offset = std::remainder(point[1] - end.gaussMeridian, 4 * end.quarterTurn);
-    if (std::fabs(offset) > end.quarterTurn * (GaussLongitudeRange / 90.0)) {
+    const double range = end.quarterTurn * (GaussLongitudeRange / 90.0);
+    double offset = point[1] - end.gaussMeridian;
+    // The series folds longitudes into a turn; most points need no folding.
+    if (std::fabs(offset) > range) offset = std::remainder(offset, 4 * end.quarterTurn);
+    if (std::fabs(offset) > range) {
       static const std::string outOfRange =
           "longitude more than " + std::to_string(static_cast<int>(GaussLongitudeRange)) +
           " degrees from the Gauss-Krueger central meridian, beyond the range of its series";

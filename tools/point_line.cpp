@@ -8,6 +8,9 @@
 
 namespace {
 
+// Pieces this short are copied a byte at a time rather than by a call.
+constexpr std::size_t ShortPiece = 16;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -223,8 +226,8 @@ void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* 
   parsed->kind = LineKind::Point;
 }
 
-void AppendRewrittenLine(std::string* out, std::string_view line, const PointLine& parsed,
-                         const double* values, const int* precisions) {
+void AppendRewrittenLine(std::string* out, std::string_view line, std::string_view lineEnd,
+                         const PointLine& parsed, const double* values, const int* precisions) {
   // Fields in the order they stand in the line, whatever coordinates they hold.
   int order[3] = {0, 1, 2};
   for (int k = 1; k < parsed.coordinates; ++k) {
@@ -232,12 +235,33 @@ void AppendRewrittenLine(std::string* out, std::string_view line, const PointLin
       std::swap(order[j], order[j - 1]);
     }
   }
+  // Built in one buffer and appended once: a call per piece cost more than
+  // the pieces.
+  constexpr std::size_t BufferChars = 4096;
+  char buffer[BufferChars];
+  const bool fits = line.size() + lineEnd.size() + 3 * MaxNumberChars <= BufferChars;
+  char* p = buffer;
+  const auto copy = [&](std::string_view piece) {
+    if (!fits) {
+      out->append(piece);
+    } else if (piece.size() <= ShortPiece) {
+      for (char c : piece) *p++ = c;
+    } else {
+      p = std::copy(piece.begin(), piece.end(), p);
+    }
+  };
   std::size_t copied = 0;
   for (int k = 0; k < parsed.coordinates; ++k) {
     const int i = order[k];
-    out->append(line.substr(copied, parsed.fields[i].begin - copied));
-    AppendNumber(out, values[i], precisions[i]);
+    copy(line.substr(copied, parsed.fields[i].begin - copied));
+    if (fits) {
+      p = WriteNumber(p, values[i], precisions[i]);
+    } else {
+      AppendNumber(out, values[i], precisions[i]);
+    }
     copied = parsed.fields[i].end;
   }
-  out->append(line.substr(copied));
+  copy(line.substr(copied));
+  copy(lineEnd);
+  if (fits) out->append(buffer, static_cast<std::size_t>(p - buffer));
 }

@@ -38,6 +38,6 @@ struct PointLine {
 void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* parsed);
 
 // The line with its coordinate fields replaced by values, each with its own
-// precision.
-void AppendRewrittenLine(std::string* out, std::string_view line, const PointLine& parsed,
-                         const double* values, const int* precisions);
+// precision, and its line end.
+void AppendRewrittenLine(std::string* out, std::string_view line, std::string_view lineEnd,
+                         const PointLine& parsed, const double* values, const int* precisions);

@@ -116,7 +116,8 @@ class alignas(64) Transformer {
         } else {
           const double values[3] = {point[target_.swapped ? 1 : 0], point[target_.swapped ? 0 : 1],
                                     point[2]};
-          AppendRewrittenLine(&text, line.text, parsed, values, target_.precisions);
+          AppendRewrittenLine(&text, line.text, line.end, parsed, values, target_.precisions);
+          continue;
         }
       }
       if (parsed.kind == LineKind::Malformed) {
@@ -126,7 +127,7 @@ class alignas(64) Transformer {
           return false;
         }
       }
-      if (parsed.kind != LineKind::Point) text.append(line.text);
+      text.append(line.text);
       text.append(line.end);
     }
     return true;

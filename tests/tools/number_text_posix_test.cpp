@@ -126,7 +126,8 @@ TEST(NumberText, AGoodLineIsReadAndWrittenWithoutAllocating) {
   for (int i = 0; i < 100; ++i) {
     for (const LineLayout& layout : layouts) {
       ParsePointLine("59.329444,18.068611, 28.5 ,station", layout, &parsed);
-      AppendRewrittenLine(&out, "59.329444,18.068611, 28.5 ,station", parsed, values, precisions);
+      AppendRewrittenLine(&out, "59.329444,18.068611, 28.5 ,station", "\n", parsed, values,
+                          precisions);
     }
   }
   EXPECT_EQ(ProcessAllocationCount(), before);
