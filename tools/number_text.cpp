@@ -119,21 +119,37 @@ constexpr char DigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Eight digits of value (below 10^8) ending at end; two independent halves
+// of four, each two pairs, so that the divisions overlap.
+void WriteEightDigits(char* end, uint32_t value) {
+  const uint32_t high = value / 10000;
+  const uint32_t low = value % 10000;
+  std::memcpy(end - 8, DigitPairs + 2 * (high / 100), 2);
+  std::memcpy(end - 6, DigitPairs + 2 * (high % 100), 2);
+  std::memcpy(end - 4, DigitPairs + 2 * (low / 100), 2);
+  std::memcpy(end - 2, DigitPairs + 2 * (low % 100), 2);
+}
+
 char* WriteFixed(char* p, uint64_t scaled, int precision) {
-  char digits[24];
+  char digits[32];
   char* end = digits + sizeof digits;
   char* first = end;
-  while (scaled >= 100) {
-    const unsigned pair = static_cast<unsigned>(scaled % 100);
-    scaled /= 100;
-    first -= 2;
-    std::memcpy(first, DigitPairs + 2 * pair, 2);
+  while (scaled >= 100000000) {
+    WriteEightDigits(first, static_cast<uint32_t>(scaled % 100000000));
+    scaled /= 100000000;
+    first -= 8;
   }
-  if (scaled >= 10) {
+  uint32_t rest = static_cast<uint32_t>(scaled);
+  while (rest >= 100) {
     first -= 2;
-    std::memcpy(first, DigitPairs + 2 * scaled, 2);
+    std::memcpy(first, DigitPairs + 2 * (rest % 100), 2);
+    rest /= 100;
+  }
+  if (rest >= 10) {
+    first -= 2;
+    std::memcpy(first, DigitPairs + 2 * rest, 2);
   } else {
-    *--first = static_cast<char>('0' + scaled);
+    *--first = static_cast<char>('0' + rest);
   }
   // At least one digit before the point.
   while (end - first <= precision) *--first = '0';

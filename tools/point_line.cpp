@@ -25,6 +25,34 @@ char DelimiterCharacter(Delimiter delimiter) {
   return '\0';
 }
 
+// Classes of the bytes that separate fields, looked up rather than compared
+// one by one: the loops over a field's bytes are most of the reading.
+enum : unsigned char { SpaceClass = 1, TabClass = 2, CommaClass = 4, SemicolonClass = 8 };
+constexpr unsigned char BlankClasses = SpaceClass | TabClass;
+
+struct ByteClasses {
+  unsigned char of[256] = {};
+  constexpr ByteClasses() {
+    of[static_cast<unsigned char>(' ')] = SpaceClass;
+    of[static_cast<unsigned char>('\t')] = TabClass;
+    of[static_cast<unsigned char>(',')] = CommaClass;
+    of[static_cast<unsigned char>(';')] = SemicolonClass;
+  }
+};
+constexpr ByteClasses Classes;
+
+// The classes that end a field, and those around a field that are padding.
+unsigned char FieldEnds(Delimiter delimiter) {
+  switch (delimiter) {
+    case Delimiter::Mixed: return BlankClasses | CommaClass;
+    case Delimiter::Whitespace: return BlankClasses;
+    case Delimiter::Comma: return CommaClass;
+    case Delimiter::Semicolon: return SemicolonClass;
+    case Delimiter::Tab: return TabClass;
+  }
+  return BlankClasses;
+}
+
 // The fields of a line one after another.
 class Fields {
  public:
@@ -36,6 +64,8 @@ class Fields {
         position_(start),
         delimiter_(delimiter),
         character_(DelimiterCharacter(delimiter)),
+        ends_(FieldEnds(delimiter)),
+        padding_(delimiter == Delimiter::Tab ? static_cast<unsigned char>(SpaceClass) : BlankClasses),
         pending_(character_ != '\0') {}
 
   // The next field, which may be empty where empty fields count; false after
@@ -45,10 +75,10 @@ class Fields {
     if (position_ == line_.size() && !pending_) return false;
     span->begin = position_;
     ++count_;
-    while (position_ < line_.size() && !EndsField(line_[position_])) ++position_;
+    while (position_ < line_.size() && !Is(line_[position_], ends_)) ++position_;
     span->end = position_;
     if (character_ != '\0') {
-      while (span->end > span->begin && IsBlank(line_[span->end - 1])) --span->end;
+      while (span->end > span->begin && Is(line_[span->end - 1], padding_)) --span->end;
       pending_ = position_ < line_.size();
       if (pending_) ++position_;
     } else if (delimiter_ == Delimiter::Mixed) {
@@ -65,15 +95,12 @@ class Fields {
   }
 
  private:
-  bool EndsField(char c) const {
-    if (character_ != '\0') return c == character_;
-    return IsBlank(c) || (delimiter_ == Delimiter::Mixed && c == ',');
+  static bool Is(char c, unsigned char classes) {
+    return (Classes.of[static_cast<unsigned char>(c)] & classes) != 0;
   }
 
   void SkipPadding() {
-    while (position_ < line_.size() && IsBlank(line_[position_]) && line_[position_] != character_) {
-      ++position_;
-    }
+    while (position_ < line_.size() && Is(line_[position_], padding_)) ++position_;
   }
 
   void ReadMixedSeparator() {
@@ -92,11 +119,12 @@ class Fields {
     }
   }
 
-
   std::string_view line_;
   std::size_t position_;
   Delimiter delimiter_;
   char character_;  // '\0' for the blank-run kinds
+  unsigned char ends_;
+  unsigned char padding_;
   bool pending_;    // a delimiter was passed, so one more field follows
   int count_ = 0;  // fields read
   // Bit k: the separator after field k + 1 is blanks alone, or a comma
