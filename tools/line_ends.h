@@ -1,15 +1,24 @@
 // Where lines end: at an LF, a CR LF or a lone CR.
 #pragma once
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // The position of the line end at or after start, or text.size().
 inline std::size_t FindLineEnd(std::string_view text, std::size_t start) {
-  // One test a byte for most of them: both line-end bytes are below 14.
   const char* const data = text.data();
   std::size_t i = start;
+  // Eight bytes at a time while none is below 14, as both line-end bytes
+  // are: the scan runs over every byte of the input.
+  constexpr uint64_t Ones = 0x0101010101010101u;
+  constexpr uint64_t High = 0x8080808080808080u;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    if (((word - 14 * Ones) & ~word & High) != 0) break;
+  }
   for (; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(data[i]);
-    if (c <= '\r' && (c == '\n' || c == '\r')) break;
+    if (data[i] == '\n' || data[i] == '\r') break;
   }
   return i;
 }
