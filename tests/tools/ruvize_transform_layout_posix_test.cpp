@@ -87,6 +87,14 @@ TEST_F(RuvizeTransformLayout, FieldsColumnsHeadersAndOrder) {
   }
 }
 
+// Lines too long for the rewriting buffer take the slower path.
+TEST_F(RuvizeTransformLayout, ALongLineIsRewrittenWhole) {
+  const std::string note(6000, 'n');
+  ToolRun run = Run({"transform", "-c", "2,3", "shift.txt"}, note + " 1 2 " + note + "\r\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out == note + " 101.0000 202.0000 " + note + "\r\n");
+}
+
 TEST_F(RuvizeTransformLayout, SkippedLinesCountInEachInput) {
   dir.Write("a.csv", "lat,lon\n1,2\n");
   dir.Write("b.csv", "lat,lon\n3,4\nbad\n");
