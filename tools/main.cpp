@@ -2,9 +2,7 @@
 // manages the registry and the ellipsoid catalogue of the configuration.
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -32,8 +30,7 @@ geographic end (LATLONG) is latitude longitude in the unit its system declares
 metres; --xy turns both to longitude latitude and easting northing. Output
 keeps the input's layout. Exit status 3: --skip-bad passed bad lines through.)";
 
-void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::string>* args,
-                  std::string* columns) {
+void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::string>* args) {
   CLI::App* sub = app.add_subcommand("transform", "Transform points through a description");
   sub->add_option("ARGS", *args,
                   "DESCRIPTION then FILE... (standard input when none); "
@@ -54,8 +51,13 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
       ->type_name("UNIT");
   sub->add_flag("--xy", options->ends.xy,
                 "Longitude before latitude and easting before northing, in and out");
-  sub->add_option("-c,--columns", *columns,
-                  "The fields (from 1) of x, y and optionally z, as 2,3 or 3,2,4")
+  sub->add_option_function<std::string>(
+         "-c,--columns",
+         [options](const std::string& text) {
+           const std::string why = ParseColumns(text, &options->layout);
+           if (!why.empty()) throw CLI::ValidationError("--columns", why);
+         },
+         "The fields (from 1) of x, y and optionally z, as 2,3 or 3,2,4")
       ->type_name("X,Y[,Z]");
   sub->add_option("-s,--skip-lines", options->skipLines,
                   "Copy the first N lines of each input through unread")
@@ -67,8 +69,9 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
       {"semicolon", Delimiter::Semicolon},
       {"tab", Delimiter::Tab}};
   sub->add_option("--delimiter", options->layout.delimiter,
-                  "Fields separated by runs of whitespace, or by each comma, semicolon or tab "
-                  "(empty fields count); default: blanks, tabs and single commas")
+                  "Fields separated by: whitespace (runs of blanks and tabs), comma, semicolon "
+                  "or tab (each one, empty fields count); default: blanks, tabs and single "
+                  "commas")
       ->transform(CLI::CheckedTransformer(delimiters, CLI::ignore_case).description(""))
       ->type_name("KIND");
   sub->add_option("--precision", options->ends.precision,
@@ -91,31 +94,6 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
   sub->footer(TransformFooter);
 }
 
-// Columns as -c gives them: two or three field numbers from 1, each used once.
-void ChooseColumns(const std::string& text, LineLayout* layout) {
-  if (text.empty()) return;
-  const auto refuse = [&](const std::string& why) {
-    throw CLI::ValidationError("--columns", "'" + text + "': " + why);
-  };
-  int count = 0;
-  for (std::size_t start = 0; start <= text.size(); ++count) {
-    std::size_t end = std::min(text.find(',', start), text.size());
-    if (count == 3) refuse("at most three columns: x, y and z");
-    int column = 0;
-    auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, column);
-    if (error != std::errc() || stop != text.data() + end || column < 1) {
-      refuse("a column is a number from 1");
-    }
-    for (int i = 0; i < count; ++i) {
-      if (layout->columns[i] == column) refuse("column " + std::to_string(column) + " named twice");
-    }
-    layout->columns[count] = column;
-    start = end + 1;
-  }
-  if (count < 2) refuse("x and y need two columns");
-  layout->count = count;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,8 +108,7 @@ int main(int argc, char** argv) {
 
   TransformOptions transform;
   std::vector<std::string> transformArgs;
-  std::string columns;
-  AddTransform(app, &transform, &transformArgs, &columns);
+  AddTransform(app, &transform, &transformArgs);
 
   std::string description;
   CLI::App* check = app.add_subcommand("check", "Compile a description and show its chain");
@@ -183,7 +160,6 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
         transformArgs.erase(transformArgs.begin());
       }
       transform.inputs = transformArgs;
-      ChooseColumns(columns, &transform.layout);
     }
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : UsageError;

@@ -1,6 +1,7 @@
 #include "point_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "number_text.h"
@@ -223,6 +224,30 @@ bool ReadChosenFields(std::string_view line, FieldSpan first, Fields* fields,
 }
 
 }  // namespace
+
+std::string ParseColumns(std::string_view text, LineLayout* layout) {
+  const std::string quoted = Quoted(text) + ": ";
+  int count = 0;
+  for (std::size_t start = 0; start <= text.size(); ++count) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    if (count == 3) return quoted + "at most three columns: x, y and z";
+    int column = 0;
+    auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, column);
+    if (error != std::errc() || stop != text.data() + end || column < 1) {
+      return quoted + "a column is a number from 1";
+    }
+    for (int i = 0; i < count; ++i) {
+      if (layout->columns[i] == column) {
+        return quoted + "column " + std::to_string(column) + " named twice";
+      }
+    }
+    layout->columns[count] = column;
+    start = end + 1;
+  }
+  if (count < 2) return quoted + "x and y need two columns";
+  layout->count = count;
+  return {};
+}
 
 void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* parsed) {
   parsed->kind = LineKind::PassThrough;

@@ -20,6 +20,10 @@ struct LineLayout {
   int count = 0;
 };
 
+// Columns as -c gives them: "X,Y" or "X,Y,Z", field numbers from 1, each
+// used once. The reason when text is none.
+std::string ParseColumns(std::string_view text, LineLayout* layout);
+
 struct FieldSpan {
   std::size_t begin = 0;
   std::size_t end = 0;
