@@ -14,6 +14,7 @@ constexpr std::size_t ShortPiece = 16;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberStart(char c) { return IsDigit(c) || c == '.' || c == '+' || c == '-'; }
 
 char DelimiterCharacter(Delimiter delimiter) {
   switch (delimiter) {
@@ -89,7 +90,7 @@ class Fields {
   }
 
   // Between fields first and last (1-based), a blank alone separates two and
-  // a comma with a digit on either side two others: decimal commas, most likely.
+  // a comma right between two numbers two others: decimal commas, most likely.
   bool MixesDecimalCommas(int first, int last) const {
     const unsigned between = ((1u << (last - 1)) - 1) & ~((1u << (first - 1)) - 1);
     return (blankAfter_ & between) != 0 && (tightCommaAfter_ & between) != 0;
@@ -111,8 +112,10 @@ class Fields {
     const unsigned bit = count_ <= TrackedSeparators ? 1u << (count_ - 1) : 0;
     if (pending_) {
       const std::size_t comma = position_++;
-      if (comma == start && comma > 0 && IsDigit(line_[comma - 1]) && comma + 1 < line_.size() &&
-          IsDigit(line_[comma + 1])) {
+      // Between what may end and begin a number, so that a rewritten line,
+      // whose numbers lose their plus signs, is judged as it was.
+      if (comma == start && comma > 0 && (IsDigit(line_[comma - 1]) || line_[comma - 1] == '.') &&
+          comma + 1 < line_.size() && IsNumberStart(line_[comma + 1])) {
         tightCommaAfter_ |= bit;
       }
     } else if (position_ > start && position_ < line_.size()) {
@@ -129,7 +132,7 @@ class Fields {
   bool pending_;    // a delimiter was passed, so one more field follows
   int count_ = 0;  // fields read
   // Bit k: the separator after field k + 1 is blanks alone, or a comma
-  // between digits.
+  // right between two numbers.
   unsigned blankAfter_ = 0;
   unsigned tightCommaAfter_ = 0;
 };

@@ -113,6 +113,47 @@ TEST(NumberText, WritesAsTheExactWriterOnRandomNumbers) {
   }
 }
 
+// Random lines in every layout: the fields found lie within the line, apart,
+// and a rewritten point line reads back as a point with the printed values.
+TEST(NumberText, RewrittenLinesReadBackInEveryLayout) {
+  std::mt19937_64 random(2412);
+  const char alphabet[] = "0123456789012345678901234567890123456789.,;\t -+eE#x";
+  const LineLayout layouts[] = {
+      {}, {Delimiter::Whitespace}, {Delimiter::Comma}, {Delimiter::Semicolon}, {Delimiter::Tab},
+      {Delimiter::Mixed, {2, 1}, 2}, {Delimiter::Comma, {3, 1, 2}, 3}};
+  PointLine parsed, again;
+  int points = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string line(random() % 24, ' ');
+    for (char& c : line) c = alphabet[random() % (sizeof alphabet - 1)];
+    const LineLayout& layout = layouts[random() % std::size(layouts)];
+    ParsePointLine(line, layout, &parsed);
+    if (parsed.kind != LineKind::Point) continue;
+    ++points;
+    for (int k = 0; k < parsed.coordinates; ++k) {
+      ASSERT_LE(parsed.fields[k].begin, parsed.fields[k].end) << line;
+      ASSERT_LE(parsed.fields[k].end, line.size()) << line;
+      for (int j = 0; j < k; ++j) {
+        ASSERT_TRUE(parsed.fields[k].end <= parsed.fields[j].begin ||
+                    parsed.fields[j].end <= parsed.fields[k].begin)
+            << line;
+      }
+    }
+    const int precisions[3] = {3, 3, 3};
+    std::string out;
+    AppendRewrittenLine(&out, line, "", parsed, parsed.values, precisions);
+    ParsePointLine(out, layout, &again);
+    ASSERT_EQ(again.kind, LineKind::Point) << line << " -> " << out;
+    ASSERT_EQ(again.coordinates, parsed.coordinates) << line << " -> " << out;
+    for (int k = 0; k < parsed.coordinates; ++k) {
+      double printed = 0;
+      ASSERT_TRUE(ParseNumber(Fixed(parsed.values[k], 3), &printed));
+      EXPECT_EQ(again.values[k], printed) << line << " -> " << out;
+    }
+  }
+  EXPECT_GT(points, 1000);  // the alphabet makes points often enough to mean something
+}
+
 // The per-line work of the tool allocates nothing once its output has room.
 TEST(NumberText, AGoodLineIsReadAndWrittenWithoutAllocating) {
   if (ProcessAllocationCount() < 0) GTEST_SKIP() << "allocations are not counted in this build";
