@@ -10,7 +10,7 @@
 
 #include "error_report.h"
 #include "library_list.h"
-#include "point_line.h"
+#include "number_text.h"
 #include "ruvize.hpp"
 #include "registered_file.h"
 #include "ruvize32.h"

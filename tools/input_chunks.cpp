@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "line_ends.h"
 #include "tool_platform.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::size_t LastLineEnd(std::string_view text, bool finalCarriageReturn) {
   return end + 1;
 }
 
-InputChunks::InputChunks(const std::vector<std::string>& inputs) {
+InputChunks::InputChunks(const std::vector<std::string>& inputs, long skipLines)
+    : skipLines_(skipLines) {
   static const std::vector<std::string> standardInput = {"-"};
   for (const std::string& name : inputs.empty() ? standardInput : inputs) {
     inputs_.push_back({name});
@@ -47,6 +49,7 @@ void InputChunks::Close() {
 bool InputChunks::OpenNext(Chunk* chunk) {
   current_ = &inputs_[next_++];
   consumed_ = 0;
+  linesToSkip_ = skipLines_;
   chunk->input = current_;
   const std::string name = current_->name;
   if (name == "-") {
@@ -121,6 +124,11 @@ bool InputChunks::Next(Chunk* chunk) {
   }
   consumed_ += text.size();
   chunk->consumed = consumed_;
+  chunk->passLines = 0;
+  for (std::size_t start = 0; linesToSkip_ > 0 && start < text.size(); --linesToSkip_) {
+    start = NextLineStart(text, FindLineEnd(text, start));
+    ++chunk->passLines;
+  }
   if (atEnd) {
     if (!chunk->failure.empty()) ended_ = true;
     Close();

@@ -13,8 +13,9 @@ std::size_t LastLineEnd(std::string_view text, bool finalCarriageReturn);
 
 class InputChunks {
  public:
-  // "-" is standard input.
-  explicit InputChunks(const std::vector<std::string>& inputs);
+  // "-" is standard input. The first skipLines lines of each input are
+  // marked as lines to copy through.
+  explicit InputChunks(const std::vector<std::string>& inputs, long skipLines = 0);
   ~InputChunks();
   InputChunks(const InputChunks&) = delete;
   InputChunks& operator=(const InputChunks&) = delete;
@@ -39,6 +40,8 @@ class InputChunks {
   int descriptor_ = -1;
   std::string carry_;  // the start of the line the previous chunk cut off
   uint64_t consumed_ = 0;
+  long skipLines_;
+  long linesToSkip_ = 0;  // of the current input
   bool ended_ = false;
   std::atomic<bool> stopped_ = false;
 };

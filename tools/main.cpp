@@ -14,20 +14,23 @@
 #include "help_command.h"
 #include "library_location.h"
 #include "option_checks.h"
+#include "number_text.h"
 #include "to_proj_command.h"
 #include "tool_platform.h"
 #include "transform_command.h"
 
 namespace {
 
-constexpr int MaxPrecision = 17;
 
 const char* const TransformFooter = R"(
-Each line holds x y [z], separated by blanks, tabs or commas; z defaults to 0
-and a third field that is no number passes through with the rest of the line.
-Blank lines and lines starting with # pass through unchanged. A geographic end
-(LATLONG) is latitude longitude in --angles units; plane and geocentric
-coordinates are in metres. Output keeps the input's layout.)";
+Each line holds x y [z]: by default separated by blanks, tabs or commas (a
+comma between blanks; two commas in a row keep an empty field), z defaults to
+0, and a third field that is no number passes through with the rest of the
+line. Blank lines and lines starting with # pass through unchanged. A
+geographic end (LATLONG) is latitude longitude in the unit its system declares
+(DEG: decimal degrees, GON) or of --angles; a plane end northing easting, in
+metres; --xy turns both to longitude latitude and easting northing. Output
+keeps the input's layout. Exit status 3: --skip-bad passed bad lines through.)";
 
 void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::string>* args) {
   CLI::App* sub = app.add_subcommand("transform", "Transform points through a description");
@@ -41,15 +44,39 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                         ->type_name("NAME");
   from->needs(to);
   to->needs(from);
-  sub->add_option("--angles", options->angles,
-                  "Unit of geographic coordinates: deg (default), rad or gon")
+  sub->add_option("--angles", options->ends.angles,
+                  "Unit of geographic coordinates: deg, rad or gon (default: the unit the "
+                  "system declares, else deg)")
       ->transform(WordChoice({{"deg", static_cast<int>(AngleUnit::Degrees)},
                               {"rad", static_cast<int>(AngleUnit::Radians)},
                               {"gon", static_cast<int>(AngleUnit::Gons)}},
                              "unit"))
-      ->type_name("UNIT")
-      ->default_str("deg");
-  sub->add_option("--precision", options->precision,
+      ->type_name("UNIT");
+  sub->add_flag("--xy", options->ends.xy,
+                "Longitude before latitude and easting before northing, in and out");
+  sub->add_option_function<std::string>(
+         "-c,--columns",
+         [options](const std::string& text) {
+           const std::string why = ParseColumns(text, &options->layout);
+           if (!why.empty()) throw CLI::ValidationError("--columns", why);
+         },
+         "The fields (from 1) of x, y and optionally z, as 2,3 or 3,2,4")
+      ->type_name("X,Y[,Z]");
+  sub->add_option("-s,--skip-lines", options->skipLines,
+                  "Copy the first N lines of each input through unread")
+      ->check(WholeNumber(0))
+      ->type_name("N");
+  sub->add_option("--delimiter", options->layout.delimiter,
+                  "Fields separated by: whitespace (runs of blanks and tabs), comma, semicolon "
+                  "or tab (each one, empty fields count); default: blanks, tabs and single "
+                  "commas")
+      ->transform(WordChoice({{"whitespace", static_cast<int>(Delimiter::Whitespace)},
+                              {"comma", static_cast<int>(Delimiter::Comma)},
+                              {"semicolon", static_cast<int>(Delimiter::Semicolon)},
+                              {"tab", static_cast<int>(Delimiter::Tab)}},
+                             "delimiter"))
+      ->type_name("KIND");
+  sub->add_option("--precision", options->ends.precision,
                   "Digits after the decimal point (default 4 for metres and heights, 9 for deg "
                   "and gon, 11 for rad)")
       ->check(WholeNumber(0, MaxPrecision))
@@ -58,7 +85,8 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                   "Write to FILE, which appears only when complete")
       ->type_name("FILE");
   sub->add_flag("--skip-bad", options->skipBad,
-                "Pass malformed lines through unchanged (reported on stderr) instead of failing");
+                "Pass bad lines through unchanged (reported on stderr) instead of failing; "
+                "exit status 3 when there were any");
   sub->add_option("-j,--jobs", options->jobs,
                   "Transform on N threads, one library session each (default: one per "
                   "processor; at most 20, the library's sessions); the output keeps the "

@@ -1,95 +1,323 @@
 #include "point_line.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <utility>
 
+#include "number_text.h"
 #include "text_encoding.h"
 
 namespace {
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+// Pieces this short are copied a byte at a time rather than by a call.
+constexpr std::size_t ShortPiece = 16;
 
-// The next field from position on, or an empty span at the end of the line.
-FieldSpan NextField(std::string_view line, std::size_t position) {
-  while (position < line.size() && IsSeparator(line[position])) ++position;
-  FieldSpan span{position, position};
-  while (span.end < line.size() && !IsSeparator(line[span.end])) ++span.end;
-  return span;
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberStart(char c) { return IsDigit(c) || c == '.' || c == '+' || c == '-'; }
+
+char DelimiterCharacter(Delimiter delimiter) {
+  switch (delimiter) {
+    case Delimiter::Comma: return ',';
+    case Delimiter::Semicolon: return ';';
+    case Delimiter::Tab: return '\t';
+    case Delimiter::Mixed:
+    case Delimiter::Whitespace: break;
+  }
+  return '\0';
 }
+
+// Classes of the bytes that separate fields, looked up rather than compared
+// one by one: the loops over a field's bytes are most of the reading.
+enum : unsigned char { SpaceClass = 1, TabClass = 2, CommaClass = 4, SemicolonClass = 8 };
+constexpr unsigned char BlankClasses = SpaceClass | TabClass;
+
+struct ByteClasses {
+  unsigned char of[256] = {};
+  constexpr ByteClasses() {
+    of[static_cast<unsigned char>(' ')] = SpaceClass;
+    of[static_cast<unsigned char>('\t')] = TabClass;
+    of[static_cast<unsigned char>(',')] = CommaClass;
+    of[static_cast<unsigned char>(';')] = SemicolonClass;
+  }
+};
+constexpr ByteClasses Classes;
+
+// The classes that end a field, and those around a field that are padding.
+unsigned char FieldEnds(Delimiter delimiter) {
+  switch (delimiter) {
+    case Delimiter::Mixed: return BlankClasses | CommaClass;
+    case Delimiter::Whitespace: return BlankClasses;
+    case Delimiter::Comma: return CommaClass;
+    case Delimiter::Semicolon: return SemicolonClass;
+    case Delimiter::Tab: return TabClass;
+  }
+  return BlankClasses;
+}
+
+// The fields of a line one after another.
+class Fields {
+ public:
+  // Fields up to this one are watched for decimal commas.
+  static constexpr int TrackedSeparators = 32;
+
+  Fields(std::string_view line, std::size_t start, Delimiter delimiter)
+      : line_(line),
+        position_(start),
+        delimiter_(delimiter),
+        character_(DelimiterCharacter(delimiter)),
+        ends_(FieldEnds(delimiter)),
+        padding_(delimiter == Delimiter::Tab ? static_cast<unsigned char>(SpaceClass) : BlankClasses),
+        pending_(character_ != '\0') {}
+
+  // The next field, which may be empty where empty fields count; false after
+  // the last.
+  bool Next(FieldSpan* span) {
+    SkipPadding();
+    if (position_ == line_.size() && !pending_) return false;
+    span->begin = position_;
+    ++count_;
+    while (position_ < line_.size() && !Is(line_[position_], ends_)) ++position_;
+    span->end = position_;
+    if (character_ != '\0') {
+      while (span->end > span->begin && Is(line_[span->end - 1], padding_)) --span->end;
+      pending_ = position_ < line_.size();
+      if (pending_) ++position_;
+    } else if (delimiter_ == Delimiter::Mixed) {
+      ReadMixedSeparator();
+    }
+    return true;
+  }
+
+  // Between fields first and last (1-based), a blank alone separates two and
+  // a comma right between two numbers two others: decimal commas, most likely.
+  bool MixesDecimalCommas(int first, int last) const {
+    const unsigned between = ((1u << (last - 1)) - 1) & ~((1u << (first - 1)) - 1);
+    return (blankAfter_ & between) != 0 && (tightCommaAfter_ & between) != 0;
+  }
+
+ private:
+  static bool Is(char c, unsigned char classes) {
+    return (Classes.of[static_cast<unsigned char>(c)] & classes) != 0;
+  }
+
+  void SkipPadding() {
+    while (position_ < line_.size() && Is(line_[position_], padding_)) ++position_;
+  }
+
+  void ReadMixedSeparator() {
+    const std::size_t start = position_;
+    SkipPadding();
+    pending_ = position_ < line_.size() && line_[position_] == ',';
+    const unsigned bit = count_ <= TrackedSeparators ? 1u << (count_ - 1) : 0;
+    if (pending_) {
+      const std::size_t comma = position_++;
+      // Between what may end and begin a number, so that a rewritten line,
+      // whose numbers lose their plus signs, is judged as it was.
+      if (comma == start && comma > 0 && (IsDigit(line_[comma - 1]) || line_[comma - 1] == '.') &&
+          comma + 1 < line_.size() && IsNumberStart(line_[comma + 1])) {
+        tightCommaAfter_ |= bit;
+      }
+    } else if (position_ > start && position_ < line_.size()) {
+      blankAfter_ |= bit;
+    }
+  }
+
+  std::string_view line_;
+  std::size_t position_;
+  Delimiter delimiter_;
+  char character_;  // '\0' for the blank-run kinds
+  unsigned char ends_;
+  unsigned char padding_;
+  bool pending_;    // a delimiter was passed, so one more field follows
+  int count_ = 0;  // fields read
+  // Bit k: the separator after field k + 1 is blanks alone, or a comma
+  // right between two numbers.
+  unsigned blankAfter_ = 0;
+  unsigned tightCommaAfter_ = 0;
+};
 
 std::string_view Text(std::string_view line, FieldSpan span) {
   return line.substr(span.begin, span.end - span.begin);
 }
 
-}  // namespace
-
-bool ParseNumber(std::string_view field, double* value) {
-  // from_chars takes a minus but no plus; either way a number has one sign.
-  if (field.starts_with('+')) {
-    field.remove_prefix(1);
-    if (field.starts_with('-')) return false;
+bool HasDecimalComma(std::string_view field) {
+  for (std::size_t i = 1; i + 1 < field.size(); ++i) {
+    if (field[i] == ',' && IsDigit(field[i - 1]) && IsDigit(field[i + 1])) return true;
   }
-  if (field.empty() || field.front() == '+') return false;
-  const char* end = field.data() + field.size();
-  auto [stop, error] = std::from_chars(field.data(), end, *value);
-  return error == std::errc() && stop == end && std::isfinite(*value);
+  return false;
 }
 
-void ParsePointLine(std::string_view line, PointLine* parsed) {
+bool IsBlankLine(std::string_view line, Delimiter delimiter) {
+  const char character = DelimiterCharacter(delimiter);
+  return std::all_of(line.begin(), line.end(), [&](char c) {
+    return IsBlank(c) || c == character || (delimiter == Delimiter::Mixed && c == ',');
+  });
+}
+
+std::string CoordinateName(const LineLayout& layout, int i) {
+  static const char* const names[] = {"x", "y", "z"};
+  std::string name = names[i];
+  if (layout.count > 0) name += " (column " + std::to_string(layout.columns[i]) + ")";
+  return name;
+}
+
+// Reads one coordinate field; false, with the reason, when it is no number.
+bool ReadCoordinate(std::string_view line, FieldSpan span, const LineLayout& layout, int i,
+                    PointLine* parsed) {
+  const std::string_view field = Text(line, span);
+  if (ParseNumber(field, &parsed->values[i])) {
+    parsed->fields[i] = span;
+    return true;
+  }
+  parsed->reason = CoordinateName(layout, i);
+  if (field.empty()) {
+    parsed->reason += " is empty";
+    return false;
+  }
+  parsed->reason += " is not a number: " + Quoted(field);
+  if (HasDecimalComma(field)) parsed->reason += " (a decimal comma? numbers take a point)";
+  return false;
+}
+
+// x y [z] in the first fields.
+bool ReadLeadingFields(std::string_view line, FieldSpan first, Fields* fields,
+                       const LineLayout& layout, PointLine* parsed) {
+  FieldSpan span = first;
+  for (int i = 0; i < 2; ++i) {
+    if (i > 0 && !fields->Next(&span)) {
+      parsed->reason = "expected x and y, found only one field";
+      return false;
+    }
+    if (!ReadCoordinate(line, span, layout, i, parsed)) return false;
+  }
+  parsed->coordinates = 2;
+  if (fields->Next(&span) && ParseNumber(Text(line, span), &parsed->values[2])) {
+    parsed->fields[2] = span;
+    parsed->coordinates = 3;
+  }
+  return true;
+}
+
+// The fields the layout names, in any order.
+bool ReadChosenFields(std::string_view line, FieldSpan first, Fields* fields,
+                      const LineLayout& layout, PointLine* parsed) {
+  const int last = *std::max_element(layout.columns, layout.columns + layout.count);
+  FieldSpan span = first;
+  int column = 1;
+  for (; column <= last; ++column) {
+    if (column > 1 && !fields->Next(&span)) break;
+    for (int i = 0; i < layout.count; ++i) {
+      if (layout.columns[i] == column && !ReadCoordinate(line, span, layout, i, parsed)) {
+        return false;
+      }
+    }
+  }
+  if (column <= last) {
+    for (int i = 0; i < layout.count; ++i) {
+      if (layout.columns[i] >= column) {
+        parsed->reason = CoordinateName(layout, i) + " is missing: the line has " +
+                         std::to_string(column - 1) + " field" + (column == 2 ? "" : "s");
+        return false;
+      }
+    }
+  }
+  parsed->coordinates = layout.count;
+  return true;
+}
+
+}  // namespace
+
+std::string ParseColumns(std::string_view text, LineLayout* layout) {
+  const std::string quoted = Quoted(text) + ": ";
+  int count = 0;
+  for (std::size_t start = 0; start <= text.size(); ++count) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    if (count == 3) return quoted + "at most three columns: x, y and z";
+    int column = 0;
+    auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, column);
+    if (error != std::errc() || stop != text.data() + end || column < 1) {
+      return quoted + "a column is a number from 1";
+    }
+    for (int i = 0; i < count; ++i) {
+      if (layout->columns[i] == column) {
+        return quoted + "column " + std::to_string(column) + " named twice";
+      }
+    }
+    layout->columns[count] = column;
+    start = end + 1;
+  }
+  if (count < 2) return quoted + "x and y need two columns";
+  layout->count = count;
+  return {};
+}
+
+void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* parsed) {
   parsed->kind = LineKind::PassThrough;
   parsed->coordinates = 0;
   parsed->values[2] = 0.0;
   // A byte-order mark, as some spreadsheets write it, stays in the output.
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-  FieldSpan first = NextField(line, line.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
-  if (first.begin == first.end || line[first.begin] == '#') return;
+  const std::size_t start = line.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  if (IsBlankLine(line.substr(start), layout.delimiter)) return;
+  Fields fields(line, start, layout.delimiter);
+  FieldSpan first;
+  fields.Next(&first);
+  if (first.begin < first.end && line[first.begin] == '#') return;
 
   parsed->kind = LineKind::Malformed;
-  static const char* const names[] = {"x", "y"};
-  FieldSpan span = first;
-  for (int i = 0; i < 2; ++i) {
-    if (span.begin == span.end) {
-      parsed->reason = "expected x and y, found only one field";
-      return;
-    }
-    if (!ParseNumber(Text(line, span), &parsed->values[i])) {
-      parsed->reason = std::string(names[i]) + " is not a number: " + Quoted(Text(line, span));
-      return;
-    }
-    parsed->fields[i] = span;
-    span = NextField(line, span.end);
-  }
-  parsed->kind = LineKind::Point;
-  parsed->coordinates = 2;
-  if (span.begin != span.end && ParseNumber(Text(line, span), &parsed->values[2])) {
-    parsed->fields[2] = span;
-    parsed->coordinates = 3;
-  }
-}
-
-void AppendNumber(std::string* out, double value, int precision) {
-  char buffer[400];  // fixed notation of the largest double with any precision we allow
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-  if (error != std::errc()) {
-    out->append("nan");
+  const bool read = layout.count == 0 ? ReadLeadingFields(line, first, &fields, layout, parsed)
+                                      : ReadChosenFields(line, first, &fields, layout, parsed);
+  if (!read) return;
+  const auto [firstColumn, lastColumn] =
+      layout.count == 0 ? std::pair(1, parsed->coordinates)
+                        : std::pair(*std::min_element(layout.columns, layout.columns + layout.count),
+                                    *std::max_element(layout.columns, layout.columns + layout.count));
+  if (lastColumn <= Fields::TrackedSeparators && fields.MixesDecimalCommas(firstColumn, lastColumn)) {
+    parsed->reason = "decimal commas? blanks and commas between the numbers of " +
+                     Quoted(line.substr(start)) +
+                     "; write decimal points, or choose the separator with --delimiter";
     return;
   }
-  const char* begin = buffer;
-  if (*begin == '-' && std::string_view(begin + 1, end - begin - 1).find_first_not_of("0.") ==
-                           std::string_view::npos) {
-    ++begin;
-  }
-  out->append(begin, static_cast<std::size_t>(end - begin));
+  parsed->kind = LineKind::Point;
 }
 
-void AppendRewrittenLine(std::string* out, std::string_view line, const PointLine& parsed,
-                         const double* values, const int* precisions) {
+void AppendRewrittenLine(std::string* out, std::string_view line, std::string_view lineEnd,
+                         const PointLine& parsed, const double* values, const int* precisions) {
+  // Fields in the order they stand in the line, whatever coordinates they hold.
+  int order[3] = {0, 1, 2};
+  for (int k = 1; k < parsed.coordinates; ++k) {
+    for (int j = k; j > 0 && parsed.fields[order[j]].begin < parsed.fields[order[j - 1]].begin; --j) {
+      std::swap(order[j], order[j - 1]);
+    }
+  }
+  // Built in one buffer and appended once: a call per piece cost more than
+  // the pieces.
+  constexpr std::size_t BufferChars = 4096;
+  char buffer[BufferChars];
+  const bool fits = line.size() + lineEnd.size() + 3 * MaxNumberChars <= BufferChars;
+  char* p = buffer;
+  const auto copy = [&](std::string_view piece) {
+    if (!fits) {
+      out->append(piece);
+    } else if (piece.size() <= ShortPiece) {
+      for (char c : piece) *p++ = c;
+    } else {
+      p = std::copy(piece.begin(), piece.end(), p);
+    }
+  };
   std::size_t copied = 0;
-  for (int i = 0; i < parsed.coordinates; ++i) {
-    out->append(line.substr(copied, parsed.fields[i].begin - copied));
-    AppendNumber(out, values[i], precisions[i]);
+  for (int k = 0; k < parsed.coordinates; ++k) {
+    const int i = order[k];
+    copy(line.substr(copied, parsed.fields[i].begin - copied));
+    if (fits) {
+      p = WriteNumber(p, values[i], precisions[i]);
+    } else {
+      AppendNumber(out, values[i], precisions[i]);
+    }
     copied = parsed.fields[i].end;
   }
-  out->append(line.substr(copied));
+  copy(line.substr(copied));
+  copy(lineEnd);
+  if (fits) out->append(buffer, static_cast<std::size_t>(p - buffer));
 }

@@ -6,6 +6,24 @@
 
 enum class LineKind { PassThrough, Point, Malformed };
 
+// What separates fields. Mixed: a run of blanks and tabs with at most one
+// comma in it, so that "1 2", "1,2" and "1, 2" all read; Whitespace: runs of
+// blanks and tabs; the others: each one character, with the blanks around a
+// field dropped. All but Whitespace keep an empty field as a field.
+enum class Delimiter { Mixed, Whitespace, Comma, Semicolon, Tab };
+
+struct LineLayout {
+  Delimiter delimiter = Delimiter::Mixed;
+  // 1-based fields of x, y and the height; count 0 takes the first two fields
+  // and a third that is a number.
+  int columns[3] = {0, 0, 0};
+  int count = 0;
+};
+
+// Columns as -c gives them: "X,Y" or "X,Y,Z", field numbers from 1, each
+// used once. The reason when text is none.
+std::string ParseColumns(std::string_view text, LineLayout* layout);
+
 struct FieldSpan {
   std::size_t begin = 0;
   std::size_t end = 0;
@@ -19,19 +37,11 @@ struct PointLine {
   std::string reason;  // why a line is malformed
 };
 
-// Blank lines and '#' comments pass through. Otherwise the first two fields
-// (separated by blanks, tabs or commas) are x and y; a third field that is a
-// number is z, and everything after the coordinates passes through.
-void ParsePointLine(std::string_view line, PointLine* parsed);
-
-// A whole field as a finite decimal number; false when it is anything else.
-bool ParseNumber(std::string_view field, double* value);
-
-// Fixed notation with the given digits after the point, no locale; a result
-// that rounds to zero carries no minus sign.
-void AppendNumber(std::string* out, double value, int precision);
+// Blank lines and lines whose first field starts with '#' pass through.
+// Everything but the coordinates passes through as it stands.
+void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* parsed);
 
 // The line with its coordinate fields replaced by values, each with its own
-// precision.
-void AppendRewrittenLine(std::string* out, std::string_view line, const PointLine& parsed,
-                         const double* values, const int* precisions);
+// precision, and its line end.
+void AppendRewrittenLine(std::string* out, std::string_view line, std::string_view lineEnd,
+                         const PointLine& parsed, const double* values, const int* precisions);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <numbers>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "chunk_pipeline.h"
 #include "error_report.h"
 #include "input_chunks.h"
+#include "line_ends.h"
 #include "point_line.h"
 #include "progress.h"
 #include "ruvize.hpp"
@@ -28,51 +28,25 @@ constexpr int BatchLines = 2048;
 // waiting for its turn to be written.
 constexpr int ChunksPerJob = 2;
 
-constexpr int PlanePrecision = 4;
-constexpr int DegreePrecision = 9;
-constexpr int GonPrecision = 9;
-constexpr int RadianPrecision = 11;
-
-double RadiansPer(AngleUnit unit) {
-  switch (unit) {
-    case AngleUnit::Degrees: return std::numbers::pi / 180.0;
-    case AngleUnit::Gons: return std::numbers::pi / 200.0;
-    case AngleUnit::Radians: break;
-  }
-  return 1.0;
-}
-
-int DefaultPrecision(bool geographic, AngleUnit unit) {
-  if (!geographic) return PlanePrecision;
-  switch (unit) {
-    case AngleUnit::Degrees: return DegreePrecision;
-    case AngleUnit::Gons: return GonPrecision;
-    case AngleUnit::Radians: break;
-  }
-  return RadianPrecision;
-}
-
 // One worker's share: the lines of a chunk parsed, transformed through the
 // shared transformation and written out again. Its counters change at every line, so
 // each worker's sits on cache lines of its own: sharing one with the next
 // worker's cost eight jobs a tenth of their time.
 class alignas(64) Transformer {
  public:
-  Transformer(const ruvize::Transformation& transformation, const TransformOptions& options)
-      : transformation_(transformation), skipBad_(options.skipBad) {
-    const ruvize::SystemKind geographic = ruvize::SystemKind::Geographic;
-    inScale_ = transformation.Source().kind == geographic ? RadiansPer(options.angles) : 1.0;
-    bool geographicTarget = transformation.Target().kind == geographic;
-    outScale_ = geographicTarget ? 1.0 / RadiansPer(options.angles) : 1.0;
-    int horizontal = DefaultPrecision(geographicTarget, options.angles);
-    precisions_[0] = precisions_[1] = options.precision >= 0 ? options.precision : horizontal;
-    precisions_[2] = options.precision >= 0 ? options.precision : PlanePrecision;
+  Transformer(const ruvize::Transformation& transformation, const PointEnd& source,
+              const PointEnd& target, const TransformOptions& options)
+      : transformation_(transformation),
+        source_(source),
+        target_(target),
+        layout_(options.layout),
+        skipBad_(options.skipBad) {
     lines_.resize(BatchLines);
     parsed_.resize(BatchLines);
     points_.resize(3 * BatchPoints);
   }
 
-  // Stops at the first malformed line unless bad lines pass through.
+  // Stops at the first bad line unless bad lines pass through.
   void Run(Chunk* chunk) {
     chunk->output.clear();
     chunk->diagnostics.clear();
@@ -80,38 +54,48 @@ class alignas(64) Transformer {
     chunk->failed = false;
     const std::string_view text = chunk->text;
     for (std::size_t start = 0; start < text.size();) {
-      // LF, CR LF and a lone CR each end a line, and stay as they were.
-      std::size_t end = text.find_first_of("\r\n", start);
-      if (end == std::string_view::npos) end = text.size();
-      std::size_t next = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-      if (next > text.size()) next = text.size();
+      const std::size_t end = FindLineEnd(text, start);
+      const std::size_t next = NextLineStart(text, end);
       const std::string_view line = text.substr(start, end - start);
       ++chunk->lines;
-      lines_[lineCount_] = {line, end < text.size() ? text.substr(end, next - end) : "\n"};
+      // The input's last line, which may lack a line end, gets a line feed.
+      lines_[lineCount_] = {line, end < text.size() ? text.substr(end, next - end) : "\n",
+                            chunk->lines};
       start = next;
-      PointLine& parsed = parsed_[lineCount_];
-      ParsePointLine(line, &parsed);
-      if (parsed.kind == LineKind::Malformed) {
-        chunk->diagnostics.push_back({chunk->lines, parsed.reason});
-        if (!skipBad_) {
-          Flush(chunk);  // the lines before it are good
-          chunk->failed = true;
-          return;
-        }
+      PointLine& parsed = parsed_[lineCount_++];
+      if (chunk->lines <= chunk->passLines) {
+        parsed.kind = LineKind::PassThrough;
+      } else {
+        ParsePointLine(line, layout_, &parsed);
+        if (parsed.kind == LineKind::Point) ReadPoint(&parsed);
       }
-      if (parsed.kind == LineKind::Point) {
-        double* p = &points_[3 * static_cast<std::size_t>(pointCount_++)];
-        p[0] = parsed.values[0] * inScale_;
-        p[1] = parsed.values[1] * inScale_;
-        p[2] = parsed.values[2];
+      const bool full = lineCount_ == BatchLines || pointCount_ == BatchPoints;
+      if ((parsed.kind == LineKind::Malformed && !skipBad_) || full) {
+        if (!Flush(chunk)) return;
       }
-      if (++lineCount_ == BatchLines || pointCount_ == BatchPoints) Flush(chunk);
     }
     Flush(chunk);
   }
 
  private:
-  void Flush(Chunk* chunk) {
+  // The point in the library's order and units, unless the source end cannot
+  // take it.
+  void ReadPoint(PointLine* parsed) {
+    double point[3] = {parsed->values[source_.swapped ? 1 : 0],
+                       parsed->values[source_.swapped ? 0 : 1], parsed->values[2]};
+    if (const char* reason = DomainError(source_, point)) {
+      parsed->kind = LineKind::Malformed;
+      parsed->reason = reason;
+      return;
+    }
+    double* p = &points_[3 * static_cast<std::size_t>(pointCount_++)];
+    p[0] = point[0] * source_.radiansPerUnit;
+    p[1] = point[1] * source_.radiansPerUnit;
+    p[2] = point[2];
+  }
+
+  // Transforms and writes the lines held; false when it stopped at a bad line.
+  bool Flush(Chunk* chunk) {
     const int count = pointCount_;
     const int lines = lineCount_;
     lineCount_ = 0;
@@ -120,27 +104,44 @@ class alignas(64) Transformer {
     std::string& text = chunk->output;
     const double* p = points_.data();
     for (int i = 0; i < lines; ++i) {
-      if (parsed_[i].kind == LineKind::Point) {
-        double values[3] = {p[0] * outScale_, p[1] * outScale_, p[2]};
-        AppendRewrittenLine(&text, lines_[i].text, parsed_[i], values, precisions_);
+      PointLine& parsed = parsed_[i];
+      const Line& line = lines_[i];
+      if (parsed.kind == LineKind::Point) {
+        const double point[3] = {p[0] / target_.radiansPerUnit, p[1] / target_.radiansPerUnit,
+                                 p[2]};
         p += 3;
-      } else {
-        text.append(lines_[i].text);
+        if (const char* reason = DomainError(target_, point)) {
+          parsed.kind = LineKind::Malformed;
+          parsed.reason = reason;
+        } else {
+          const double values[3] = {point[target_.swapped ? 1 : 0], point[target_.swapped ? 0 : 1],
+                                    point[2]};
+          AppendRewrittenLine(&text, line.text, line.end, parsed, values, target_.precisions);
+          continue;
+        }
       }
-      text.append(lines_[i].end);
+      if (parsed.kind == LineKind::Malformed) {
+        chunk->diagnostics.push_back({line.number, parsed.reason});
+        if (!skipBad_) {
+          chunk->failed = true;
+          return false;
+        }
+      }
+      text.append(line.text);
+      text.append(line.end);
     }
+    return true;
   }
 
   const ruvize::Transformation& transformation_;
+  const PointEnd source_;
+  const PointEnd target_;
+  const LineLayout layout_;
   bool skipBad_;
-  double inScale_;
-  double outScale_;
-  int precisions_[3];  // x, y, height
-  // A line and its line end; the input's last line, which may lack one, gets
-  // a line feed.
   struct Line {
     std::string_view text;
     std::string_view end;
+    long number;  // within the chunk
   };
   std::vector<Line> lines_;
   std::vector<PointLine> parsed_;
@@ -176,10 +177,13 @@ class ChunkWriter {
                    bad.reason.c_str(), skipBad_ ? " (passed through)" : "");
     }
     linesBefore_ += chunk.lines;
+    badLines_ = badLines_ || !chunk.diagnostics.empty();
     if (!chunk.failure.empty()) ReportError(chunk.failure.c_str());
     progress_->Update(chunk.consumed);
     return !chunk.failed && chunk.failure.empty();
   }
+
+  bool badLines() const { return badLines_; }
 
  private:
   std::FILE* out_;
@@ -187,6 +191,7 @@ class ChunkWriter {
   bool skipBad_;
   const InputInfo* input_ = nullptr;
   long linesBefore_ = 0;
+  bool badLines_ = false;
   std::optional<Progress> progress_;
 };
 
@@ -203,6 +208,15 @@ int RunTransform(const TransformOptions& options) {
   // Compiled once; every worker transforms through it.
   OpenDescription opened;
   if (!opened.Open(description)) return 1;
+  std::string warnings;
+  const PointEnd source = SourceEnd(opened.transformation(), options.ends, &warnings);
+  const PointEnd target = TargetEnd(opened.transformation(), options.ends, &warnings);
+  for (std::size_t start = 0; start < warnings.size();) {
+    const std::size_t end = warnings.find('\n', start);
+    std::fprintf(stderr, "ruvize: warning: %.*s\n", static_cast<int>(end - start),
+                 warnings.data() + start);
+    start = end + 1;
+  }
 
   AtomicFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
@@ -213,7 +227,7 @@ int RunTransform(const TransformOptions& options) {
   std::FILE* out = options.output.empty() ? stdout : file.stream();
 
   // Further jobs only for an input larger than one chunk.
-  InputChunks reader(options.inputs);
+  InputChunks reader(options.inputs, options.skipLines);
   Chunk first;
   bool firstPending = reader.Next(&first);
   const int jobs = reader.Ended() ? 1 : JobCount(options.jobs);
@@ -221,7 +235,7 @@ int RunTransform(const TransformOptions& options) {
   std::deque<Transformer> transformers;
   ChunkStages stages;
   for (int i = 0; i < jobs; ++i) {
-    Transformer& transformer = transformers.emplace_back(opened.transformation(), options);
+    Transformer& transformer = transformers.emplace_back(opened.transformation(), source, target, options);
     stages.work.push_back([&transformer](Chunk* chunk) { transformer.Run(chunk); });
   }
   stages.read = [&](Chunk* chunk) {
@@ -246,5 +260,5 @@ int RunTransform(const TransformOptions& options) {
                  std::strerror(errno));
     return 1;
   }
-  return 0;
+  return writer.badLines() ? BadLinesPassed : 0;
 }

@@ -3,19 +3,24 @@
 #include <string>
 #include <vector>
 
-enum class AngleUnit { Degrees, Radians, Gons };
+#include "point_ends.h"
+#include "point_line.h"
 
 struct TransformOptions {
   std::string description;  // empty when from and to name a registered pair
   std::string from;
   std::string to;
   std::vector<std::string> inputs;  // standard input when empty; "-" is standard input
-  AngleUnit angles = AngleUnit::Degrees;
-  int precision = -1;  // -1: chosen by the target's kind; heights in metres
+  EndOptions ends;
+  LineLayout layout;
+  long skipLines = 0;  // of each input, copied through
   std::string output;  // standard output when empty
   bool skipBad = false;
   int jobs = 0;  // worker threads, one session each; 0: one per processor
 };
 
-// The exit status: 0, or 1 after a reported failure.
+// Exit status of a run that passed bad lines through.
+inline constexpr int BadLinesPassed = 3;
+
+// The exit status: 0; 1 after a reported failure; BadLinesPassed.
 int RunTransform(const TransformOptions& options);

@@ -54,8 +54,8 @@ void Scatter(const double* rows, std::size_t n, EndConversion c, const PointColu
   double* east = out.column[c.swap ? 0 : 1] + first * s;
   double* height = out.column[2] != nullptr ? out.column[2] + first * s : nullptr;
   for (std::size_t i = 0; i < n; ++i) {
-    const double u = rows[3 * i] * c.scale;
-    const double v = rows[3 * i + 1] * c.scale;
+    const double u = rows[3 * i] / c.scale;
+    const double v = rows[3 * i + 1] / c.scale;
     const double h = rows[3 * i + 2];
     north[i * s] = u;
     east[i * s] = v;
@@ -70,7 +70,7 @@ EndConversion SourceConversion(const ruvize::SystemDescription& end, Angles angl
 }
 
 EndConversion TargetConversion(const ruvize::SystemDescription& end, Angles angles, bool xy) {
-  return {Geographic(end) ? 1.0 / RadiansPer(angles) : 1.0, Swaps(end, xy)};
+  return {Geographic(end) ? RadiansPer(angles) : 1.0, Swaps(end, xy)};
 }
 
 void TransformPoints(const ruvize::Transformation& t, EndConversion source,

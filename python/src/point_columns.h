@@ -20,9 +20,9 @@ struct PointColumns {
   }
 };
 
-// How one end of the chain differs from the caller's points: the factor to
-// radians (or its inverse) of the first two values, and whether they are
-// swapped.
+// How one end of the chain differs from the caller's points: the radians per
+// unit of the first two values (multiplied in, divided out, as the tool does,
+// so that both give the same numbers), and whether they are swapped.
 struct EndConversion {
   double scale = 1.0;
   bool swap = false;

@@ -56,14 +56,14 @@ class RuvizeTransformJobs : public ToolTest {
 
 TEST_F(RuvizeTransformJobs, ManyJobsGiveWhatOneGives) {
   ToolRun one = Run({"transform", "--jobs", "1", "--skip-bad", "grid.txt", "big.txt", "big.txt"});
-  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(one.status, 3) << one.err;
   EXPECT_NE(one.err.find("big.txt:997: x is not a number: 'north' (passed through)\n"),
             std::string::npos);
   // Both copies of the input, each numbered from its own first line.
   EXPECT_EQ(one.err.substr(0, one.err.size() / 2), one.err.substr(one.err.size() / 2));
   for (const char* jobs : {"3", "8", "50"}) {  // 50 is more than the library's sessions
     ToolRun many = Run({"transform", "--jobs", jobs, "--skip-bad", "grid.txt", "big.txt", "big.txt"});
-    EXPECT_EQ(many.status, 0) << many.err;
+    EXPECT_EQ(many.status, 3) << many.err;
     EXPECT_TRUE(many.out == one.out) << "--jobs " << jobs;
     EXPECT_EQ(many.err, one.err) << "--jobs " << jobs;
   }
@@ -82,7 +82,7 @@ TEST_F(RuvizeTransformJobs, FirstBadLineEndsTheRunAfterTheLinesBeforeIt) {
   // Deep in the input, long after the first chunks were written.
   dir.Write("late.txt", Inserted(dir.Read("big.txt"), 100000, "1 2 3\n1,\n"));
   ToolRun late = Run({"transform", "--jobs", "6", "--skip-bad", "grid.txt", "late.txt"});
-  EXPECT_NE(late.err.find("late.txt:100002: expected x and y, found only one field (passed through)"),
+  EXPECT_NE(late.err.find("late.txt:100002: y is empty (passed through)"),
             std::string::npos);
   ToolRun failed = Run({"transform", "--jobs", "6", "-o", "out.txt", "grid.txt", "big.txt"});
   EXPECT_EQ(failed.status, 1);

@@ -71,32 +71,74 @@ TEST_F(RuvizeTransform, ManyBatchesGiveEveryPointInOrder) {
 struct UnitCase {
   const char* source;
   const char* target;
-  const char* angles;
+  const char* angles;  // --angles, or "" for none
   const char* input;
   const char* expected;
 };
 
-// A chain without steps shows the conversions at the two ends alone.
+// Chains without steps show the conversions at the two ends alone.
 const UnitCase UnitCases[] = {
-    {"LATLONG DEG", "PLAN METER", "deg", "180 -90 5", "3.1416 -1.5708 5.0000"},
-    {"LATLONG DEG", "PLAN METER", "gon", "200 100", "3.1416 1.5708"},
-    {"LATLONG DEG", "PLAN METER", "rad", "1.5 2.5", "1.5000 2.5000"},
-    {"PLAN METER", "LATLONG DEG", "deg", "3.14159265358979 1", "180.000000000 57.295779513"},
-    {"PLAN METER", "LATLONG DEG", "gon", "3.14159265358979 1", "200.000000000 63.661977237"},
-    {"PLAN METER", "LATLONG DEG", "rad", "1 2", "1.00000000000 2.00000000000"},
-    {"LATLONG DEG", "LATLONG DEG", "deg", "59.25 18.125 12.5", "59.250000000 18.125000000 12.5000"},
-    {"CART METER", "CART METER", "deg", "3000000 1000000 5000000",
+    {"LATLONG DEG", "LATLONG DEG", "", "59.25 18.125 12.5", "59.250000000 18.125000000 12.5000"},
+    // Once read as degrees whatever the system declared.
+    {"LATLONG GON", "LATLONG DEG", "", "100 50", "90.000000000 45.000000000"},
+    {"LATLONG DEG", "LATLONG GON", "", "90 -45", "100.000000000 -50.000000000"},
+    {"LATLONG DPT", "LATLONG DEG", "", "10.5 20", "10.500000000 20.000000000"},
+    {"LATLONG GON", "LATLONG DEG", "deg", "90 45", "90.000000000 45.000000000"},
+    {"LATLONG DEG", "LATLONG DEG", "gon", "100 50", "100.000000000 50.000000000"},
+    {"LATLONG DEG", "LATLONG GON", "rad", "1.5 2.5", "1.50000000000 2.50000000000"},
+    {"CART METER", "CART METER", "gon", "3000000 1000000 5000000",
      "3000000.0000 1000000.0000 5000000.0000"},
 };
 
-TEST_F(RuvizeTransform, GeographicEndsUseTheChosenAngleUnit) {
+TEST_F(RuvizeTransform, GeographicEndsUseTheDeclaredOrTheChosenAngleUnit) {
   for (const UnitCase& c : UnitCases) {
     dir.Write("units.txt", std::string("FSYSTEM S/ ") + c.source + "/ TSYSTEM T/ " + c.target +
                                "/ SLUT/");
-    ToolRun run = Run({"transform", "--angles", c.angles, "units.txt"}, std::string(c.input) + "\n");
+    std::vector<std::string> arguments = {"transform", "units.txt"};
+    if (*c.angles != '\0') arguments.insert(arguments.end(), {"--angles", c.angles});
+    ToolRun run = Run(arguments, std::string(c.input) + "\n");
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, std::string(c.expected) + "\n") << c.source << " -> " << c.target << " "
                                                        << c.angles;
+  }
+}
+
+TEST_F(RuvizeTransform, AnAngleUnitTheToolCannotReadIsTakenAsDegreesWithAWarning) {
+  dir.Write("sec.txt", "FSYSTEM S/ LATLONG SEC/ TSYSTEM T/ LATLONG DEG/ SLUT/");
+  ToolRun run = Run({"transform", "sec.txt"}, "10 20\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "10.000000000 20.000000000\n");
+  EXPECT_EQ(run.err,
+            "ruvize: warning: the source system's angles are declared in SEC, which the tool "
+            "does not read: taking degrees (choose with --angles)\n");
+  EXPECT_EQ(Run({"transform", "--angles", "deg", "sec.txt"}, "10 20\n").err, "");
+}
+
+// What the chain gives decides how the target is written; a target system
+// that declares something else is warned about. The plane end under
+// LATLONG DEG was once printed as degrees from radians: 377049720 38650114.
+TEST_F(RuvizeTransform, TheTargetIsWrittenAsTheChainEndsItWithAWarning) {
+  const char* const cases[][4] = {
+      {"FSYSTEM S/ LATLONG DEG/ ELLIPSOID GRS80/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ "
+       "TSYSTEM T/ LATLONG DEG/ SLUT/",
+       "59 18\n", "6543920.3341 672319.9641\n",
+       "ruvize: warning: the target system is declared geographic (LATLONG) but the chain ends "
+       "in plane (PLAN) coordinates: writing those\n"},
+      {"FSYSTEM S/ PLAN METER/ ELLIPSOID GRS80/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ "
+       "TSYSTEM T/ PLAN METER/ SLUT/",
+       "6543920.3341 672319.9641\n", "59.000000000 18.000000000\n",
+       "ruvize: warning: the target system is declared plane (PLAN) but the chain ends in "
+       "geographic (LATLONG) coordinates: writing those\n"},
+      {"FSYSTEM S/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ TSYSTEM T/ CART METER/ SLUT/",
+       "0 0 0\n", "6378137.0000 0.0000 0.0000\n", ""},
+  };
+  for (const auto& [description, input, output, warning] : cases) {
+    dir.Write("ends.txt", description);
+    ToolRun run = Run({"transform", "ends.txt"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, output) << description;
+    EXPECT_EQ(run.err, warning) << description;
   }
 }
 
@@ -111,7 +153,7 @@ TEST_F(RuvizeTransform, MalformedLineNamesFileAndLineAndFails) {
       {"7\n", "<stdin>:1: expected x and y, found only one field\n"},
       {"1 2\nnan 2\n", "<stdin>:2: x is not a number: 'nan'\n"},
       {"1e999 2\n", "<stdin>:1: x is not a number: '1e999'\n"},
-      {"1,,\n", "<stdin>:1: expected x and y, found only one field\n"},
+      {"1,,\n", "<stdin>:1: y is empty\n"},
       {"0x10 2\n", "<stdin>:1: x is not a number: '0x10'\n"},
       // Once read as -5: a number takes one sign.
       {"+-5 1\n", "<stdin>:1: x is not a number: '+-5'\n"},
@@ -155,9 +197,9 @@ TEST_F(RuvizeTransform, PrecisionAppliesToHeightsToo) {
   EXPECT_EQ(run.out, "101.00 202.00 3.14\n101.00 202.00\n");
 }
 
-TEST_F(RuvizeTransform, SkipBadPassesMalformedLinesThrough) {
+TEST_F(RuvizeTransform, SkipBadPassesMalformedLinesThroughAndSaysSo) {
   ToolRun run = Run({"transform", "--skip-bad", "shift.txt"}, "1 2\nabc def\n3 4\n");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "101.0000 202.0000\nabc def\n103.0000 204.0000\n");
   EXPECT_EQ(run.err, "<stdin>:2: x is not a number: 'abc' (passed through)\n");
 }

@@ -1,0 +1,178 @@
+// Reading and writing the numbers of point files: exact both ways, checked
+// against the standard library's exact conversions on hard and random cases.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "number_text.h"
+#include "point_line.h"
+#include "support/process_allocations.h"
+
+namespace {
+
+// What std::from_chars makes of a whole field, with at most one sign.
+bool ReferenceParse(std::string_view field, double* value) {
+  const bool plus = field.starts_with('+');
+  if (plus) field.remove_prefix(1);
+  if (field.empty() || (plus && field.front() == '-')) return false;
+  auto [stop, error] = std::from_chars(field.data(), field.data() + field.size(), *value);
+  return error == std::errc() && stop == field.data() + field.size() && std::isfinite(*value);
+}
+
+// std::to_chars's digits, without a minus on a result of zero.
+std::string ReferenceFixed(double value, int precision) {
+  char buffer[400];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+  std::string text(buffer, end);
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+std::string Fixed(double value, int precision) {
+  std::string text;
+  AppendNumber(&text, value, precision);
+  return text;
+}
+
+void ExpectParsesAsReference(const std::string& field) {
+  double ours = 0, theirs = 0;
+  const bool read = ParseNumber(field, &ours);
+  ASSERT_EQ(read, ReferenceParse(field, &theirs)) << field;
+  if (read) {
+    EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0) << field;  // also the sign of zero
+  }
+}
+
+TEST(NumberText, ReadsAsTheExactReaderOnHardCases) {
+  const char* const fields[] = {
+      "0", "-0", "+0.0", "0.1", "0.30000000000000004", "123.456", "5.", ".5", "-.5e1",
+      "9007199254740992", "9007199254740993",  // 2^53 + 1: halfway between two doubles
+      "9007199254740993.0000000001", "1e22", "1e23", "8.5e-23", "123456789012345678901234567890",
+      "0.0000000000000000000000001", "2.2250738585072014e-308", "4.9e-324", "2e-324",
+      "1.7976931348623157e308", "6543920.33410000001", "59.329444", "00000000000000000000012.5",
+      "1E5", "1e+05", "1e-05", "7e0000000000000000001",
+      // Not numbers.
+      "", "+", "-", ".", "e5", "1e", "1e+", "1.5.2", "0x10", "inf", "-nan", "1e999", "1,5", " 1",
+      "1 ", "+-1", "--1", "1e5.5", "1d5"};
+  for (const char* field : fields) ExpectParsesAsReference(field);
+}
+
+TEST(NumberText, ReadsAsTheExactReaderOnRandomNumbers) {
+  std::mt19937_64 random(20261224);
+  char text[64];
+  for (int i = 0; i < 200000; ++i) {
+    const double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                                    static_cast<int>(random() % 120) - 60);
+    const int digits = 1 + static_cast<int>(random() % 19);
+    std::snprintf(text, sizeof text, i % 2 ? "%.*g" : "%.*f", digits, value);
+    ExpectParsesAsReference(text);
+  }
+}
+
+TEST(NumberText, WritesTheCorrectlyRoundedDecimal) {
+  const struct {
+    double value;
+    int precision;
+    const char* text;
+  } cases[] = {
+      // Exact binary halves go to the even neighbour.
+      {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {2.5, 0, "2"}, {3.5, 0, "4"}, {-2.5, 0, "-2"},
+      // Not halves in binary, though written so.
+      {0.145, 2, "0.14"}, {1.005, 2, "1.00"}, {2.675, 2, "2.67"}, {1.0000000005, 9, "1.000000001"},
+      {0.5, 0, "0"}, {1.5, 0, "2"}, {4503599627370495.5, 0, "4503599627370496"},
+      {0.0, 4, "0.0000"}, {-0.0, 4, "0.0000"}, {-0.00004, 4, "0.0000"}, {-0.00006, 4, "-0.0001"},
+      {1e-300, 17, "0.00000000000000000"}, {123.0, 0, "123"}, {0.001, 3, "0.001"},
+      {6543920.33415, 4, "6543920.3341"}, {1e22, 2, "10000000000000000000000.00"},
+      {1.7976931348623157e308, 0, nullptr}, {-9.87654321e15, 4, nullptr}};
+  for (const auto& c : cases) {
+    const std::string expected = c.text ? c.text : ReferenceFixed(c.value, c.precision);
+    EXPECT_EQ(Fixed(c.value, c.precision), expected) << c.value << " " << c.precision;
+    EXPECT_EQ(ReferenceFixed(c.value, c.precision), expected) << c.value << " " << c.precision;
+  }
+}
+
+TEST(NumberText, WritesAsTheExactWriterOnRandomNumbers) {
+  std::mt19937_64 random(1224);
+  for (int i = 0; i < 300000; ++i) {
+    const int precision = static_cast<int>(random() % 18);
+    double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                              static_cast<int>(random() % 90) - 40);
+    // Every third a decimal half at the chosen precision, or next to one.
+    if (i % 3 == 0) {
+      const double power = std::pow(10.0, precision);
+      value = (std::floor(value * power) + 0.5) / power;
+      if (i % 2) value = std::nextafter(value, (i % 4) ? 0.0 : 1e300);
+    }
+    ASSERT_EQ(Fixed(value, precision), ReferenceFixed(value, precision))
+        << value << " at " << precision;
+  }
+}
+
+// Random lines in every layout: the fields found lie within the line, apart,
+// and a rewritten point line reads back as a point with the printed values.
+TEST(NumberText, RewrittenLinesReadBackInEveryLayout) {
+  std::mt19937_64 random(2412);
+  const char alphabet[] = "0123456789012345678901234567890123456789.,;\t -+eE#x";
+  const LineLayout layouts[] = {
+      {}, {Delimiter::Whitespace}, {Delimiter::Comma}, {Delimiter::Semicolon}, {Delimiter::Tab},
+      {Delimiter::Mixed, {2, 1}, 2}, {Delimiter::Comma, {3, 1, 2}, 3}};
+  PointLine parsed, again;
+  int points = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string line(random() % 24, ' ');
+    for (char& c : line) c = alphabet[random() % (sizeof alphabet - 1)];
+    const LineLayout& layout = layouts[random() % std::size(layouts)];
+    ParsePointLine(line, layout, &parsed);
+    if (parsed.kind != LineKind::Point) continue;
+    ++points;
+    for (int k = 0; k < parsed.coordinates; ++k) {
+      ASSERT_LE(parsed.fields[k].begin, parsed.fields[k].end) << line;
+      ASSERT_LE(parsed.fields[k].end, line.size()) << line;
+      for (int j = 0; j < k; ++j) {
+        ASSERT_TRUE(parsed.fields[k].end <= parsed.fields[j].begin ||
+                    parsed.fields[j].end <= parsed.fields[k].begin)
+            << line;
+      }
+    }
+    const int precisions[3] = {3, 3, 3};
+    std::string out;
+    AppendRewrittenLine(&out, line, "", parsed, parsed.values, precisions);
+    ParsePointLine(out, layout, &again);
+    ASSERT_EQ(again.kind, LineKind::Point) << line << " -> " << out;
+    ASSERT_EQ(again.coordinates, parsed.coordinates) << line << " -> " << out;
+    for (int k = 0; k < parsed.coordinates; ++k) {
+      double printed = 0;
+      ASSERT_TRUE(ParseNumber(Fixed(parsed.values[k], 3), &printed));
+      EXPECT_EQ(again.values[k], printed) << line << " -> " << out;
+    }
+  }
+  EXPECT_GT(points, 1000);  // the alphabet makes points often enough to mean something
+}
+
+// The per-line work of the tool allocates nothing once its output has room.
+TEST(NumberText, AGoodLineIsReadAndWrittenWithoutAllocating) {
+  if (ProcessAllocationCount() < 0) GTEST_SKIP() << "allocations are not counted in this build";
+  PointLine parsed;
+  std::string out;
+  out.reserve(1 << 16);
+  const LineLayout layouts[2] = {{}, {Delimiter::Comma, {3, 1, 2}, 3}};
+  const double values[3] = {6543920.33415, -672319.9641, 1e6};
+  const int precisions[3] = {4, 4, 4};
+  const long before = ProcessAllocationCount();
+  for (int i = 0; i < 100; ++i) {
+    for (const LineLayout& layout : layouts) {
+      ParsePointLine("59.329444,18.068611, 28.5 ,station", layout, &parsed);
+      AppendRewrittenLine(&out, "59.329444,18.068611, 28.5 ,station", "\n", parsed, values,
+                          precisions);
+    }
+  }
+  EXPECT_EQ(ProcessAllocationCount(), before);
+  EXPECT_EQ(parsed.kind, LineKind::Point);
+}
+
+}  // namespace

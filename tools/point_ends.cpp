@@ -1,0 +1,184 @@
+#include "point_ends.h"
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+namespace {
+
+using ruvize::SystemKind;
+
+constexpr int PlanePrecision = 4;
+constexpr int AnglePrecision = 9;  // degrees and gons: 0.1 mm on the ground, as 4 for metres
+constexpr int RadianPrecision = 11;
+
+constexpr std::string_view ProjectionKeywords[] = {"GAUSS",           "LAMBERT",  "MERCATOR",
+                                                   "OBLIQUEMERCATOR", "STEREOGR", "LAMBERTAZEQAREA"};
+
+bool IsProjection(const ruvize::StepDescription& step) {
+  for (std::string_view keyword : ProjectionKeywords) {
+    if (step.keyword == keyword) return true;
+  }
+  return false;
+}
+
+// What a step gives, or Unknown for one that keeps the kind it is given.
+SystemKind Gives(const ruvize::StepDescription& step) {
+  if (IsProjection(step)) {
+    return step.direction == ruvize::Direction::Forward ? SystemKind::Plane
+                                                        : SystemKind::Geographic;
+  }
+  if (step.keyword == "GEOCART") return SystemKind::Geocentric;
+  if (step.keyword == "CARTGEO") return SystemKind::Geographic;
+  return SystemKind::Unknown;
+}
+
+const char* KindName(SystemKind kind) {
+  switch (kind) {
+    case SystemKind::Plane: return "plane (PLAN)";
+    case SystemKind::Geographic: return "geographic (LATLONG)";
+    case SystemKind::Geocentric: return "geocentric (CART)";
+    case SystemKind::Unknown: break;
+  }
+  return "undeclared";
+}
+
+double RadiansPer(AngleUnit unit) {
+  switch (unit) {
+    case AngleUnit::Gons: return std::numbers::pi / 200.0;
+    case AngleUnit::Radians: return 1.0;
+    case AngleUnit::Degrees:
+    case AngleUnit::Declared: break;
+  }
+  return std::numbers::pi / 180.0;
+}
+
+double QuarterTurn(AngleUnit unit) {
+  switch (unit) {
+    case AngleUnit::Gons: return 100.0;
+    case AngleUnit::Radians: return std::numbers::pi / 2;
+    case AngleUnit::Degrees:
+    case AngleUnit::Declared: break;
+  }
+  return 90.0;
+}
+
+// The unit a geographic end is read in: the option's, else the declared one;
+// a unit the tool cannot read (SEC, DMP) is taken as degrees, with a warning.
+AngleUnit ChooseAngles(const ruvize::SystemDescription& system, const char* role,
+                       AngleUnit option, std::string* warning) {
+  if (option != AngleUnit::Declared) return option;
+  switch (system.angles) {
+    case ruvize::AngleUnit::Gon: return AngleUnit::Gons;
+    case ruvize::AngleUnit::Radian: return AngleUnit::Radians;
+    case ruvize::AngleUnit::Degree: return AngleUnit::Degrees;
+    case ruvize::AngleUnit::None: break;
+  }
+  if (system.kind == SystemKind::Geographic && system.unitKeyword != "DPT") {
+    *warning += std::string("the ") + role + " system's angles are declared in " +
+                (system.unitKeyword.empty() ? "no unit" : system.unitKeyword) +
+                ", which the tool does not read: taking degrees (choose with --angles)\n";
+  }
+  return AngleUnit::Degrees;
+}
+
+PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, const char* role,
+                 const EndOptions& options, std::string* warning) {
+  PointEnd end;
+  end.kind = kind;
+  end.swapped = options.xy && kind != SystemKind::Geocentric;
+  int horizontal = PlanePrecision;
+  if (kind == SystemKind::Geographic) {
+    const bool declaredGeographic = declared.kind == SystemKind::Geographic;
+    end.angles = declaredGeographic ? ChooseAngles(declared, role, options.angles, warning)
+                 : options.angles == AngleUnit::Declared ? AngleUnit::Degrees
+                                                         : options.angles;
+    end.radiansPerUnit = RadiansPer(end.angles);
+    end.quarterTurn = QuarterTurn(end.angles);
+    horizontal = end.angles == AngleUnit::Radians ? RadianPrecision : AnglePrecision;
+  }
+  const bool chosen = options.precision >= 0;
+  end.precisions[0] = end.precisions[1] = chosen ? options.precision : horizontal;
+  end.precisions[2] = chosen ? options.precision : PlanePrecision;
+  return end;
+}
+
+// The Gauss-Krueger step that meets the end's geographic points, if the
+// nearest projection to that end is one: the geocentric steps between keep
+// longitudes within a fraction of a degree.
+template <class Steps>
+void FindGaussStep(Steps begin, Steps stop, ruvize::Direction direction, PointEnd* end) {
+  for (Steps step = begin; step != stop; ++step) {
+    if (!IsProjection(*step)) continue;
+    if (step->keyword != "GAUSS" || step->direction != direction) return;
+    for (const ruvize::Operand& operand : step->operands) {
+      if (operand.name == "central_meridian") {
+        end->gaussStep = true;
+        end->gaussMeridian = operand.value * (std::numbers::pi / 180.0) / end->radiansPerUnit;
+      }
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+SystemKind ChainEndKind(const ruvize::Transformation& transformation) {
+  SystemKind kind = transformation.Source().kind;
+  for (const ruvize::StepDescription& step : transformation.Steps()) {
+    if (SystemKind gives = Gives(step); gives != SystemKind::Unknown) kind = gives;
+  }
+  return kind;
+}
+
+PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOptions& options,
+                   std::string* warning) {
+  const ruvize::SystemDescription& source = transformation.Source();
+  PointEnd end = MakeEnd(source.kind, source, "source", options, warning);
+  const auto& steps = transformation.Steps();
+  if (end.kind == SystemKind::Geographic) {
+    FindGaussStep(steps.begin(), steps.end(), ruvize::Direction::Forward, &end);
+  }
+  return end;
+}
+
+PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOptions& options,
+                   std::string* warning) {
+  const ruvize::SystemDescription& target = transformation.Target();
+  const SystemKind kind = ChainEndKind(transformation);
+  if (kind != target.kind) {
+    *warning += std::string("the target system is declared ") + KindName(target.kind) +
+                " but the chain ends in " + KindName(kind) + " coordinates: writing those\n";
+  }
+  PointEnd end = MakeEnd(kind, target, "target", options, warning);
+  const auto& steps = transformation.Steps();
+  if (end.kind == SystemKind::Geographic) {
+    FindGaussStep(steps.rbegin(), steps.rend(), ruvize::Direction::Inverse, &end);
+  }
+  return end;
+}
+
+const char* DomainError(const PointEnd& end, const double* point) {
+  if (!std::isfinite(point[0]) || !std::isfinite(point[1]) || !std::isfinite(point[2])) {
+    return "no finite result";
+  }
+  if (end.kind != SystemKind::Geographic) return nullptr;
+  // A pole converted from one unit to another may land an ulp beyond itself.
+  constexpr double Rounding = 1e-14;
+  if (std::fabs(point[0]) > end.quarterTurn * (1 + Rounding)) {
+    return "latitude beyond 90 degrees north or south";
+  }
+  if (end.gaussStep) {
+    const double range = end.quarterTurn * (GaussLongitudeRange / 90.0);
+    double offset = point[1] - end.gaussMeridian;
+    // The series folds longitudes into a turn; most points need no folding.
+    if (std::fabs(offset) > range) offset = std::remainder(offset, 4 * end.quarterTurn);
+    if (std::fabs(offset) > range) {
+      static const std::string outOfRange =
+          "longitude more than " + std::to_string(static_cast<int>(GaussLongitudeRange)) +
+          " degrees from the Gauss-Krueger central meridian, beyond the range of its series";
+      return outOfRange.c_str();
+    }
+  }
+  return nullptr;
+}

@@ -1,0 +1,49 @@
+// How ruvize transform reads the points of a transformation's source and
+// writes those of its target: the kind of coordinate, the angle unit, the
+// axis order, the digits, and which points an end cannot take.
+#pragma once
+#include <string>
+
+#include "ruvize.hpp"
+
+enum class AngleUnit { Declared, Degrees, Radians, Gons };
+
+// A Gauss-Krueger series is refused for points farther than this from its
+// central meridian (degrees): beyond it the fourth-order series drifts from
+// the exact projection by more than survey precision, and near 90 degrees it
+// has no image at all.
+inline constexpr double GaussLongitudeRange = 40.0;
+
+struct PointEnd {
+  ruvize::SystemKind kind = ruvize::SystemKind::Plane;
+  AngleUnit angles = AngleUnit::Degrees;  // geographic ends only
+  double radiansPerUnit = 1.0;            // 1 for metres
+  double quarterTurn = 0.0;               // a right angle in the end's unit
+  bool swapped = false;                   // the file has x and y the other way round
+  int precisions[3] = {4, 4, 4};          // x, y, height
+  // The central meridian, in the end's unit, of the Gauss-Krueger step that
+  // meets this end's geographic points.
+  bool gaussStep = false;
+  double gaussMeridian = 0.0;
+};
+
+struct EndOptions {
+  AngleUnit angles = AngleUnit::Declared;
+  bool xy = false;      // longitude and easting first
+  int precision = -1;   // -1: by the end's kind and unit
+};
+
+// The kind of coordinate the chain gives: the source's, as changed by the
+// steps that change it (projections, GEOCART, CARTGEO).
+ruvize::SystemKind ChainEndKind(const ruvize::Transformation& transformation);
+
+// The ends as the tool uses them. The target follows what the chain gives;
+// where that is not what the target system declares, warning says so.
+PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOptions& options,
+                   std::string* warning);
+PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOptions& options,
+                   std::string* warning);
+
+// Why a point (x, y in the library's order, in the end's units) is outside
+// what the end takes or gives; null when it is not.
+const char* DomainError(const PointEnd& end, const double* point);
