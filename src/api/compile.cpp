@@ -18,12 +18,11 @@
 
 namespace {
 
-constexpr int ConfigPathRoom = 4096;
 constexpr int ErrorTextRoom = 512;
 
 // What a compile reads besides the description.
 struct Setup {
-  char configPath[ConfigPathRoom];
+  char configPath[ConfigPathSize];
   char ellipsoidPath[FoundFileSize];
 };
 
@@ -31,9 +30,9 @@ struct Setup {
 // the given directory.
 void FindConfiguration(const ruvize::Configuration& configuration, Setup* setup) {
   if (configuration.directory.empty()) {
-    BuildConfigPath(ShortConfigPathSize, setup->configPath);
+    BuildConfigPath(ConfigPathSize, setup->configPath);
   } else {
-    BuildConfigPathIn(configuration.directory.c_str(), ConfigPathRoom, setup->configPath);
+    BuildConfigPathIn(configuration.directory.c_str(), ConfigPathSize, setup->configPath);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "support/case_file.h"
@@ -42,6 +43,31 @@ TEST_F(RuvizeRegistry, RegisteredPairsAreListedAndUsedByTransform) {
   EXPECT_EQ(Run({"unregister", "Bay", "Cape"}).status, 0);
   EXPECT_EQ(Run({"pairs"}).out, "Grid A 2.5 V\tNational B\tshift.txt\n");
   EXPECT_EQ(Run({"systems"}).out, "source systems:\n  Grid A 2.5 V\ntarget systems:\n  National B\n");
+}
+
+// The tool works from a configuration directory as deep as the library file
+// can lie: past the 86 characters that once were the limit, and at the
+// platform's limit less the library file's name. (Rewriting VUROVARE.INI
+// needs room for its temporary file's longer name beside it.)
+TEST_F(RuvizeRegistry, DeepConfigurationDirectoriesAreUsed) {
+  const std::size_t deepest = MaxPathSize - 2 - std::strlen("libruvize32.so");
+  for (const std::size_t length : {std::size_t{150}, deepest}) {
+    SCOPED_TRACE(length);
+    const std::string name = dir.Deep(length);
+    dir.Write(name + "/TFELLIPS.TXT", dir.Read("TFELLIPS.TXT"));
+    dir.Write(name + "/grid.txt", GaussDescription);
+    auto run = [&](std::vector<std::string> arguments, const std::string& input = "") {
+      arguments.insert(arguments.begin(), {"--config-dir", dir.File(name)});
+      return RunTool(dir.path(), arguments, input);
+    };
+    ToolRun transform = run({"transform", "grid.txt"}, "60 15\n");
+    EXPECT_EQ(transform.status, 0) << transform.err;
+    EXPECT_EQ(transform.out, "6651411.1902 500000.0000\n");
+    EXPECT_EQ(run({"ellipsoids"}).status, 0);
+    if (length == deepest) continue;
+    EXPECT_EQ(run({"register", "A", "B", "grid.txt"}).status, 0);
+    EXPECT_EQ(run({"pairs"}).out, "A\tB\tgrid.txt\n");
+  }
 }
 
 TEST_F(RuvizeRegistry, UnknownPairsFail) {

@@ -1,0 +1,46 @@
+// A library path beyond the platform's limit, as the tool may be asked to
+// use: the library then has no configuration at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/error_codes.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+#include "ruvize.hpp"
+#include "ruvize32.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Cut to the limit, the path would end at the directory's own name and put
+// the library in the parent, whose VUROVARE.INI must stay unread and unwritten.
+TEST(LongLibraryPath, UsesNoConfigurationRatherThanAParentDirectorys) {
+  struct RestoreLibraryPath {
+    ~RestoreLibraryPath() { OverrideModulePath(nullptr); }
+  } restore;
+  TempDir root;
+  const std::string parent = root.Deep(MaxPathSize - 22);
+  const std::string directory = parent + "/" + std::string(20, 'e');
+  std::filesystem::create_directory(root.File(directory));
+  ASSERT_EQ(root.File(directory).size(), static_cast<std::size_t>(MaxPathSize - 1));
+  const std::string configuration =
+      "[Settings]\nSystemPath1=/a\n[TransformationDescriptions]\nA->B=F.TXT\n";
+  root.Write(parent + "/VUROVARE.INI", configuration);
+
+  EXPECT_FALSE(ruvize::UseLibraryFile(root.File(directory + "/libruvize32.so")));
+  EXPECT_EQ(ruvize::ConfigurationFile(), "");
+  short code = -1;
+  char file[20] = "untouched";
+  EXPECT_EQ(VurOvareGetFileName("A", "B", sizeof file, file, &code), 1);
+  EXPECT_STREQ(file, "");
+  EXPECT_EQ(VurOvareSetFileName("A", "C", "G.TXT", &code), 0);
+  EXPECT_EQ(code, ErrConfigNotWritable);
+  char* list = nullptr;
+  EXPECT_EQ(VurOvareGetRegisteredTransList(&list, &code), 1);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(root.Read(parent + "/VUROVARE.INI"), configuration);
+}
+
+}  // namespace
