@@ -26,6 +26,12 @@ struct CompileState {
   double xysub[3][2] = {};
   Step** tail;
   Step* secondStep = nullptr;
+  CompileNotes* notes;
+  int32_t statement = 0;  // the place of the statement being compiled
+  // The ends as declared: where their type statement stands (-1 for none),
+  // and what the first step that needs a type takes (TokNone before one).
+  int32_t typeStatement[2] = {-1, -1};
+  int32_t takenType = TokNone;
 };
 
 void ResetRecordedFields(Transformation* t) {
@@ -56,6 +62,7 @@ int CompileSystemType(CompileState& s, int32_t code, const char* st, int* cursor
                       int32_t* error) {
   if (!HaveBlock(s, error)) return 0;
   s.t->systemType[s.block] = code;
+  if (s.block != BlockIntermediate) s.typeStatement[s.block] = s.statement;
   if (!NextKeyword(st, cursor, &s.t->systemUnit[s.block], error)) return 0;
   if (s.block == BlockSource) s.runningType = code;
   return 1;
@@ -82,6 +89,25 @@ void ReadOptionalNumbers(const char* st, int* cursor, double* values, int count,
   for (int i = 0; i < count && !AtStatementEnd(st, *cursor); ++i) {
     NextNumber(st, cursor, &values[i], error);
   }
+}
+
+// The steps between the types: what the first of them takes is what the
+// chain takes.
+void TakeType(CompileState& s, int32_t type) {
+  if (s.takenType == TokNone) s.takenType = type;
+}
+
+// Notes an end whose declared type differs from the chain's.
+void NoteEndType(const CompileState& s, int32_t block, int32_t chainType, NoteKind kind) {
+  const int32_t declared = s.t->systemType[block];
+  if (s.notes == nullptr || s.typeStatement[block] < 0 || chainType == TokNone ||
+      chainType == declared) {
+    return;
+  }
+  const int32_t current = s.notes->statement;
+  s.notes->statement = s.typeStatement[block];
+  AddNote(s.notes, {.kind = kind, .field = 1, .declared = declared, .chain = chainType});
+  s.notes->statement = current;
 }
 
 int MoveToEnd(const char* st, int* cursor) {
@@ -127,6 +153,7 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return CompileXysub(s, st, cursor, error);
     case TokCartgeo:
     case TokGeocart:
+      TakeType(s, code == TokGeocart ? TokLatlong : TokCart);
       return CompileGeocentricStatement(code, t->ellipsoidA, t->ellipsoidF, &s.runningType,
                                         s.tail, error);
     case TokStack:
@@ -138,8 +165,10 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
     case TokHtrans:
       return CompileHeightStatement(st, cursor, &s.heightKind, s.tail, error);
     case TokProj:
+      // A projection runs forward from geographic coordinates, backward from plane ones.
+      TakeType(s, s.runningType == TokLatlong ? TokLatlong : TokPlan);
       return CompileProjection(t->ellipsoidA, t->ellipsoidF, &s.runningType, st, cursor, s.tail,
-                               &s.secondStep, error);
+                               &s.secondStep, error, s.notes);
     default:
       *error = ErrBadKeyword;
       return 0;
@@ -170,6 +199,8 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
     }
     const char* st = text + offset;
     *failed = st;
+    s.statement = *index;
+    if (s.notes != nullptr) s.notes->statement = *index;
     if (st[0] == '\0') return ErrBadEnd;
     int32_t error = ErrNone;
     int cursor = 0;
@@ -181,6 +212,8 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
           !AppendXysubStep(-pair[0], -pair[1], s.tail, &error)) {
         return error;
       }
+      NoteEndType(s, BlockSource, s.takenType, NoteKind::SourceType);
+      NoteEndType(s, BlockTarget, s.runningType, NoteKind::TargetType);
       return ErrNone;
     }
     if (!CompileStatement(s, code, st, &cursor, &error)) return error;
@@ -214,10 +247,11 @@ bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, Descrip
 void CompileDescription(Transformation* t, const char* descriptionPath,
                         const char* ellipsoidPath) {
   DescriptionText text;
-  if (ReadDescriptionFile(t, descriptionPath, &text)) CompileDescriptionText(t, text, ellipsoidPath);
+  if (ReadDescriptionFile(t, descriptionPath, &text)) CompileDescriptionText(t, text, ellipsoidPath, nullptr);
 }
 
-void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath) {
+void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath,
+                            CompileNotes* notes) {
   text.length = StripComments(text.buffer, text.length);
   text.length = SplitStatements(text.buffer, text.length);
   ResetRecordedFields(t);
@@ -226,6 +260,7 @@ void CompileDescriptionText(Transformation* t, DescriptionText text, const char*
   state.t = t;
   state.ellipsoidPath = ellipsoidPath;
   state.tail = &t->chain;
+  state.notes = notes;
   const char* failed = nullptr;
   t->errorCode = CompileStatements(state, text.buffer, text.length, &failed, &t->errorStatement);
   if (t->errorCode != ErrNone) CopyCut(t->errorContext, sizeof t->errorContext, failed);

@@ -14,8 +14,10 @@
 // type of LATLONG gives a forward step, PLAN or CART an inverse one; the
 // running type becomes what the step produces. The first step is written into
 // link, a second one (two-zone GAUSS) into *secondStep, which is null otherwise.
+// Angles that likely read otherwise than meant go to notes (may be null).
 int CompileProjection(double a, double f, int32_t* runningType, const char* statement,
-                      int* cursor, Step** link, Step** secondStep, int32_t* error);
+                      int* cursor, Step** link, Step** secondStep, int32_t* error,
+                      CompileNotes* notes);
 
 // One PROJ statement after its projection keyword, as the readers see it.
 struct ProjectionStatement {
@@ -29,6 +31,7 @@ struct ProjectionStatement {
   Step** link;
   Step** secondStep;
   int32_t* error;
+  CompileNotes* notes;
 };
 
 // Allocates the statement's step with the type of its direction and links
@@ -43,10 +46,10 @@ inline bool HasOperand(const ProjectionStatement& ps) {
   return !AtStatementEnd(ps.statement, *ps.cursor);
 }
 inline int ReadMeridianOperand(const ProjectionStatement& ps, double* angle) {
-  return ReadMeridian(ps.statement, ps.cursor, angle, ps.error);
+  return ReadMeridian(ps.statement, ps.cursor, angle, ps.error, ps.notes);
 }
 inline int ReadAngleOperand(const ProjectionStatement& ps, double* angle) {
-  return ReadAngle(ps.statement, ps.cursor, angle, ps.error);
+  return ReadAngle(ps.statement, ps.cursor, angle, ps.error, ps.notes);
 }
 inline int ReadNumberOperand(const ProjectionStatement& ps, double* value) {
   return NextNumber(ps.statement, ps.cursor, value, ps.error);

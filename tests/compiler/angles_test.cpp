@@ -12,7 +12,7 @@ namespace {
 
 constexpr double Second = 4.84813681109536e-06;
 
-using Reader = int (*)(const char*, int*, double*, int32_t*);
+using Reader = int (*)(const char*, int*, double*, int32_t*, CompileNotes*);
 
 struct AngleCase {
   const char* text;
@@ -29,7 +29,7 @@ TEST_P(ReadAngleCase, ReadsTheGroup) {
   int cursor = 0;
   double angle = 0.0;
   int32_t error = ErrNone;
-  int ok = c.read(c.text, &cursor, &angle, &error);
+  int ok = c.read(c.text, &cursor, &angle, &error, nullptr);
   if (c.error != ErrNone) {
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(error, c.error);
