@@ -235,6 +235,38 @@ TEST_F(RuvizeCheck, ShowsEachKindWithItsDirection) {
             "      dx = -10 m, dy = -20 m\n");
 }
 
+// Warnings go to standard error beside the chain; only --strict fails on them.
+TEST_F(RuvizeCheck, WarnsOfLikelyMistakesAndFailsOnThemWhenStrict) {
+  dir.Write("gauss.txt", GaussDescription);
+  dir.Write("zones.txt",
+            "FSYSTEM Zone 9/ PLAN METER/\nTSYSTEM Zone 15/ LATLONG DEG/\nELLIPSOID GRS80/\n"
+            "PROJ GAUSS G 9 DEG 0 500000 0.9996 G 15 0 0 DEG 0 500000 0.9996/\nSLUT/\n");
+  const std::string warnings =
+      "ruvize: warning: line 4, field 4 (9): the angle reads as 0 deg 0' 9\": fewer than three "
+      "DEG fields make one packed DDMMSS number (9 DEG is 9 arc-seconds); whole degrees are "
+      "D 0 0 DEG (9 0 0 DEG)\n"
+      "  at: PROJ GAUSS G 9 DEG 0 500000 0.9996 G 15 0 0 DEG 0 500000 0.9996\n"
+      "ruvize: warning: line 2, field 1 (LATLONG): the target is declared geographic (LATLONG), "
+      "but the chain gives plane (PLAN) coordinates\n"
+      "  at: LATLONG DEG\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"check", "zones.txt"}, 0, warnings},
+      {{"check", "--strict", "zones.txt"}, 1, warnings},
+      {{"check", "--strict", "gauss.txt"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments[1];
+    EXPECT_EQ(run.err, c.err) << c.arguments[1];
+    EXPECT_NE(run.out.find("chain:"), std::string::npos) << c.arguments[1];
+  }
+}
+
 TEST_F(RuvizeCheck, ReportsTheCompileError) {
   dir.Write("bad.txt", "FSYSTEM A/ XYSUB 1/ SLUT/");
   ToolRun run = Run({"check", "bad.txt"});
