@@ -27,9 +27,8 @@ struct CompileState {
   Step** tail;
   Step* secondStep = nullptr;
   CompileNotes* notes;
-  int32_t statement = 0;  // the place of the statement being compiled
-  // The ends as declared: where their type statement stands (-1 for none),
-  // and what the first step that needs a type takes (TokNone before one).
+  // For the notes: where the ends' type statements stand (-1 for none), and
+  // what the first step that needs a type takes (TokNone before one).
   int32_t typeStatement[2] = {-1, -1};
   int32_t takenType = TokNone;
 };
@@ -62,7 +61,9 @@ int CompileSystemType(CompileState& s, int32_t code, const char* st, int* cursor
                       int32_t* error) {
   if (!HaveBlock(s, error)) return 0;
   s.t->systemType[s.block] = code;
-  if (s.block != BlockIntermediate) s.typeStatement[s.block] = s.statement;
+  if (s.notes != nullptr && s.block != BlockIntermediate) {
+    s.typeStatement[s.block] = s.notes->statement;
+  }
   if (!NextKeyword(st, cursor, &s.t->systemUnit[s.block], error)) return 0;
   if (s.block == BlockSource) s.runningType = code;
   return 1;
@@ -91,10 +92,20 @@ void ReadOptionalNumbers(const char* st, int* cursor, double* values, int count,
   }
 }
 
-// The steps between the types: what the first of them takes is what the
-// chain takes.
-void TakeType(CompileState& s, int32_t type) {
-  if (s.takenType == TokNone) s.takenType = type;
+// The type of coordinates the statement's step takes, or TokNone for one that
+// passes whatever it gets (shifts, plane and height formulas, STACK). A
+// projection runs forward from geographic coordinates, backward from plane ones.
+int32_t TypeTaken(int32_t code, const char* st, int cursor, int32_t runningType) {
+  int32_t family;
+  int32_t ignored;
+  switch (code) {
+    case TokGeocart: return TokLatlong;
+    case TokCartgeo: return TokCart;
+    case TokProj: return runningType == TokLatlong ? TokLatlong : TokPlan;
+    case TokFormel:
+      return NextKeyword(st, &cursor, &family, &ignored) && family == TokCart ? TokCart : TokNone;
+    default: return TokNone;
+  }
 }
 
 // Notes an end whose declared type differs from the chain's.
@@ -153,7 +164,6 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return CompileXysub(s, st, cursor, error);
     case TokCartgeo:
     case TokGeocart:
-      TakeType(s, code == TokGeocart ? TokLatlong : TokCart);
       return CompileGeocentricStatement(code, t->ellipsoidA, t->ellipsoidF, &s.runningType,
                                         s.tail, error);
     case TokStack:
@@ -165,8 +175,6 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
     case TokHtrans:
       return CompileHeightStatement(st, cursor, &s.heightKind, s.tail, error);
     case TokProj:
-      // A projection runs forward from geographic coordinates, backward from plane ones.
-      TakeType(s, s.runningType == TokLatlong ? TokLatlong : TokPlan);
       return CompileProjection(t->ellipsoidA, t->ellipsoidF, &s.runningType, st, cursor, s.tail,
                                &s.secondStep, error, s.notes);
     default:
@@ -199,7 +207,6 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
     }
     const char* st = text + offset;
     *failed = st;
-    s.statement = *index;
     if (s.notes != nullptr) s.notes->statement = *index;
     if (st[0] == '\0') return ErrBadEnd;
     int32_t error = ErrNone;
@@ -216,6 +223,8 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
       NoteEndType(s, BlockTarget, s.runningType, NoteKind::TargetType);
       return ErrNone;
     }
+    // The chain takes what its first step with a type takes.
+    if (s.takenType == TokNone) s.takenType = TypeTaken(code, st, cursor, s.runningType);
     if (!CompileStatement(s, code, st, &cursor, &error)) return error;
     if (!AtStatementEnd(st, cursor)) return ErrBadEnd;
     AdvanceTail(s);
@@ -247,7 +256,9 @@ bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, Descrip
 void CompileDescription(Transformation* t, const char* descriptionPath,
                         const char* ellipsoidPath) {
   DescriptionText text;
-  if (ReadDescriptionFile(t, descriptionPath, &text)) CompileDescriptionText(t, text, ellipsoidPath, nullptr);
+  if (ReadDescriptionFile(t, descriptionPath, &text)) {
+    CompileDescriptionText(t, text, ellipsoidPath, nullptr);
+  }
 }
 
 void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath,

@@ -6,12 +6,24 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstring>
+
+#include "common/text_copy.h"
 
 namespace {
 
 std::atomic<HMODULE> moduleHandle{nullptr};
+char overridePath[MAX_PATH];
+// Cut, an override would name another directory, whose configuration is not ours.
+bool overrideTooLong = false;
 
 }  // namespace
+
+void OverrideModulePath(const char* path) {
+  if (path == nullptr) path = "";
+  overrideTooLong = std::strlen(path) >= sizeof overridePath;
+  CopyCut(overridePath, sizeof overridePath, overrideTooLong ? "" : path);
+}
 
 void RecordModuleHandle(void* handle) { moduleHandle.store(static_cast<HMODULE>(handle)); }
 
@@ -19,6 +31,15 @@ void* RecordedModuleHandle() { return moduleHandle.load(); }
 
 uint32_t GetModulePath(char* buffer, uint32_t size) {
   if (size == 0) return 0;
+  if (overrideTooLong) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  if (overridePath[0] != '\0') {
+    const std::size_t length = std::strlen(overridePath);
+    CopyCut(buffer, size, overridePath);
+    return length >= size ? size : static_cast<uint32_t>(length);
+  }
   DWORD length = GetModuleFileNameA(moduleHandle.load(), buffer, size);
   if (length == 0) {
     buffer[0] = '\0';

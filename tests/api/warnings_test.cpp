@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1, 1, "LATLONG DEG",
                       "the source is declared geographic (LATLONG), but the chain takes geocentric "
                       "(CART) coordinates"}}},
+        WarningCase{"SourceTypeOfAGeocentricFormula",
+                    "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ LATLONG DEG/\n"
+                    "FORMEL CART BW 7 1 2 3 0 0 0 0/ SLUT/",
+                    {{1, 1, "LATLONG DEG",
+                      "the source is declared geographic (LATLONG), but the chain takes geocentric "
+                      "(CART) coordinates"}}},
         WarningCase{"SourceTypeOfAProjection",
                     "FSYSTEM A/ CART METER/ TSYSTEM B/ LATLONG DEG/ ELLIPSOID GRS80/ "
                     "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ SLUT/",

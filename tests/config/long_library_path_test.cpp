@@ -22,14 +22,15 @@ TEST(LongLibraryPath, UsesNoConfigurationRatherThanAParentDirectorys) {
   } restore;
   TempDir root;
   const std::string parent = root.Deep(MaxPathSize - 22);
-  const std::string directory = parent + "/" + std::string(20, 'e');
-  std::filesystem::create_directory(root.File(directory));
-  ASSERT_EQ(root.File(directory).size(), static_cast<std::size_t>(MaxPathSize - 1));
+  // Need not exist: only its name decides where the configuration would be.
+  const std::string directory = root.File(parent + "/" + std::string(20, 'e'));
+  ASSERT_EQ(directory.size(), static_cast<std::size_t>(MaxPathSize - 1));
   const std::string configuration =
       "[Settings]\nSystemPath1=/a\n[TransformationDescriptions]\nA->B=F.TXT\n";
   root.Write(parent + "/VUROVARE.INI", configuration);
 
-  EXPECT_FALSE(ruvize::UseLibraryFile(root.File(directory + "/libruvize32.so")));
+  const std::string library = std::filesystem::path(RUVIZE32_SHARED_LIBRARY).filename().string();
+  EXPECT_FALSE(ruvize::UseLibraryFile(directory + PathSeparator + library));
   EXPECT_EQ(ruvize::ConfigurationFile(), "");
   short code = -1;
   char file[20] = "untouched";
