@@ -39,7 +39,8 @@ std::string Degrees(double radians) {
 std::string AngleRead(const CompileNote& note) {
   if (note.unit == TokDeg) return Degrees(note.angle);
   char text[80];
-  std::snprintf(text, sizeof text, "%.15g %s", note.packed, note.unit == TokGon ? "gon" : "arc-seconds");
+  std::snprintf(text, sizeof text, "%.15g %s", note.packed,
+                note.unit == TokGon ? "gon" : "arc-seconds");
   return text;
 }
 

@@ -44,7 +44,8 @@ TEST_P(Warnings, NameStatementLineAndField) {
   }
 }
 
-const char* const GeographicToGrid = "FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/ PLAN METER/\nELLIPSOID GRS80/\n";
+const char* const GeographicToGrid =
+    "FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/ PLAN METER/\nELLIPSOID GRS80/\n";
 
 // More warnings than the compile keeps: the rest are counted.
 WarningCase TooManyToList() {
@@ -52,7 +53,9 @@ WarningCase TooManyToList() {
   WarningCase c{"TooManyToList", "FSYSTEM A/ PLAN METER/ ELLIPSOID GRS80/\n", {}};
   for (int32_t line = 2; line < 2 + 34; ++line) {
     c.description += statement + "/\n";
-    if (line < 2 + 32) c.expected.push_back({line, 4, statement, "the angle reads as 0 deg 0' 9\""});
+    if (line < 2 + 32) {
+      c.expected.push_back({line, 4, statement, "the angle reads as 0 deg 0' 9\""});
+    }
   }
   c.description += "SLUT/";
   c.expected.push_back({0, 0, "", "2 further warnings not listed"});
@@ -63,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     Descriptions, Warnings,
     testing::Values(
         WarningCase{"Clean",
-                    std::string(GeographicToGrid) + "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ SLUT/",
+                    std::string(GeographicToGrid) +
+                        "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ SLUT/",
                     {}},
         WarningCase{"AngleInAProjection",
                     std::string(GeographicToGrid) +
