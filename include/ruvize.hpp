@@ -43,6 +43,17 @@ struct Error {
   int32_t line = 0;
 };
 
+// What a description says that compiles but likely means something else: an
+// angle that reads as another value than it seems to give, an end declared
+// of another type than the chain takes or gives. statement and line as in
+// Error; field is the place (1 first) of the field to blame in the statement.
+struct Warning {
+  std::string statement;
+  int32_t line = 0;
+  int32_t field = 0;
+  std::string text;  // in English
+};
+
 // One operand of a step as its published definition states it.
 struct Operand {
   std::string name;  // a stable identifier: "central_meridian", "k0", "rx" ...
@@ -164,6 +175,7 @@ class Transformation {
   // The SYSTEM block's, with an empty name when the description has none.
   const SystemDescription& Intermediate() const;
   const std::vector<StepDescription>& Steps() const;
+  const std::vector<Warning>& Warnings() const;
   // The description text this was compiled from, and its configuration.
   const std::string& Text() const;
   const Configuration& UsedConfiguration() const;

@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
   std::string description;
   CLI::App* check = app.add_subcommand("check", "Compile a description and show its chain");
   check->add_option("DESCRIPTION", description, "The description file")->required();
+  bool strict = false;
+  check->add_flag("--strict", strict, "Exit with 1 when the description draws a warning");
 
   bool json = false;
   CLI::App* toProj =
@@ -197,7 +199,7 @@ a file holding one of them.)");
   if (app.get_subcommand("transform")->parsed()) {
     status = RunTransform(transform);
   } else if (check->parsed()) {
-    status = RunCheck(description);
+    status = RunCheck(description, strict);
   } else if (toProj->parsed()) {
     status = RunToProj(description, json);
   } else if (fromProjCommand->parsed()) {

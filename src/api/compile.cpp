@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "api/transformation_parts.h"
+#include "api/warnings.h"
 #include "ruvize_error_codes.h"
 #include "compiler/driver.h"
 #include "config/config_file.h"
@@ -18,12 +19,11 @@
 
 namespace {
 
-constexpr int ConfigPathRoom = 4096;
 constexpr int ErrorTextRoom = 512;
 
 // What a compile reads besides the description.
 struct Setup {
-  char configPath[ConfigPathRoom];
+  char configPath[ConfigPathSize];
   char ellipsoidPath[FoundFileSize];
 };
 
@@ -31,9 +31,9 @@ struct Setup {
 // the given directory.
 void FindConfiguration(const ruvize::Configuration& configuration, Setup* setup) {
   if (configuration.directory.empty()) {
-    BuildConfigPath(ShortConfigPathSize, setup->configPath);
+    BuildConfigPath(ConfigPathSize, setup->configPath);
   } else {
-    BuildConfigPathIn(configuration.directory.c_str(), ConfigPathRoom, setup->configPath);
+    BuildConfigPathIn(configuration.directory.c_str(), ConfigPathSize, setup->configPath);
   }
 }
 
@@ -73,17 +73,19 @@ using CorePtr = std::unique_ptr<Transformation, CoreDeleter>;
 ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string original,
                         const Setup& setup, const ruvize::Configuration& configuration) {
   core->vectorLanes = ChooseVectorLanes(VectorMathConfiguredIn(setup.configPath));
-  CompileDescriptionText(core.get(), text, setup.ellipsoidPath);
+  CompileNotes notes;
+  CompileDescriptionText(core.get(), text, setup.ellipsoidPath, &notes);
   if (core->errorCode != ErrNone) {
     const int32_t line = core->errorStatement < 0
                              ? 0
                              : StatementLine(original.data(), original.size(), core->errorStatement);
     return Failure(core->errorCode, core->errorContext, line);
   }
+  std::vector<ruvize::Warning> warnings = DescribeNotes(notes, original);
   ruvize::CompiledOwned result;
   result.transformation = std::make_unique<const ruvize::Transformation>(
       std::make_unique<ruvize::Transformation::Parts>(core.release(), std::move(original),
-                                                      configuration));
+                                                      configuration, std::move(warnings)));
   return result;
 }
 

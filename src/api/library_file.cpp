@@ -8,8 +8,8 @@ namespace ruvize {
 
 bool UseLibraryFile(const std::string& path) {
   OverrideModulePath(path.c_str());
-  char configPath[ShortConfigPathSize];
-  return BuildConfigPath(ShortConfigPathSize, configPath) != 0;
+  char configPath[ConfigPathSize];
+  return BuildConfigPath(ConfigPathSize, configPath) != 0;
 }
 
 }  // namespace ruvize

@@ -39,12 +39,14 @@ ruvize::SystemDescription DescribeSystem(const ::Transformation& t, int block) {
 }  // namespace
 
 ruvize::Transformation::Parts::Parts(::Transformation* compiled, std::string description,
-                                     ruvize::Configuration used)
+                                     ruvize::Configuration used,
+                                     std::vector<ruvize::Warning> noticed)
     : core(compiled),
       source(DescribeSystem(*compiled, BlockSource)),
       target(DescribeSystem(*compiled, BlockTarget)),
       intermediate(DescribeSystem(*compiled, BlockIntermediate)),
       steps(DescribeChain(compiled->chain)),
+      warnings(std::move(noticed)),
       text(std::move(description)),
       configuration(std::move(used)) {}
 
@@ -63,6 +65,7 @@ const SystemDescription& Transformation::Source() const { return parts_->source;
 const SystemDescription& Transformation::Target() const { return parts_->target; }
 const SystemDescription& Transformation::Intermediate() const { return parts_->intermediate; }
 const std::vector<StepDescription>& Transformation::Steps() const { return parts_->steps; }
+const std::vector<Warning>& Transformation::Warnings() const { return parts_->warnings; }
 const std::string& Transformation::Text() const { return parts_->text; }
 const Configuration& Transformation::UsedConfiguration() const { return parts_->configuration; }
 

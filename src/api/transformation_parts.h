@@ -9,7 +9,8 @@
 
 struct ruvize::Transformation::Parts {
   // Takes core, whose compile succeeded.
-  Parts(::Transformation* core, std::string text, ruvize::Configuration configuration);
+  Parts(::Transformation* core, std::string text, ruvize::Configuration configuration,
+        std::vector<ruvize::Warning> warnings);
   ~Parts();
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -19,6 +20,7 @@ struct ruvize::Transformation::Parts {
   ruvize::SystemDescription target;
   ruvize::SystemDescription intermediate;
   std::vector<ruvize::StepDescription> steps;
+  std::vector<ruvize::Warning> warnings;
   std::string text;
   ruvize::Configuration configuration;
 };

@@ -25,6 +25,11 @@ struct CompileState {
   double xysub[3][2] = {};
   Step** tail;
   Step* secondStep = nullptr;
+  CompileNotes* notes;
+  // For the notes: where the ends' type statements stand (-1 for none), and
+  // what the first step that needs a type takes (TokNone before one).
+  int32_t typeStatement[2] = {-1, -1};
+  int32_t takenType = TokNone;
 };
 
 void ResetRecordedFields(Transformation* t) {
@@ -55,6 +60,9 @@ int CompileSystemType(CompileState& s, int32_t code, const char* st, int* cursor
                       int32_t* error) {
   if (!HaveBlock(s, error)) return 0;
   s.t->systemType[s.block] = code;
+  if (s.notes != nullptr && s.block != BlockIntermediate) {
+    s.typeStatement[s.block] = s.notes->statement;
+  }
   if (!NextKeyword(st, cursor, &s.t->systemUnit[s.block], error)) return 0;
   if (s.block == BlockSource) s.runningType = code;
   return 1;
@@ -81,6 +89,35 @@ void ReadOptionalNumbers(const char* st, int* cursor, double* values, int count,
   for (int i = 0; i < count && !AtStatementEnd(st, *cursor); ++i) {
     NextNumber(st, cursor, &values[i], error);
   }
+}
+
+// The type of coordinates the statement's step takes, or TokNone for one that
+// passes whatever it gets (shifts, plane and height formulas, STACK). A
+// projection runs forward from geographic coordinates, backward from plane ones.
+int32_t TypeTaken(int32_t code, const char* st, int cursor, int32_t runningType) {
+  int32_t family;
+  int32_t ignored;
+  switch (code) {
+    case TokGeocart: return TokLatlong;
+    case TokCartgeo: return TokCart;
+    case TokProj: return runningType == TokLatlong ? TokLatlong : TokPlan;
+    case TokFormel:
+      return NextKeyword(st, &cursor, &family, &ignored) && family == TokCart ? TokCart : TokNone;
+    default: return TokNone;
+  }
+}
+
+// Notes an end whose declared type differs from the chain's.
+void NoteEndType(const CompileState& s, int32_t block, int32_t chainType, NoteKind kind) {
+  const int32_t declared = s.t->systemType[block];
+  if (s.notes == nullptr || s.typeStatement[block] < 0 || chainType == TokNone ||
+      chainType == declared) {
+    return;
+  }
+  const int32_t current = s.notes->statement;
+  s.notes->statement = s.typeStatement[block];
+  AddNote(s.notes, {.kind = kind, .field = 1, .declared = declared, .chain = chainType});
+  s.notes->statement = current;
 }
 
 int MoveToEnd(const char* st, int* cursor) {
@@ -126,7 +163,7 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
       return CompileXysub(s, st, cursor, error);
     case TokProj:
       return CompileProjection(t->ellipsoidA, t->ellipsoidF, &s.runningType, st, cursor, s.tail,
-                               &s.secondStep, error);
+                               &s.secondStep, error, s.notes);
     default: {
       StepStatement statement{st,           cursor,        code,     false, t->ellipsoidA,
                               t->ellipsoidF, &s.runningType, &s.heightKind, t->chain, s.tail,
@@ -163,6 +200,7 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
     }
     const char* st = text + offset;
     *failed = st;
+    if (s.notes != nullptr) s.notes->statement = *index;
     if (st[0] == '\0') return ErrBadEnd;
     int32_t error = ErrNone;
     int cursor = 0;
@@ -174,8 +212,12 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
           !AppendXysubStep(-pair[0], -pair[1], s.tail, &error)) {
         return error;
       }
+      NoteEndType(s, BlockSource, s.takenType, NoteKind::SourceType);
+      NoteEndType(s, BlockTarget, s.runningType, NoteKind::TargetType);
       return ErrNone;
     }
+    // The chain takes what its first step with a type takes.
+    if (s.takenType == TokNone) s.takenType = TypeTaken(code, st, cursor, s.runningType);
     if (!CompileStatement(s, code, st, &cursor, &error)) return error;
     if (!AtStatementEnd(st, cursor)) return ErrBadEnd;
     AdvanceTail(s);
@@ -207,10 +249,13 @@ bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, Descrip
 void CompileDescription(Transformation* t, const char* descriptionPath,
                         const char* ellipsoidPath) {
   DescriptionText text;
-  if (ReadDescriptionFile(t, descriptionPath, &text)) CompileDescriptionText(t, text, ellipsoidPath);
+  if (ReadDescriptionFile(t, descriptionPath, &text)) {
+    CompileDescriptionText(t, text, ellipsoidPath, nullptr);
+  }
 }
 
-void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath) {
+void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath,
+                            CompileNotes* notes) {
   text.length = StripComments(text.buffer, text.length);
   text.length = SplitStatements(text.buffer, text.length);
   ResetRecordedFields(t);
@@ -219,6 +264,7 @@ void CompileDescriptionText(Transformation* t, DescriptionText text, const char*
   state.t = t;
   state.ellipsoidPath = ellipsoidPath;
   state.tail = &t->chain;
+  state.notes = notes;
   const char* failed = nullptr;
   t->errorCode = CompileStatements(state, text.buffer, text.length, &failed, &t->errorStatement);
   if (t->errorCode != ErrNone) CopyCut(t->errorContext, sizeof t->errorContext, failed);

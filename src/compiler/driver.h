@@ -1,6 +1,7 @@
 // Compiling a description file into the transformation's chain.
 #pragma once
 #include "compiler/transformation.h"
+#include "reading/compile_notes.h"
 #include "reading/reader.h"
 
 // The body of Load: the outcome is left in errorCode and errorContext.
@@ -12,5 +13,7 @@ void CompileDescription(Transformation* t, const char* descriptionPath,
 bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, DescriptionText* text);
 
 // The same for a text already in memory: text.buffer comes from HeapAllocate
-// with one byte of room after text.length, and is released here.
-void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath);
+// with one byte of room after text.length, and is released here. What likely
+// reads otherwise than meant goes to notes (may be null).
+void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath,
+                            CompileNotes* notes);

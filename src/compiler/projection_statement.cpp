@@ -25,7 +25,8 @@ int CompileOperands(ProjectionStatement& ps) {
 }  // namespace
 
 int CompileProjection(double a, double f, int32_t* runningType, const char* statement,
-                      int* cursor, Step** link, Step** secondStep, int32_t* error) {
+                      int* cursor, Step** link, Step** secondStep, int32_t* error,
+                      CompileNotes* notes) {
   *secondStep = nullptr;
   if (a == NoEllipsoid) {
     *error = ErrNoEllipsoid;
@@ -44,6 +45,7 @@ int CompileProjection(double a, double f, int32_t* runningType, const char* stat
                          .runningType = runningType,
                          .link = link,
                          .secondStep = secondStep,
-                         .error = error};
+                         .error = error,
+                         .notes = notes};
   return CompileOperands(ps);
 }

@@ -13,10 +13,10 @@ namespace {
 constexpr char ConfigFileName[] = "VUROVARE.INI";
 constexpr std::size_t ConfigFileNameLength = sizeof ConfigFileName - 1;
 // The separator and the file name must fit beside the directory, with the NUL.
-constexpr std::size_t ConfigDirectoryMax = ShortConfigPathSize - ConfigFileNameLength - 2;
-constexpr uint32_t ModulePathSize = 4096;
+constexpr std::size_t ConfigDirectoryMax = ConfigPathSize - ConfigFileNameLength - 2;
+constexpr uint32_t ModulePathSize = MaxPathSize;
 // Candidates longer than this cannot name a file and are not tried.
-constexpr std::size_t CandidateSize = 4096;
+constexpr std::size_t CandidateSize = MaxPathSize;
 
 // A candidate path; one that does not fit is never tried, rather than cut.
 struct Candidate {
@@ -92,8 +92,8 @@ int BuildConfigPathIn(const char* directory, int size, char* buffer) {
 }
 
 int FindSystemFile(const char* name, int size, char* result) {
-  char configPath[ShortConfigPathSize];
-  BuildConfigPath(ShortConfigPathSize, configPath);
+  char configPath[ConfigPathSize];
+  BuildConfigPath(ConfigPathSize, configPath);
   return FindSystemFileFrom(configPath, name, size, result);
 }
 

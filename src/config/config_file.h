@@ -1,10 +1,12 @@
 // VUROVARE.INI beside the library, and the search for description and
 // ellipsoid files through the directories it configures.
 #pragma once
+#include "platform/paths.h"
 
-inline constexpr int ShortConfigPathSize = 100;  // sessions, the file search, the key and pair lists
-inline constexpr int ConfigPathSize = 200;       // the other users
-inline constexpr int FoundFileSize = 200;        // what callers of FindSystemFile pass
+// Every path the configuration holds or finds fits the platform's own limit,
+// so the library works from any directory it can be installed in.
+inline constexpr int ConfigPathSize = MaxPathSize;
+inline constexpr int FoundFileSize = MaxPathSize;  // what callers of FindSystemFile pass
 
 inline constexpr char SettingsSection[] = "Settings";
 inline constexpr char EllipsoidFileKey[] = "EllipsoidFileName";
@@ -12,9 +14,9 @@ inline constexpr char DefaultEllipsoidFile[] = "TFELLIPS.TXT";
 inline constexpr char VectorMathKey[] = "VectorMath";
 
 // Writes the full path of VUROVARE.INI in the library's directory: 1, or 0
-// with the empty text in buffer when the directory is unknown or longer than
-// 86 characters. The limit is that of the smallest buffer any caller uses,
-// so that every function sees the same configuration: with the empty path the
+// with the empty text in buffer when the directory is unknown or the path
+// would not fit ConfigPathSize. Every caller passes that size, so that every
+// function sees the same configuration: with the empty path the
 // profile functions read nothing (every read gives its default: no search
 // directories, nothing registered, the default ellipsoid file name) and write
 // nothing (a registration fails with 11); no other file is ever used.

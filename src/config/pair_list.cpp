@@ -137,8 +137,8 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetRegisteredTransList(char*
   if (*list != nullptr) return Fail(code, ErrListNotNull);
   auto* keys = static_cast<char*>(HeapAllocate(RegistryKeyListSize));
   if (keys == nullptr) return Fail(code, ErrNoMemory);
-  char configPath[ShortConfigPathSize];
-  BuildConfigPath(ShortConfigPathSize, configPath);
+  char configPath[ConfigPathSize];
+  BuildConfigPath(ConfigPathSize, configPath);
 
   GrowingTable<SystemName> names;
   GrowingTable<PairRecord> pairs;

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "platform/growing_table.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 
 inline constexpr int SettingsKeyListSize = 10000;
-// A search directory as the search reads it (199 characters and the NUL).
-inline constexpr int SearchValueSize = 200;
+// A search directory as the search reads it: as long as a path may be.
+inline constexpr int SearchValueSize = MaxPathSize;
 
 struct SearchKeys {
   ProfileSection settings;              // read once for the keys and their values

@@ -12,8 +12,8 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetSystemPathKeyList(char** 
   short* code = ClearErrorCode(errorCode);
   if (list == nullptr) return Fail(code, ErrNullPointer);
   if (*list != nullptr) return Fail(code, ErrListNotNull);
-  char configPath[ShortConfigPathSize];
-  BuildConfigPath(ShortConfigPathSize, configPath);
+  char configPath[ConfigPathSize];
+  BuildConfigPath(ConfigPathSize, configPath);
   SearchKeys keys;
   if (!CollectSearchKeys(configPath, &keys)) return Fail(code, ErrNoMemory);
 

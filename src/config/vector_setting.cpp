@@ -9,8 +9,8 @@ constexpr const char* OffValues[] = {"0", "off", "no", "false"};
 }  // namespace
 
 bool VectorMathConfigured() {
-  char configPath[ShortConfigPathSize];
-  BuildConfigPath(ShortConfigPathSize, configPath);
+  char configPath[ConfigPathSize];
+  BuildConfigPath(ConfigPathSize, configPath);
   return VectorMathConfiguredIn(configPath);
 }
 

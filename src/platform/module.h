@@ -18,5 +18,6 @@ uint32_t GetModulePath(char* buffer, uint32_t size);
 
 // Makes GetModulePath report path instead of the module's own file; for the
 // command-line tool, which links the library statically and chooses which
-// library's configuration it uses. Null restores the module's own file.
+// library's configuration it uses. Null restores the module's own file; a
+// path too long for the platform leaves the module's path unknown.
 void OverrideModulePath(const char* path);

@@ -14,8 +14,11 @@
 namespace {
 
 char overridePath[PATH_MAX];
+// Cut, an override would name another directory, whose configuration is not ours.
+bool overrideTooLong = false;
 
 bool FindModuleFile(char* found) {
+  if (overrideTooLong) return false;
   if (overridePath[0] != '\0') {
     std::memcpy(found, overridePath, sizeof overridePath);
     return true;
@@ -41,7 +44,9 @@ bool FindModuleFile(char* found) {
 void RecordModuleHandle(void*) {}
 
 void OverrideModulePath(const char* path) {
-  CopyCut(overridePath, sizeof overridePath, path != nullptr ? path : "");
+  if (path == nullptr) path = "";
+  overrideTooLong = std::strlen(path) >= sizeof overridePath;
+  CopyCut(overridePath, sizeof overridePath, overrideTooLong ? "" : path);
 }
 
 uint32_t GetModulePath(char* buffer, uint32_t size) {

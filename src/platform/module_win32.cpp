@@ -14,11 +14,15 @@ namespace {
 
 std::atomic<HMODULE> moduleHandle{nullptr};
 char overridePath[MAX_PATH];
+// Cut, an override would name another directory, whose configuration is not ours.
+bool overrideTooLong = false;
 
 }  // namespace
 
 void OverrideModulePath(const char* path) {
-  CopyCut(overridePath, sizeof overridePath, path != nullptr ? path : "");
+  if (path == nullptr) path = "";
+  overrideTooLong = std::strlen(path) >= sizeof overridePath;
+  CopyCut(overridePath, sizeof overridePath, overrideTooLong ? "" : path);
 }
 
 void RecordModuleHandle(void* handle) { moduleHandle.store(static_cast<HMODULE>(handle)); }
@@ -27,6 +31,10 @@ void* RecordedModuleHandle() { return moduleHandle.load(); }
 
 uint32_t GetModulePath(char* buffer, uint32_t size) {
   if (size == 0) return 0;
+  if (overrideTooLong) {
+    buffer[0] = '\0';
+    return 0;
+  }
   if (overridePath[0] != '\0') {
     const std::size_t length = std::strlen(overridePath);
     CopyCut(buffer, size, overridePath);

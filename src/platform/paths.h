@@ -2,10 +2,14 @@
 // else in the library knows a separator, a drive or an absolute name.
 #pragma once
 
+// MaxPathSize: the longest path the platform's file functions open (MAX_PATH,
+// PATH_MAX), with its NUL.
 #ifdef _WIN32
 inline constexpr char PathSeparator = '\\';
+inline constexpr int MaxPathSize = 260;
 #else
 inline constexpr char PathSeparator = '/';
+inline constexpr int MaxPathSize = 4096;
 #endif
 
 // Windows: a drive ("C:\DATA", "D:DATA") or a network path ("\\server");

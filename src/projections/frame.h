@@ -21,6 +21,7 @@ struct ProjectionStatement {
   Step** link;
   Step** secondStep;
   int32_t* error;
+  CompileNotes* notes;
 };
 
 // Allocates the statement's step with the type of its direction and links
@@ -35,10 +36,10 @@ inline bool HasOperand(const ProjectionStatement& ps) {
   return !AtStatementEnd(ps.statement, *ps.cursor);
 }
 inline int ReadMeridianOperand(const ProjectionStatement& ps, double* angle) {
-  return ReadMeridian(ps.statement, ps.cursor, angle, ps.error);
+  return ReadMeridian(ps.statement, ps.cursor, angle, ps.error, ps.notes);
 }
 inline int ReadAngleOperand(const ProjectionStatement& ps, double* angle) {
-  return ReadAngle(ps.statement, ps.cursor, angle, ps.error);
+  return ReadAngle(ps.statement, ps.cursor, angle, ps.error, ps.notes);
 }
 inline int ReadNumberOperand(const ProjectionStatement& ps, double* value) {
   return NextNumber(ps.statement, ps.cursor, value, ps.error);

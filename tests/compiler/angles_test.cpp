@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ruvize_error_codes.h"
 #include "reading/keywords.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr double Second = 4.84813681109536e-06;
 
-using Reader = int (*)(const char*, int*, double*, int32_t*);
+using Reader = int (*)(const char*, int*, double*, int32_t*, CompileNotes*);
 
 struct AngleCase {
   const char* text;
@@ -29,7 +31,7 @@ TEST_P(ReadAngleCase, ReadsTheGroup) {
   int cursor = 0;
   double angle = 0.0;
   int32_t error = ErrNone;
-  int ok = c.read(c.text, &cursor, &angle, &error);
+  int ok = c.read(c.text, &cursor, &angle, &error, nullptr);
   if (c.error != ErrNone) {
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(error, c.error);
@@ -87,6 +89,85 @@ INSTANTIATE_TEST_SUITE_P(
                     Meridian("", 0.0, ErrBadEnd),
                     Meridian("G", 0.0, ErrBadEnd),
                     Meridian("G 15 DPT", 0.0, ErrBadAngleUnit)));
+
+// Groups that read, but likely not as their writer meant: each kind of note
+// with the field it blames, and the groups nearest them that draw none.
+struct NoteCase {
+  const char* text;
+  std::vector<std::pair<NoteKind, int32_t>> expected;  // kind, field
+  Reader read = ReadAngle;
+};
+
+class AngleNotes : public testing::TestWithParam<NoteCase> {};
+
+TEST_P(AngleNotes, NotesWhatLikelyReadsOtherwise) {
+  const NoteCase& c = GetParam();
+  int cursor = 0;
+  double angle = 0.0;
+  int32_t error = ErrNone;
+  CompileNotes notes;
+  notes.statement = 7;
+  ASSERT_EQ(c.read(c.text, &cursor, &angle, &error, &notes), 1) << "error " << error;
+  std::vector<std::pair<NoteKind, int32_t>> got;
+  for (int i = 0; i < notes.count; ++i) {
+    got.emplace_back(notes.notes[i].kind, notes.notes[i].field);
+    EXPECT_EQ(notes.notes[i].statement, 7);
+    // The group's angle: an S meridian's offset is no part of what was written.
+    if (c.read == ReadAngle) {
+      EXPECT_EQ(notes.notes[i].angle, angle);
+    }
+  }
+  EXPECT_EQ(got, c.expected);
+}
+
+using enum NoteKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, AngleNotes,
+    testing::Values(NoteCase{"9 DEG", {{DegreesMissing, 1}}},
+                    NoteCase{"9 30 DEG", {{DegreesMissing, 1}}},
+                    NoteCase{"-9 DEG", {{DegreesMissing, 1}}},
+                    NoteCase{"0 DEG", {}},
+                    NoteCase{"90000 DEG", {}},
+                    NoteCase{"0 30 0 DEG", {}},
+                    NoteCase{"153012.5 DEG", {}},
+                    NoteCase{"75 DEG", {{DegreesMissing, 1}, {SixtyOrMore, 1}}},
+                    NoteCase{"157000 DEG", {{SixtyOrMore, 1}}},
+                    NoteCase{"1570 0 DEG", {{SixtyOrMore, 1}}},
+                    NoteCase{"15 70 0 DEG", {{SixtyOrMore, 2}}},
+                    NoteCase{"15 30 60 DEG", {{SixtyOrMore, 3}}},
+                    // Beyond 99 a field runs into the next one's digits: 11°20'.
+                    NoteCase{"10 120 0 DEG", {{SixtyOrMore, 2}}},
+                    NoteCase{"15 59 59.999 DEG", {}},
+                    NoteCase{"9.5 0 0 DEG", {{FractionBeforeFields, 1}}},
+                    NoteCase{"9 0.5 0 DEG", {{FractionBeforeFields, 2}}},
+                    NoteCase{"15 30 12.5 DEG", {}},
+                    NoteCase{"-0 30 0 DEG", {{SignsDiffer, 1}}},
+                    NoteCase{"-3 30 0 DEG", {{SignsDiffer, 1}}},
+                    NoteCase{"3 -30 0 DEG", {{SignsDiffer, 1}}},
+                    NoteCase{"-3 -30 0 DEG", {}},
+                    NoteCase{"0 -30 0 DEG", {}},
+                    NoteCase{"-153000 DEG", {}},
+                    NoteCase{"100 50 GON", {{DecimalFieldsJoined, 1}}},
+                    NoteCase{"-0 50 GON", {{DecimalFieldsJoined, 1}}},
+                    NoteCase{"0.5 GON", {}},
+                    NoteCase{"1 0 SEC", {{DecimalFieldsJoined, 1}}},
+                    NoteCase{"9 SEC", {}},
+                    // The places count the fields before the group.
+                    NoteCase{"G 15 70 0 DEG", {{SixtyOrMore, 3}}, ReadMeridian},
+                    NoteCase{"S 9 DEG", {{DegreesMissing, 2}}, ReadMeridian}));
+
+TEST(AngleNotes, BeyondTheirRoomAreCounted) {
+  CompileNotes notes;
+  for (int i = 0; i < CompileNotesMax + 3; ++i) {
+    int cursor = 0;
+    double angle;
+    int32_t error = ErrNone;
+    ASSERT_EQ(ReadAngle("9 DEG", &cursor, &angle, &error, &notes), 1);
+  }
+  EXPECT_EQ(notes.count, CompileNotesMax);
+  EXPECT_EQ(notes.dropped, 3);
+}
 
 TEST(DmsToRadians, ReadsPackedDegreesMinutesSeconds) {
   EXPECT_NEAR(DmsToRadians(180329.8), (18 * 3600 + 3 * 60 + 29.8) * Second, 1e-16);

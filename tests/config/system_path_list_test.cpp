@@ -19,7 +19,7 @@ Texts KeyList(const Ruvize32Api& api) {
   EXPECT_EQ(code, ErrNone);
   Texts texts;
   char* cursor = nullptr;
-  char text[300];
+  char text[MaxPathSize];
   for (short type = 1; api.GetListItem(type, list, &cursor, text, sizeof text, &code) == 1;
        type = 2) {
     texts.push_back(text);
@@ -53,44 +53,27 @@ TEST(SystemPathKeyList, ArgumentErrorsLeaveTheReferenceAlone) {
   EXPECT_EQ(list, &held);
 }
 
-TEST(SystemPathKeyList, DirectoryOf86CharactersIsTheLongestWithAConfiguration) {
+// The library works from the deepest directory its file can lie in, the
+// platform's path limit less the file's name: its configuration is found
+// there, and so are the ellipsoid file and a description beside it.
+TEST(SystemPathKeyList, LibraryInTheDeepestDirectoryUsesItsConfiguration) {
   TempDir root;
-  std::string directory = root.path() + PathSeparator;
-  directory += std::string(86 - directory.size(), 'd');
-  std::filesystem::create_directories(directory);
-  LibraryCopy library(directory);
-  EXPECT_EQ(KeyList(library.api()), Texts{directory + PathSeparator + "VUROVARE.INI"});
-  std::filesystem::create_directories(directory + "e");
-  LibraryCopy longer(directory + "e");
-  EXPECT_EQ(KeyList(longer.api()), Texts{""});
-}
+  const std::string libraryName =
+      std::filesystem::path(RUVIZE32_SHARED_LIBRARY).filename().string();
+  const std::string deep = root.Deep(MaxPathSize - 2 - libraryName.size());
+  root.Write(deep + "/TFELLIPS.TXT", "/* Global\nGRS80 6378137 298.257222101\n");
+  root.Write(deep + "/shift.txt",
+             "FSYSTEM A/ PLAN METER/ ELLIPSOID GRS80/ XYSUB 1 2/ TSYSTEM B/ SLUT/\n");
+  LibraryCopy library(root.File(deep));
+  EXPECT_EQ(KeyList(library.api()), Texts{root.File(deep + "/VUROVARE.INI")});
 
-// A library whose directory is too long for the configuration path uses no
-// configuration at all: nothing is read, nothing is written anywhere.
-TEST(SystemPathKeyList, LibraryInADirectoryTooLongUsesNoConfiguration) {
-  TempDir root;
-  std::string deep = root.path();
-  while (deep.size() <= 86) deep += "/deeper";
-  std::filesystem::create_directories(deep);
-  LibraryCopy library(deep);
-  root.Write(deep.substr(root.path().size() + 1) + "/VUROVARE.INI",
-             "[Settings]\nSystemPath1=/a\n[TransformationDescriptions]\nA->B=F.TXT\n");
-  EXPECT_EQ(KeyList(library.api()), Texts{""});
-
+  short session = -1;
   short code = -1;
-  char file[20];
-  EXPECT_EQ(library.api().GetFileName("A", "B", sizeof file, file, &code), 1);
-  EXPECT_STREQ(file, "");
-  EXPECT_EQ(library.api().SetFileName("A", "C", "G.TXT", &code), 0);
-  EXPECT_EQ(code, ErrConfigNotWritable);
-  char* list = nullptr;
-  EXPECT_EQ(library.api().GetRegisteredTransList(&list, &code), 1);
-  EXPECT_EQ(list, nullptr);
-  std::size_t files = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
-    files += entry.is_regular_file() ? 1 : 0;
-  }
-  EXPECT_EQ(files, 2u);  // the library and the untouched configuration
+  EXPECT_EQ(library.api().InitSession("shift.txt", &session, &code), 1) << "code " << code;
+  double point[3] = {10, 20, 0};
+  EXPECT_EQ(library.api().Compute(session, 1, point, &code), 1);
+  EXPECT_EQ(point[0], 11);
+  library.api().EndSession(session, &code);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   std::memcpy(buffer, data, size);
+  CompileNotes notes;
   CompileDescriptionText(t, DescriptionText{buffer, size},
-                         RUVIZE32_SOURCE_DIR "/src/resources/TFELLIPS.TXT");
+                         RUVIZE32_SOURCE_DIR "/src/resources/TFELLIPS.TXT", &notes);
   if (t->ops->ErrorCode(t) == 0) {
     double points[] = {0.5,  0.3,   10.0, 6.5e6, 5.0e5, 0.0, 3.0e6, 1.0e6,
                        5.0e6, -1.57, 3.2,  -500,  0.0,   0.0, 0.0};

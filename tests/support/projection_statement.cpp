@@ -6,7 +6,8 @@
 
 CompiledProjection::CompiledProjection(const std::string& rest, int32_t type, double a, double f)
     : text(rest), runningType(type) {
-  ok = CompileProjection(a, f, &runningType, text.c_str(), &cursor, &chain, &second, &error);
+  ok = CompileProjection(a, f, &runningType, text.c_str(), &cursor, &chain, &second, &error,
+                         nullptr);
 }
 
 CompiledProjection::~CompiledProjection() { ReleaseChain(chain); }

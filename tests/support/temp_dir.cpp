@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,4 +56,20 @@ std::string TempDir::Read(const std::string& name) const {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string TempDir::Deep(std::size_t length) const {
+  constexpr std::size_t ComponentMax = 200;  // within every file system's name limit
+  std::string name;
+  std::size_t full = path_.size();
+  while (full < length) {
+    const std::size_t room = length - full - 1;  // after the separator
+    // Never leave less than one character for the last component.
+    const std::size_t part = room > ComponentMax ? std::min(ComponentMax, room - 2) : room;
+    if (!name.empty()) name += '/';
+    name += std::string(part, 'd');
+    full += part + 1;
+  }
+  std::filesystem::create_directories(File(name));
+  return name;
 }

@@ -20,6 +20,9 @@ class TempDir {
   // Writes contents byte for byte; returns the file's path.
   std::string Write(const std::string& name, const std::string& contents) const;
   std::string Read(const std::string& name) const;
+  // Makes a chain of directories whose File() is length characters long (at
+  // least this one's path and two more); returns its name for File and Write.
+  std::string Deep(std::size_t length) const;
 
  private:
   std::string path_;

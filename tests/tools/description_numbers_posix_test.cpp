@@ -41,7 +41,7 @@ TEST(DegAngle, ReadsBackAsTheAngle) {
     int cursor = 0;
     double angle = 0;
     int32_t error = 0;
-    ASSERT_TRUE(ReadAngle(text.c_str(), &cursor, &angle, &error)) << error;
+    ASSERT_TRUE(ReadAngle(text.c_str(), &cursor, &angle, &error, nullptr)) << error;
     EXPECT_NEAR(angle, c.degrees * Degree, HalfMicrosecond);
   }
 }

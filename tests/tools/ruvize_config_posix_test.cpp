@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -93,6 +94,31 @@ TEST_F(RuvizeRegistry, LongPathsAreListedWhole) {
   std::string file = dir.Write(sub + "/shift.txt", ShiftDescription);
   EXPECT_EQ(Run({"register", "A", "B", file}).status, 0);
   EXPECT_EQ(Run({"pairs"}).out, "A\tB\t" + file + "\n");
+}
+
+// The tool works from a configuration directory as deep as the library file
+// can lie: past the 86 characters that once were the limit, and at the
+// platform's limit less the library file's name. (Rewriting VUROVARE.INI
+// needs room for its temporary file's longer name beside it.)
+TEST_F(RuvizeRegistry, DeepConfigurationDirectoriesAreUsed) {
+  const std::size_t deepest = MaxPathSize - 2 - std::strlen("libruvize32.so");
+  for (const std::size_t length : {std::size_t{150}, deepest}) {
+    SCOPED_TRACE(length);
+    const std::string name = dir.Deep(length);
+    dir.Write(name + "/TFELLIPS.TXT", dir.Read("TFELLIPS.TXT"));
+    dir.Write(name + "/grid.txt", GaussDescription);
+    auto run = [&](std::vector<std::string> arguments, const std::string& input = "") {
+      arguments.insert(arguments.begin(), {"--config-dir", dir.File(name)});
+      return RunTool(dir.path(), arguments, input);
+    };
+    ToolRun transform = run({"transform", "grid.txt"}, "60 15\n");
+    EXPECT_EQ(transform.status, 0) << transform.err;
+    EXPECT_EQ(transform.out, "6651411.1902 500000.0000\n");
+    EXPECT_EQ(run({"ellipsoids"}).status, 0);
+    if (length == deepest) continue;
+    EXPECT_EQ(run({"register", "A", "B", "grid.txt"}).status, 0);
+    EXPECT_EQ(run({"pairs"}).out, "A\tB\tgrid.txt\n");
+  }
 }
 
 TEST_F(RuvizeRegistry, UnknownPairsFail) {
@@ -329,6 +355,38 @@ TEST_F(RuvizeCheck, ShowsEachKindWithItsDirection) {
             "      Z from H\n"
             "   7. XYSUB           forward  shift of x and y\n"
             "      dx = -10 m, dy = -20 m\n");
+}
+
+// Warnings go to standard error beside the chain; only --strict fails on them.
+TEST_F(RuvizeCheck, WarnsOfLikelyMistakesAndFailsOnThemWhenStrict) {
+  dir.Write("gauss.txt", GaussDescription);
+  dir.Write("zones.txt",
+            "FSYSTEM Zone 9/ PLAN METER/\nTSYSTEM Zone 15/ LATLONG DEG/\nELLIPSOID GRS80/\n"
+            "PROJ GAUSS G 9 DEG 0 500000 0.9996 G 15 0 0 DEG 0 500000 0.9996/\nSLUT/\n");
+  const std::string warnings =
+      "ruvize: warning: line 4, field 4 (9): the angle reads as 0 deg 0' 9\": fewer than three "
+      "DEG fields make one packed DDMMSS number (9 DEG is 9 arc-seconds); whole degrees are "
+      "D 0 0 DEG (9 0 0 DEG)\n"
+      "  at: PROJ GAUSS G 9 DEG 0 500000 0.9996 G 15 0 0 DEG 0 500000 0.9996\n"
+      "ruvize: warning: line 2, field 1 (LATLONG): the target is declared geographic (LATLONG), "
+      "but the chain gives plane (PLAN) coordinates\n"
+      "  at: LATLONG DEG\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"check", "zones.txt"}, 0, warnings},
+      {{"check", "--strict", "zones.txt"}, 1, warnings},
+      {{"check", "--strict", "gauss.txt"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments[1];
+    EXPECT_EQ(run.err, c.err) << c.arguments[1];
+    EXPECT_NE(run.out.find("chain:"), std::string::npos) << c.arguments[1];
+  }
 }
 
 TEST_F(RuvizeCheck, ReportsTheCompileError) {

@@ -1,0 +1,125 @@
+// Transformation::Warnings: what a description says that compiles but likely
+// means otherwise, with the statement, line and field to blame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ruvize.hpp"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Expected {
+  int32_t line;
+  int32_t field;
+  std::string statement;
+  std::string text;  // its start
+};
+
+struct WarningCase {
+  const char* name;
+  std::string description;
+  std::vector<Expected> expected;
+};
+
+class Warnings : public testing::TestWithParam<WarningCase> {
+ protected:
+  Warnings() { dir.Write("TFELLIPS.TXT", "GRS80 6378137 298.257222101\n"); }
+  TempDir dir;
+};
+
+TEST_P(Warnings, NameStatementLineAndField) {
+  const WarningCase& c = GetParam();
+  ruvize::Compiled compiled = ruvize::CompileText(c.description, {dir.path(), ""});
+  ASSERT_TRUE(compiled) << compiled.error.code << " " << compiled.error.statement;
+  const std::vector<ruvize::Warning>& got = compiled.transformation->Warnings();
+  ASSERT_EQ(got.size(), c.expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].line, c.expected[i].line);
+    EXPECT_EQ(got[i].field, c.expected[i].field);
+    EXPECT_EQ(got[i].statement, c.expected[i].statement);
+    EXPECT_EQ(got[i].text.substr(0, c.expected[i].text.size()), c.expected[i].text);
+  }
+}
+
+const char* const GeographicToGrid =
+    "FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/ PLAN METER/\nELLIPSOID GRS80/\n";
+
+// More warnings than the compile keeps: the rest are counted.
+WarningCase TooManyToList() {
+  const std::string statement = "PROJ GAUSS G 9 DEG 0 0 1 G 15 0 0 DEG 0 0 1";
+  WarningCase c{"TooManyToList", "FSYSTEM A/ PLAN METER/ ELLIPSOID GRS80/\n", {}};
+  for (int32_t line = 2; line < 2 + 34; ++line) {
+    c.description += statement + "/\n";
+    if (line < 2 + 32) {
+      c.expected.push_back({line, 4, statement, "the angle reads as 0 deg 0' 9\""});
+    }
+  }
+  c.description += "SLUT/";
+  c.expected.push_back({0, 0, "", "2 further warnings not listed"});
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, Warnings,
+    testing::Values(
+        WarningCase{"Clean",
+                    std::string(GeographicToGrid) +
+                        "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ SLUT/",
+                    {}},
+        WarningCase{"AngleInAProjection",
+                    std::string(GeographicToGrid) +
+                        "/* UTM 33N\n PROJ  GAUSS G 15 DEG\n 0 500000 0.9996/ SLUT/",
+                    {{5, 4, "PROJ GAUSS G 15 DEG 0 500000 0.9996",
+                      "the angle reads as 0 deg 0' 15\": fewer than three DEG fields"}}},
+        WarningCase{"EveryAngleOfAStatement",
+                    std::string(GeographicToGrid) +
+                        "PROJ LAMBERT G 3 30 0 DEG -0 30 0 DEG 49 0 0 DEG 44 75 0 DEG/ SLUT/",
+                    {{4, 8, "PROJ LAMBERT G 3 30 0 DEG -0 30 0 DEG 49 0 0 DEG 44 75 0 DEG",
+                      "the angle reads as 0 deg 30' 0\": each field keeps its own sign"},
+                     {4, 17, "PROJ LAMBERT G 3 30 0 DEG -0 30 0 DEG 49 0 0 DEG 44 75 0 DEG",
+                      "the angle reads as 45 deg 15' 0\": minutes or seconds of 60"}}},
+        WarningCase{"GonFields",
+                    std::string(GeographicToGrid) + "PROJ GAUSS G 10 50 GON 0 500000 1/ SLUT/",
+                    {{4, 4, "PROJ GAUSS G 10 50 GON 0 500000 1",
+                      "the angle reads as 1050 gon: GON and SEC fields are joined"}}},
+        // A plane chain under a geographic target.
+        WarningCase{"TargetType",
+                    "FSYSTEM A/ PLAN METER/\nTSYSTEM B/\n  LATLONG DEG/ ELLIPSOID GRS80/\n"
+                    "PROJ GAUSS G 9 0 0 DEG 0 500000 0.9996 G 15 0 0 DEG 0 500000 0.9996/ SLUT/",
+                    {{3, 1, "LATLONG DEG",
+                      "the target is declared geographic (LATLONG), but the chain gives plane "
+                      "(PLAN) coordinates"}}},
+        WarningCase{"SourceTypeOfADatumShift",
+                    "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ LATLONG DEG/ ELLIPSOID GRS80/ CARTGEO/ "
+                    "SLUT/",
+                    {{1, 1, "LATLONG DEG",
+                      "the source is declared geographic (LATLONG), but the chain takes geocentric "
+                      "(CART) coordinates"}}},
+        WarningCase{"SourceTypeOfAGeocentricFormula",
+                    "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ LATLONG DEG/\n"
+                    "FORMEL CART BW 7 1 2 3 0 0 0 0/ SLUT/",
+                    {{1, 1, "LATLONG DEG",
+                      "the source is declared geographic (LATLONG), but the chain takes geocentric "
+                      "(CART) coordinates"}}},
+        WarningCase{"SourceTypeOfAProjection",
+                    "FSYSTEM A/ CART METER/ TSYSTEM B/ LATLONG DEG/ ELLIPSOID GRS80/ "
+                    "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ SLUT/",
+                    {{1, 1, "CART METER",
+                      "the source is declared geocentric (CART), but the chain takes plane (PLAN) "
+                      "coordinates"}}},
+        // Undeclared ends and chains of no type say nothing.
+        WarningCase{"UndeclaredEnds",
+                    "FSYSTEM A/ TSYSTEM B/ ELLIPSOID GRS80/ GEOCART/ XYSUB 1 2/ SLUT/", {}},
+        WarningCase{"ShiftOnly", "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ LATLONG DEG/ XYSUB 1 2/ SLUT/",
+                    {}},
+        WarningCase{"DatumShift",
+                    "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ "
+                    "FORMEL CART BW 7 1 2 3 0 0 0 0/ CARTGEO/ TSYSTEM B/ LATLONG DEG/ SLUT/",
+                    {}},
+        TooManyToList()),
+    [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
+
+}  // namespace
