@@ -41,6 +41,9 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                         ->type_name("NAME");
   from->needs(to);
   to->needs(from);
+  sub->add_flag("-I,--inverse", options->inverse,
+                "Run the description backwards, from its target system to its source; every "
+                "step must have an inverse");
   sub->add_option("--angles", options->angles,
                   "Unit of geographic coordinates: deg (default), rad or gon")
       ->transform(WordChoice({{"deg", static_cast<int>(AngleUnit::Degrees)},

@@ -203,6 +203,7 @@ int RunTransform(const TransformOptions& options) {
   // Compiled once; every worker transforms through it.
   OpenDescription opened;
   if (!opened.Open(description)) return 1;
+  if (options.inverse && !opened.Reverse(description)) return 1;
 
   AtomicFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
