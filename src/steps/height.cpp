@@ -65,9 +65,8 @@ int HeightFormulaUnit::Compile(StepStatement& statement) {
   const bool inverse = statement.inverse;
   auto* s = AppendStep<HeightFormulaStep>(statement.link, StepHeightFormula, error);
   if (s == nullptr) return 0;
-  if (!NextNumber(st, cursor, &s->writtenB, error) || !NextNumber(st, cursor, &s->writtenA, error)) {
-    return 0;
-  }
+  if (!NextNumber(st, cursor, &s->writtenB, error)) return 0;
+  if (!NextNumber(st, cursor, &s->writtenA, error)) return 0;
   return SetUpHeightFormula(s, inverse, error);
 }
 

@@ -25,7 +25,9 @@ struct LatLon {
 // Latitude, longitude (radians) and a height for each.
 std::vector<double> Geographic(const std::vector<LatLon>& points) {
   std::vector<double> values;
-  for (const LatLon& p : points) values.insert(values.end(), {p.lat * Degree, p.lon * Degree, 45.5});
+  for (const LatLon& p : points) {
+    values.insert(values.end(), {p.lat * Degree, p.lon * Degree, 45.5});
+  }
   return values;
 }
 
@@ -216,7 +218,8 @@ class Inverse : public testing::Test {
 
     ruvize::Compiled twice = ruvize::Inverse(got);
     ASSERT_TRUE(twice) << twice.error.explanation;
-    ExpectSamePoints(Transformed(*twice.transformation, points), Transformed(*forward.transformation, points));
+    ExpectSamePoints(Transformed(*twice.transformation, points),
+                     Transformed(*forward.transformation, points));
   }
 
   TempDir dir;
@@ -267,7 +270,8 @@ TEST_F(Inverse, AStepWithoutAnInverseIsNamed) {
        "step 2 of 2, 2-PAR: inverse height formula with a factor of zero"},
   };
   for (const Case& c : cases) {
-    ruvize::Compiled forward = Compile(Between("S/ PLAN METER/ XYSUB 1 2", "T/ PLAN METER", c.body));
+    ruvize::Compiled forward =
+        Compile(Between("S/ PLAN METER/ XYSUB 1 2", "T/ PLAN METER", c.body));
     if (!forward) continue;
     ruvize::Compiled inverse = ruvize::Inverse(*forward.transformation);
     EXPECT_FALSE(inverse) << c.body;

@@ -93,6 +93,13 @@ std::string SwappedBlocks(std::string text) {
   return text;
 }
 
+// The grid's description of the way back, written into dir where it is the
+// block swap.
+std::string WayBack(const Grid& grid, const TempDir& dir) {
+  if (grid.back[0] != '\0') return Examples + "/" + grid.back;
+  return dir.Write("back.txt", SwappedBlocks(ReadFile(Examples + "/" + grid.file)));
+}
+
 // The numbers at the start of each line (cct's fourth column, a time of
 // "inf", ends a row).
 std::vector<std::vector<double>> Rows(const std::string& text) {
@@ -132,8 +139,7 @@ void CheckGrid(const Grid& grid) {
 
   // Back from PROJ's grid coordinates to the points PROJ projected (PROJ's
   // own equal-area inverse is a series good only to about a millimetre).
-  std::string back = grid.back[0] != '\0' ? Examples + "/" + grid.back : "";
-  if (back.empty()) back = dir.Write("back.txt", SwappedBlocks(ReadFile(Examples + "/" + grid.file)));
+  const std::string back = WayBack(grid, dir);
   std::string gridPoints;
   for (const std::vector<double>& row : expected) gridPoints += Line(row[1], row[0]);
   ToolRun inverse = RunTool(Examples, {"transform", "--precision", "10", back}, gridPoints);
@@ -164,9 +170,8 @@ void CheckInverse(const Grid& grid) {
   ToolRun inverse =
       RunTool(Examples, {"transform", "-I", "--precision", "12", grid.file}, forward.out);
   ASSERT_EQ(inverse.status, 0) << inverse.err;
-  std::string back = grid.back[0] != '\0' ? Examples + "/" + grid.back : "";
-  if (back.empty()) back = dir.Write("back.txt", SwappedBlocks(ReadFile(Examples + "/" + grid.file)));
-  ToolRun reverse = RunTool(Examples, {"transform", "--precision", "12", back}, forward.out);
+  ToolRun reverse =
+      RunTool(Examples, {"transform", "--precision", "12", WayBack(grid, dir)}, forward.out);
   ASSERT_EQ(reverse.status, 0) << reverse.err;
   EXPECT_EQ(inverse.out, reverse.out);
 
