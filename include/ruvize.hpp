@@ -176,7 +176,8 @@ class Transformation {
   const SystemDescription& Intermediate() const;
   const std::vector<StepDescription>& Steps() const;
   const std::vector<Warning>& Warnings() const;
-  // The description text this was compiled from, and its configuration.
+  // The description text this was compiled from (for an Inverse, the text of
+  // the transformation it reverses), and its configuration.
   const std::string& Text() const;
   const Configuration& UsedConfiguration() const;
 
@@ -221,6 +222,18 @@ inline Compiled CompileFile(const std::string& path, const Configuration& config
 }
 inline Compiled CompileText(const std::string& text, const Configuration& configuration = {}) {
   return Share(CompileTextOwned(text, configuration));
+}
+
+// The transformation that undoes the given one: from its target system to its
+// source, through the inverse of each step in reverse order. Its points are
+// those of the hand-written reverse description. A polynomial, a set height
+// (HTRANS with a value or ODEF) and a singular 6-PAR have no inverse (111), a
+// height formula of factor 0 neither (108): the explanation names the step,
+// by its keyword and its place in Steps() counted from 1. Memory running out
+// gives 103.
+CompiledOwned InverseOwned(const Transformation& transformation);
+inline Compiled Inverse(const Transformation& transformation) {
+  return Share(InverseOwned(transformation));
 }
 
 }  // namespace ruvize

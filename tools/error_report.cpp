@@ -33,7 +33,7 @@ void ReportLibraryError(const char* what, short session, short code, const char*
 }
 
 void ReportCompileError(const char* what, const ruvize::Error& error) {
-  Report(what, error.code, error.text, error.statement, nullptr);
+  Report(what, error.code, error.text, error.statement, error.explanation.c_str());
 }
 
 void ReportError(const char* message) { std::fprintf(stderr, "ruvize: %s\n", message); }

@@ -9,7 +9,7 @@
 // standard error.
 void ReportLibraryError(const char* what, short session, short code,
                         const char* meaning = nullptr);
-// The same for a failed compile.
+// The same for a failed compile or Inverse, with the error's own explanation.
 void ReportCompileError(const char* what, const ruvize::Error& error);
 
 // Prints "ruvize: message" to standard error.

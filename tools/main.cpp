@@ -44,6 +44,9 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                         ->type_name("NAME");
   from->needs(to);
   to->needs(from);
+  sub->add_flag("-I,--inverse", options->inverse,
+                "Run the description backwards, from its target system to its source; every "
+                "step must have an inverse");
   sub->add_option("--angles", options->ends.angles,
                   "Unit of geographic coordinates: deg, rad or gon (default: the unit the "
                   "system declares, else deg)")

@@ -35,3 +35,13 @@ bool OpenDescription::Open(const std::string& description) {
   ReportCompileError(("cannot use description " + Quoted(description)).c_str(), compiled.error);
   return false;
 }
+
+bool OpenDescription::Reverse(const std::string& description) {
+  ruvize::Compiled inverse = ruvize::Inverse(*transformation_);
+  if (inverse) {
+    transformation_ = inverse.transformation;
+    return true;
+  }
+  ReportCompileError(("cannot reverse description " + Quoted(description)).c_str(), inverse.error);
+  return false;
+}

@@ -18,6 +18,9 @@ class OpenDescription {
  public:
   // Compiles the description; on failure prints the error and returns false.
   bool Open(const std::string& description);
+  // Replaces the transformation by the one that undoes it; on failure prints
+  // the error, which names the step without an inverse, and returns false.
+  bool Reverse(const std::string& description);
   const ruvize::Transformation& transformation() const { return *transformation_; }
 
  private:

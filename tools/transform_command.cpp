@@ -208,6 +208,7 @@ int RunTransform(const TransformOptions& options) {
   // Compiled once; every worker transforms through it.
   OpenDescription opened;
   if (!opened.Open(description)) return 1;
+  if (options.inverse && !opened.Reverse(description)) return 1;
   std::string warnings;
   const PointEnd source = SourceEnd(opened.transformation(), options.ends, &warnings);
   const PointEnd target = TargetEnd(opened.transformation(), options.ends, &warnings);

@@ -10,6 +10,7 @@ struct TransformOptions {
   std::string description;  // empty when from and to name a registered pair
   std::string from;
   std::string to;
+  bool inverse = false;  // run the description backwards, from its target to its source
   std::vector<std::string> inputs;  // standard input when empty; "-" is standard input
   EndOptions ends;
   LineLayout layout;

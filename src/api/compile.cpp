@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "api/transformation_parts.h"
+#include "api/compile_outcome.h"
 #include "api/warnings.h"
 #include "ruvize_error_codes.h"
 #include "compiler/driver.h"
@@ -13,13 +13,11 @@
 #include "engine/vector_lanes.h"
 #include "platform/heap.h"
 #include "platform/paths.h"
-#include "platform/string_table.h"
 #include "reading/reader.h"
 #include "ruvize.hpp"
 
 namespace {
 
-constexpr int ErrorTextRoom = 512;
 
 // What a compile reads besides the description.
 struct Setup {
@@ -51,23 +49,6 @@ int32_t FindEllipsoidFile(const ruvize::Configuration& configuration, Setup* set
   return noMemory ? ErrNoMemory : ErrEllipsoidFileNotFound;
 }
 
-ruvize::CompiledOwned Failure(int32_t code, const char* context = "", int32_t line = 0) {
-  ruvize::CompiledOwned result;
-  result.error.code = code;
-  char text[ErrorTextRoom];
-  if (LoadErrorString(code, text, ErrorTextRoom) == 0) LoadErrorString(0, text, ErrorTextRoom);
-  result.error.text = text;
-  result.error.explanation = ruvize::ErrorExplanation(code);
-  result.error.statement = context;
-  result.error.line = line;
-  return result;
-}
-
-struct CoreDeleter {
-  void operator()(Transformation* t) const { TransformationOpsTable.Destroy(&t); }
-};
-using CorePtr = std::unique_ptr<Transformation, CoreDeleter>;
-
 // Compiles text (a heap buffer with a byte of room, released here) and wraps
 // the outcome; original is the text as read, kept by the transformation.
 ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string original,
@@ -82,15 +63,8 @@ ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string ori
     return Failure(core->errorCode, core->errorContext, line);
   }
   std::vector<ruvize::Warning> warnings = DescribeNotes(notes, original);
-  ruvize::CompiledOwned result;
-  result.transformation = std::make_unique<const ruvize::Transformation>(
-      std::make_unique<ruvize::Transformation::Parts>(core.release(), std::move(original),
-                                                      configuration, std::move(warnings)));
-  return result;
+  return Succeeded(std::move(core), std::move(original), configuration, std::move(warnings));
 }
-
-// A new core, or 103.
-CorePtr NewCore() { return CorePtr(CreateTransformation()); }
 
 }  // namespace
 

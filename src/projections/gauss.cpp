@@ -61,7 +61,7 @@ int CompileSecondZone(ProjectionStatement& ps, GaussStep* first) {
   if (!ReadZone(ps, second)) return 0;
   second->origin.centralMeridian -= first->origin.centralMeridian;
   first->origin.centralMeridian = 0.0;
-  SetupGauss(true, ps.a, ps.f, second->k0, &second->params);
+  GaussUnit::SetUp(true, second);
   *ps.runningType = TokPlan;
   return 1;
 }
@@ -72,9 +72,13 @@ int GaussUnit::Compile(ProjectionStatement& ps) {
   auto* step = AppendProjectionStep<GaussStep>(ps);
   if (step == nullptr) return 0;
   if (!ReadZone(ps, step)) return 0;
-  SetupGauss(ps.forward, ps.a, ps.f, step->k0, &step->params);
+  SetUp(ps.forward, step);
   if (!HasOperand(ps)) return 1;
   return CompileSecondZone(ps, step);
+}
+
+void GaussUnit::SetUp(bool forward, GaussStep* step) {
+  SetupGauss(forward, step->a, step->f, step->k0, &step->params);
 }
 
 void GaussUnit::Describe(const Step* step, ruvize::StepDescription* d) {

@@ -119,6 +119,7 @@ struct GaussUnit : ProjectionUnit<GaussUnit, GaussStep> {
   static constexpr StepKind Kinds[] = {{StepGaussForward, "GAUSS", false}, {StepGaussInverse, "GAUSS", true}};
   static constexpr int32_t Keyword = TokGauss;
   static int Compile(ProjectionStatement& ps);
+  static void SetUp(bool forward, GaussStep* step);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Formulas(bool forward, T* p, const GaussParams& params) {

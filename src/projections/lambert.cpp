@@ -47,7 +47,7 @@ int LambertUnit::Compile(ProjectionStatement& ps) {
     count = 2;
   }
   step->parallelCount = count;
-  SetupLambert(true, count, parallels, ps.a, ps.f, &step->params);
+  SetUp(true, step);
   // A single parallel on the equator gives a cone constant of 0, two equal
   // (or mirrored) parallels 0/0: either would make every point NaN.
   if (!std::isfinite(step->params.rhoScale)) {
@@ -57,8 +57,12 @@ int LambertUnit::Compile(ProjectionStatement& ps) {
   double origin[3] = {phi0, 0, 0};
   LambertForward(origin, step->params);
   step->origin.falseNorthing = -origin[0];
-  if (!ps.forward) SetupLambert(false, count, parallels, ps.a, ps.f, &step->params);
+  if (!ps.forward) SetUp(false, step);
   return 1;
+}
+
+void LambertUnit::SetUp(bool forward, LambertStep* step) {
+  SetupLambert(forward, step->parallelCount, step->parallels, step->a, step->f, &step->params);
 }
 
 void LambertUnit::Describe(const Step* step, ruvize::StepDescription* d) {

@@ -78,6 +78,7 @@ struct LambertUnit : ProjectionUnit<LambertUnit, LambertStep> {
   static constexpr StepKind Kinds[] = {{StepLambertForward, "LAMBERT", false}, {StepLambertInverse, "LAMBERT", true}};
   static constexpr int32_t Keyword = TokLambert;
   static int Compile(ProjectionStatement& ps);
+  static void SetUp(bool forward, LambertStep* step);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Formulas(bool forward, T* p, const LambertParams& params) {

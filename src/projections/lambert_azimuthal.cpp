@@ -44,6 +44,9 @@ int EqualAreaUnit::Compile(ProjectionStatement& ps) {
   return 1;
 }
 
+// One record serves both directions.
+void EqualAreaUnit::SetUp(bool, EqualAreaStep*) {}
+
 void EqualAreaUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const EqualAreaStep*>(step);
   d->method = "Lambert azimuthal equal-area";

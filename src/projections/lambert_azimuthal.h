@@ -101,6 +101,7 @@ struct EqualAreaUnit : ProjectionUnit<EqualAreaUnit, EqualAreaStep> {
   static constexpr StepKind Kinds[] = {{StepEqualAreaForward, "LAMBERTAZEQAREA", false}, {StepEqualAreaInverse, "LAMBERTAZEQAREA", true}};
   static constexpr int32_t Keyword = TokLambertAzEqArea;
   static int Compile(ProjectionStatement& ps);
+  static void SetUp(bool forward, EqualAreaStep* step);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Formulas(bool forward, T* p, const EqualAreaParams& params) {

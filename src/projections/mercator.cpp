@@ -26,12 +26,16 @@ int MercatorUnit::Compile(ProjectionStatement& ps) {
   if (!ReadAngleOperand(ps, &phi0)) return 0;
   if (!ReadScaleOperand(ps, &k0)) return 0;
   if (!ReadAngleOperand(ps, &phiTs)) return 0;
-  SetupMercator(true, ps.a, ps.f, phiTs, k0, &step->params);
+  SetUp(true, step);
   double origin[3] = {phi0, 0, 0};
   MercatorForward(origin, step->params);
   step->origin.falseNorthing = -origin[0];
-  if (!ps.forward) SetupMercator(false, ps.a, ps.f, phiTs, k0, &step->params);
+  if (!ps.forward) SetUp(false, step);
   return 1;
+}
+
+void MercatorUnit::SetUp(bool forward, MercatorStep* step) {
+  SetupMercator(forward, step->a, step->f, step->trueScaleLatitude, step->k0, &step->params);
 }
 
 void MercatorUnit::Describe(const Step* step, ruvize::StepDescription* d) {

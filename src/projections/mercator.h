@@ -69,6 +69,7 @@ struct MercatorUnit : ProjectionUnit<MercatorUnit, MercatorStep> {
   static constexpr StepKind Kinds[] = {{StepMercatorForward, "MERCATOR", false}, {StepMercatorInverse, "MERCATOR", true}};
   static constexpr int32_t Keyword = TokMercator;
   static int Compile(ProjectionStatement& ps);
+  static void SetUp(bool forward, MercatorStep* step);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Formulas(bool forward, T* p, const MercatorParams& params) {

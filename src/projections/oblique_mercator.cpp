@@ -103,13 +103,8 @@ int ObliqueMercatorUnit::Compile(ProjectionStatement& ps) {
   for (int i = 0; i < count; ++i) {
     if (!ReadAngleOperand(ps, &angles[i])) return 0;
   }
-  double& k0 = step->k0;
-  if (!ReadScaleOperand(ps, &k0)) return 0;
-  const double phiC = azimuthForm ? angles[1] : angles[0];
-  const double first = azimuthForm ? angles[0] : angles[1];
-  SetupObliqueMercator(ps.forward, ps.a, ps.f, k0, phiC, azimuthForm, first, angles[2],
-                       angles[3], angles[4], &step->origin.centralMeridian,
-                       &step->centreLongitude, &step->centreAzimuth, &step->params);
+  if (!ReadScaleOperand(ps, &step->k0)) return 0;
+  SetUp(ps.forward, step);
   // No central line passes the centre at that azimuth (|sin αc| > D), or the
   // two points fix none: every point would come out NaN.
   if (!std::isfinite(step->origin.centralMeridian) || !std::isfinite(step->params.cosAlphaC)) {
@@ -117,6 +112,15 @@ int ObliqueMercatorUnit::Compile(ProjectionStatement& ps) {
     return 0;
   }
   return 1;
+}
+
+void ObliqueMercatorUnit::SetUp(bool forward, ObliqueMercatorStep* step) {
+  const double* angles = step->angles;
+  const double phiC = step->azimuthForm ? angles[1] : angles[0];
+  const double first = step->azimuthForm ? angles[0] : angles[1];
+  SetupObliqueMercator(forward, step->a, step->f, step->k0, phiC, step->azimuthForm, first,
+                       angles[2], angles[3], angles[4], &step->origin.centralMeridian,
+                       &step->centreLongitude, &step->centreAzimuth, &step->params);
 }
 
 void ObliqueMercatorUnit::Describe(const Step* step, ruvize::StepDescription* d) {

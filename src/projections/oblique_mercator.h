@@ -121,6 +121,7 @@ struct ObliqueMercatorUnit : ProjectionUnit<ObliqueMercatorUnit, ObliqueMercator
   static constexpr StepKind Kinds[] = {{StepObliqueMercatorForward, "OBLIQUEMERCATOR", false}, {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true}};
   static constexpr int32_t Keyword = TokObliqueMercator;
   static int Compile(ProjectionStatement& ps);
+  static void SetUp(bool forward, ObliqueMercatorStep* step);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Formulas(bool forward, T* p, const ObliqueMercatorParams& params) {

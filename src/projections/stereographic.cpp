@@ -48,8 +48,14 @@ int StereoUnit::Compile(ProjectionStatement& ps) {
   double& phiS = step->trueScaleLatitude;
   phiS = phi0;
   if (HasOperand(ps) && !ReadAngleOperand(ps, &phiS)) return 0;
-  SetupStereo(ps.forward, ps.a, ps.f, phi0, phiS, k0, &step->params);
+  step->params.originLatitude = phi0;
+  SetUp(ps.forward, step);
   return 1;
+}
+
+void StereoUnit::SetUp(bool forward, StereoStep* step) {
+  SetupStereo(forward, step->a, step->f, step->params.originLatitude, step->trueScaleLatitude,
+              step->k0, &step->params);
 }
 
 void StereoUnit::Describe(const Step* step, ruvize::StepDescription* d) {

@@ -86,6 +86,7 @@ struct StereoUnit : ProjectionUnit<StereoUnit, StereoStep> {
   static constexpr StepKind Kinds[] = {{StepStereoForward, "STEREOGR", false}, {StepStereoInverse, "STEREOGR", true}};
   static constexpr int32_t Keyword = TokStereogr;
   static int Compile(ProjectionStatement& ps);
+  static void SetUp(bool forward, StereoStep* step);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Formulas(bool forward, T* p, const StereoParams& params) {

@@ -1,5 +1,5 @@
 // Allocating a step and linking it into the chain at once, as every compile
-// operation does.
+// and invert operation does.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -23,4 +23,15 @@ T* AppendStep(Step** link, int32_t type, int32_t* error, std::size_t extra = 0) 
   step->type = type;
   *link = step;
   return step;
+}
+
+// A copy of step with another type, appended as AppendStep does.
+template <class T>
+T* AppendCopy(const T& step, int32_t type, Step** link, int32_t* error) {
+  T* copy = AppendStep<T>(link, type, error);
+  if (copy == nullptr) return nullptr;
+  *copy = step;
+  copy->next = nullptr;
+  copy->type = type;
+  return copy;
 }

@@ -18,6 +18,23 @@ int AppendSetHeight(double height, Step** link, int32_t* error) {
   return 1;
 }
 
+// The written formula, or its inverse.
+int SetUpHeightFormula(HeightFormulaStep* s, bool inverse, int32_t* error) {
+  const double a = s->writtenA;
+  const double b = s->writtenB;
+  s->inverse = inverse;
+  s->factor = a;
+  s->addend = b;
+  if (!inverse) return 1;
+  if (std::fabs(a) <= SmallestNormal) {
+    *error = ErrBadHeightFactor;
+    return 0;
+  }
+  s->factor = 1 / a;
+  s->addend = -b / a;
+  return 1;
+}
+
 }  // namespace
 
 int SetHeightUnit::Compile(StepStatement& s) {
@@ -48,21 +65,15 @@ int HeightFormulaUnit::Compile(StepStatement& statement) {
   const bool inverse = statement.inverse;
   auto* s = AppendStep<HeightFormulaStep>(statement.link, StepHeightFormula, error);
   if (s == nullptr) return 0;
-  double b, a;
-  if (!NextNumber(st, cursor, &b, error) || !NextNumber(st, cursor, &a, error)) return 0;
-  s->factor = a;
-  s->addend = b;
-  s->writtenA = a;
-  s->writtenB = b;
-  s->inverse = inverse;
-  if (!inverse) return 1;
-  if (std::fabs(a) <= SmallestNormal) {
-    *error = ErrBadHeightFactor;
-    return 0;
-  }
-  s->factor = 1 / a;
-  s->addend = -b / a;
-  return 1;
+  if (!NextNumber(st, cursor, &s->writtenB, error)) return 0;
+  if (!NextNumber(st, cursor, &s->writtenA, error)) return 0;
+  return SetUpHeightFormula(s, inverse, error);
+}
+
+int HeightFormulaUnit::Invert(const Step* step, StepInversion& inversion) {
+  const auto& s = *static_cast<const HeightFormulaStep*>(step);
+  HeightFormulaStep* inverse = AppendCopy(s, StepHeightFormula, inversion.link, inversion.error);
+  return inverse != nullptr && SetUpHeightFormula(inverse, !s.inverse, inversion.error);
 }
 
 void HeightFormulaUnit::Describe(const Step* step, ruvize::StepDescription* d) {

@@ -6,12 +6,11 @@
 #include "ruvize.hpp"
 #include "steps/formula_statement.h"
 #include "steps/step.h"
+#include "steps/step_inversion.h"
 #include "steps/step_statement.h"
 
 // Written by ODEF.
 constexpr double UndefinedHeight = SmallestNormal;
-
-
 
 // FORMEL HTRANS [INVERS] 2-PAR B A; h' = A h + B.
 struct HeightFormulaUnit : PointUnit {
@@ -19,6 +18,8 @@ struct HeightFormulaUnit : PointUnit {
   static constexpr int32_t Family = TokHtrans;
   static constexpr int32_t Keywords[] = {Tok2Par};
   static int Compile(StepStatement& s);
+  // The written formula with INVERS turned; 108 for a factor of 0.
+  static int Invert(const Step* step, StepInversion& inversion);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -32,6 +33,8 @@ struct SetHeightUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepSetHeight, "HTRANS", false}};
   static constexpr int32_t Statements[] = {TokHtrans};
   static int Compile(StepStatement& s);
+  // The heights it replaced are gone.
+  static int Invert(const Step*, StepInversion& inversion) { return RefuseInverse(inversion); }
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {

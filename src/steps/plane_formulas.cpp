@@ -61,6 +61,13 @@ int InvertAffine(AffineParams* s, int32_t* error) {
   return 1;
 }
 
+// The params of the written mapping, or of its inverse.
+int SetUpAffine(AffineStep* s, bool inverse, int32_t* error) {
+  s->params = s->written;
+  s->inverse = inverse;
+  return inverse ? InvertAffine(&s->params, error) : 1;
+}
+
 int CompileAffine(const char* st, int* cursor, bool inverse, Step** link, int32_t* error) {
   int32_t label;
   if (!NextKeyword(st, cursor, &label, error)) return 0;
@@ -75,9 +82,7 @@ int CompileAffine(const char* st, int* cursor, bool inverse, Step** link, int32_
   for (double* value : written) {
     if (!NextNumber(st, cursor, value, error)) return 0;
   }
-  s->params = w;
-  s->inverse = inverse;
-  return inverse ? InvertAffine(&s->params, error) : 1;
+  return SetUpAffine(s, inverse, error);
 }
 
 // Whether at least `needed` fields follow the cursor.
@@ -144,6 +149,12 @@ int CompilePolynomial(const char* st, int* cursor, int32_t kind, bool inverse, S
 
 int AffineUnit::Compile(StepStatement& s) {
   return CompileAffine(s.statement, s.cursor, s.inverse, s.link, s.error);
+}
+
+int AffineUnit::Invert(const Step* step, StepInversion& inversion) {
+  const auto& s = *static_cast<const AffineStep*>(step);
+  AffineStep* inverse = AppendCopy(s, StepAffine, inversion.link, inversion.error);
+  return inverse != nullptr && SetUpAffine(inverse, !s.inverse, inversion.error);
 }
 
 int PolynomialUnit::Compile(StepStatement& s) {

@@ -5,6 +5,7 @@
 
 #include "ruvize.hpp"
 #include "steps/step.h"
+#include "steps/step_inversion.h"
 #include "steps/step_statement.h"
 
 template <class T>
@@ -22,14 +23,14 @@ void ApplyAffine(T* p, const AffineParams& s) {
 void EvalComplexPolynomial(double* point, int32_t degree, const double* coef);
 void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 
-
-
 // FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
 struct AffineUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepAffine, "6-PAR", false}};
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {Tok6Par};
   static int Compile(StepStatement& s);
+  // The written parameters with INVERS turned; 111 for a singular matrix.
+  static int Invert(const Step* step, StepInversion& inversion);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -47,6 +48,8 @@ struct PolynomialUnit : PointUnit {
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {TokKonform, TokPolynom, TokApolynom};
   static int Compile(StepStatement& s);
+  // A fitted polynomial has no closed-form inverse.
+  static int Invert(const Step*, StepInversion& inversion) { return RefuseInverse(inversion); }
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void Run(const Step* step, double* p);
 };

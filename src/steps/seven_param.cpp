@@ -54,6 +54,13 @@ int SevenParamUnit::Compile(StepStatement& statement) {
   return 1;
 }
 
+int SevenParamUnit::Invert(const Step* step, StepInversion& inversion) {
+  const int32_t type =
+      step->type == StepSevenParamForward ? StepSevenParamInverse : StepSevenParamForward;
+  return AppendCopy(*static_cast<const SevenParamStep*>(step), type, inversion.link,
+                    inversion.error) != nullptr;
+}
+
 void SevenParamUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const SevenParamStep*>(step);
   static constexpr const char* Names[SevenParamCount] = {"tx", "ty", "tz", "rx", "ry", "rz",

@@ -5,6 +5,7 @@
 
 #include "ruvize.hpp"
 #include "steps/step.h"
+#include "steps/step_inversion.h"
 #include "steps/step_statement.h"
 
 // Translations in metres, rotations in seconds of arc, scale correction in
@@ -31,7 +32,6 @@ void SevenParamInverse(T* p, const SevenParams& q) {
   for (int i = 0; i < 3; ++i) p[i] = (r[i] * x + r[3 + i] * y + r[6 + i] * z) / q.scale;
 }
 
-
 // FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s.
 struct SevenParamUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepSevenParamForward, "BW", false},
@@ -39,6 +39,8 @@ struct SevenParamUnit : PointUnit {
   static constexpr int32_t Family = TokCart;
   static constexpr int32_t Keywords[] = {TokBw};
   static int Compile(StepStatement& s);
+  // The same parameters the other way.
+  static int Invert(const Step* step, StepInversion& inversion);
   static constexpr bool Lanes = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>

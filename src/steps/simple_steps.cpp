@@ -62,18 +62,39 @@ int GeocentricUnit::Compile(StepStatement& s) {
   return CompileGeocentricStatement(s.keyword, s.a, s.f, s.runningType, s.link, s.error);
 }
 
-int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
-                 int32_t* error) {
+namespace {
+
+// A STACK with the next slot of the chain's scratch.
+StackStep* AppendStack(const Step* chain, Step** link, int32_t* error) {
   int32_t slot = 0;
   for (const Step* s = chain; s != nullptr; s = s->next) slot += s->type == StepStack ? 1 : 0;
   // Beyond this the call's scratch could not hold a lane group for each.
   if (slot >= StackSlotsMax) {
     *error = ErrNoMemory;
-    return 0;
+    return nullptr;
   }
   auto* step = AppendStep<StackStep>(link, StepStack, error);
+  if (step != nullptr) step->slot = slot;
+  return step;
+}
+
+// The STACK a RETURN of that name restores: the chain's last of the name.
+const StackStep* LatestStack(const Step* chain, const char* name) {
+  const StackStep* found = nullptr;
+  for (const Step* s = chain; s != nullptr; s = s->next) {
+    if (s->type != StepStack) continue;
+    auto* stack = static_cast<const StackStep*>(s);
+    if (std::strcmp(stack->name, name) == 0) found = stack;
+  }
+  return found;
+}
+
+}  // namespace
+
+int CompileStack(const char* statement, int* cursor, const Step* chain, Step** link,
+                 int32_t* error) {
+  StackStep* step = AppendStack(chain, link, error);
   if (step == nullptr) return 0;
-  step->slot = slot;
   if (!NextWord(statement, cursor, step->name, StackNameMax, error)) return 0;
   return ReadComponents(statement, cursor, &step->components, error);
 }
@@ -84,12 +105,7 @@ int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** 
   if (step == nullptr) return 0;
   char name[StackNameMax + 1];
   if (!NextWord(statement, cursor, name, StackNameMax, error)) return 0;
-  const StackStep* found = nullptr;
-  for (const Step* s = chain; s != nullptr; s = s->next) {
-    if (s->type != StepStack) continue;
-    auto* stack = static_cast<const StackStep*>(s);
-    if (std::strcmp(stack->name, name) == 0) found = stack;
-  }
+  const StackStep* found = LatestStack(chain, name);
   if (found == nullptr) {
     *error = ErrNoStackName;
     return 0;
@@ -100,6 +116,53 @@ int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** 
     return 0;
   }
   step->stack = found;
+  return 1;
+}
+
+int GeocentricUnit::Invert(const Step* step, StepInversion& inversion) {
+  const int32_t type = step->type == StepGeoCart ? StepCartGeo : StepGeoCart;
+  return AppendCopy(*static_cast<const GeocentricStep*>(step), type, inversion.link,
+                    inversion.error) != nullptr;
+}
+
+int XysubUnit::Invert(const Step* step, StepInversion& inversion) {
+  const auto* s = static_cast<const XysubStep*>(step);
+  return AppendXysubStep(-s->dx, -s->dy, inversion.link, inversion.error);
+}
+
+namespace {
+
+// Whether a RETURN after `after` reads stack.
+bool ReadLater(const Step* after, const Step* stack) {
+  for (const Step* s = after->next; s != nullptr; s = s->next) {
+    if (s->type == StepReturn && static_cast<const ReturnStep*>(s)->stack == stack) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The last RETURN of a STACK holds its values when the reversed chain begins
+// there; a RETURN before it overwrote values that are lost.
+int ReturnUnit::Invert(const Step* step, StepInversion& inversion) {
+  const auto* s = static_cast<const ReturnStep*>(step);
+  if (ReadLater(step, s->stack)) return 1;
+  StackStep* save = AppendStack(inversion.reversed, inversion.link, inversion.error);
+  if (save == nullptr) return 0;
+  std::memcpy(save->name, s->stack->name, sizeof save->name);
+  save->components = s->components;
+  return 1;
+}
+
+// Restores what the reversal of its last RETURN saved, the latest STACK of
+// its name so far; a STACK no RETURN reads changes nothing.
+int StackUnit::Invert(const Step* step, StepInversion& inversion) {
+  if (!ReadLater(step, step)) return 1;
+  const auto* s = static_cast<const StackStep*>(step);
+  auto* restore = AppendStep<ReturnStep>(inversion.link, StepReturn, inversion.error);
+  if (restore == nullptr) return 0;
+  restore->components = s->components;
+  restore->stack = LatestStack(inversion.reversed, s->name);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "ruvize.hpp"
 #include "steps/geocentric.h"
 #include "steps/step.h"
+#include "steps/step_inversion.h"
 #include "steps/step_statement.h"
 
 // CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
@@ -22,6 +23,7 @@ struct GeocentricUnit : PointUnit {
                                        {StepCartGeo, "CARTGEO", true}};
   static constexpr int32_t Statements[] = {TokGeocart, TokCartgeo};
   static int Compile(StepStatement& s);
+  static int Invert(const Step* step, StepInversion& inversion);
   static constexpr bool Lanes = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
@@ -38,6 +40,7 @@ struct GeocentricUnit : PointUnit {
 // Appended by the driver at the ends of the system blocks (AppendXysubStep).
 struct XysubUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepXysub, "XYSUB", false}};
+  static int Invert(const Step* step, StepInversion& inversion);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
   static void Run(const Step* step, T* p) {
@@ -48,11 +51,13 @@ struct XysubUnit : PointUnit {
 };
 
 // STACK and RETURN run on whole blocks, with the call's scratch; padded is
-// the count of points the block runs, padding included.
+// the count of points the block runs, padding included. Reversed, a STACK's
+// last RETURN saves what it restored and the STACK's place restores it.
 struct StackUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepStack, "STACK", false}};
   static constexpr int32_t Statements[] = {TokStack};
   static int Compile(StepStatement& s);
+  static int Invert(const Step* step, StepInversion& inversion);
   static constexpr bool Block = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void RunBlock(const Step* step, CoordinateBlock* block, int padded,
@@ -63,6 +68,7 @@ struct ReturnUnit : PointUnit {
   static constexpr StepKind Kinds[] = {{StepReturn, "RETURN", false}};
   static constexpr int32_t Statements[] = {TokReturn};
   static int Compile(StepStatement& s);
+  static int Invert(const Step* step, StepInversion& inversion);
   static constexpr bool Block = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void RunBlock(const Step* step, CoordinateBlock* block, int padded,

@@ -1,10 +1,12 @@
 // Any bytes as a description: compile, then run a few points through the
-// chain when the compile succeeded.
+// chain and through its reverse when the compile succeeded.
 #include <cstdint>
 #include <cstring>
 
 #include "api/transformation.h"
 #include "compiler/driver.h"
+#include "compiler/reversed_chain.h"
+#include "engine/chain.h"
 #include "platform/heap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,6 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double points[] = {0.5,  0.3,   10.0, 6.5e6, 5.0e5, 0.0, 3.0e6, 1.0e6,
                        5.0e6, -1.57, 3.2,  -500,  0.0,   0.0, 0.0};
     t->ops->Compute(t, 5, points, points);
+    Step* reversed;
+    int32_t place;
+    if (ReverseChain(t->chain, &reversed, &place) == 0) {
+      RunChain(reversed, 5, points, points, t->vectorLanes);
+    }
+    ReleaseChain(reversed);
   }
   t->ops->Destroy(&t);
   return 0;

@@ -1,6 +1,7 @@
 // The cookbook's grids (examples/, docs/descriptions.md) against PROJ's own
 // definition of each EPSG system: on points in the grid's area of use,
-// ruvize transform and cct agree within 1 mm, to the grid and back.
+// ruvize transform and cct agree within 1 mm, to the grid and back; and
+// transform -I takes the grid's points back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,9 @@ namespace {
 const std::string Examples = std::string(RUVIZE32_TEST_DIR) + "/../examples";
 
 constexpr double Millimetre = 1e-3;
+// The fourth-order series to the conformal latitude and back undo each other
+// to about 4 µm on these points; the equal-area inverse iterates to the bit.
+constexpr double SeriesRoundTrip = 1e-5;
 constexpr double MetresPerDegree = 6378137.0 * 3.141592653589793 / 180.0;
 
 struct LatLon {
@@ -89,6 +93,13 @@ std::string SwappedBlocks(std::string text) {
   return text;
 }
 
+// The grid's description of the way back, written into dir where it is the
+// block swap.
+std::string WayBack(const Grid& grid, const TempDir& dir) {
+  if (grid.back[0] != '\0') return Examples + "/" + grid.back;
+  return dir.Write("back.txt", SwappedBlocks(ReadFile(Examples + "/" + grid.file)));
+}
+
 // The numbers at the start of each line (cct's fourth column, a time of
 // "inf", ends a row).
 std::vector<std::vector<double>> Rows(const std::string& text) {
@@ -128,8 +139,7 @@ void CheckGrid(const Grid& grid) {
 
   // Back from PROJ's grid coordinates to the points PROJ projected (PROJ's
   // own equal-area inverse is a series good only to about a millimetre).
-  std::string back = grid.back[0] != '\0' ? Examples + "/" + grid.back : "";
-  if (back.empty()) back = dir.Write("back.txt", SwappedBlocks(ReadFile(Examples + "/" + grid.file)));
+  const std::string back = WayBack(grid, dir);
   std::string gridPoints;
   for (const std::vector<double>& row : expected) gridPoints += Line(row[1], row[0]);
   ToolRun inverse = RunTool(Examples, {"transform", "--precision", "10", back}, gridPoints);
@@ -149,9 +159,39 @@ void CheckGrid(const Grid& grid) {
   }
 }
 
+// transform -I prints what the hand-written way back prints, and brings the
+// points back to where they were.
+void CheckInverse(const Grid& grid) {
+  TempDir dir;
+  std::string points;
+  for (const LatLon& p : grid.points) points += Line(p.lat, p.lon);
+  ToolRun forward = RunTool(Examples, {"transform", "--precision", "9", grid.file}, points);
+  ASSERT_EQ(forward.status, 0) << forward.err;
+  ToolRun inverse =
+      RunTool(Examples, {"transform", "-I", "--precision", "12", grid.file}, forward.out);
+  ASSERT_EQ(inverse.status, 0) << inverse.err;
+  ToolRun reverse =
+      RunTool(Examples, {"transform", "--precision", "12", WayBack(grid, dir)}, forward.out);
+  ASSERT_EQ(reverse.status, 0) << reverse.err;
+  EXPECT_EQ(inverse.out, reverse.out);
+
+  const std::vector<std::vector<double>> geographic = Rows(inverse.out);
+  ASSERT_EQ(geographic.size(), grid.points.size()) << inverse.out;
+  for (std::size_t i = 0; i < grid.points.size(); ++i) {
+    const LatLon& p = grid.points[i];
+    SCOPED_TRACE(testing::Message() << "latitude " << p.lat << ", longitude " << p.lon);
+    const double east = std::remainder(geographic[i][1] - p.lon, 360.0);
+    EXPECT_NEAR((geographic[i][0] - p.lat) * MetresPerDegree, 0.0, SeriesRoundTrip);
+    EXPECT_NEAR(east * std::cos(p.lat * 3.141592653589793 / 180.0) * MetresPerDegree, 0.0,
+                SeriesRoundTrip);
+  }
+}
+
 class Cookbook : public ::testing::TestWithParam<Grid> {};
 
 TEST_P(Cookbook, GridAgreesWithPROJBothWays) { CheckGrid(GetParam()); }
+
+TEST_P(Cookbook, InverseComesBackAsTheWayBackDoes) { CheckInverse(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Cookbook, ::testing::ValuesIn(Grids),
                          [](const ::testing::TestParamInfo<Grid>& info) {

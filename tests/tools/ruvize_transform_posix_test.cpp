@@ -216,6 +216,33 @@ TEST_F(RuvizeTransform, CompileErrorShowsCodeTextStatementAndGloss) {
             "  meaning: a word that is no keyword, or a keyword the statement does not take\n");
 }
 
+// The registered pair's description, too, runs backwards.
+TEST_F(RuvizeTransform, InverseRunsTheDescriptionBackwards) {
+  ASSERT_EQ(Run({"register", "Local", "Grid", "shift.txt"}).status, 0);
+  const std::vector<std::string> runs[] = {
+      {"transform", "-I", "shift.txt"},
+      {"transform", "--inverse", "--from", "Local", "--to", "Grid"},
+  };
+  for (const auto& arguments : runs) {
+    ToolRun run = Run(arguments, "101 202 3\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1.0000 2.0000 3.0000\n");
+  }
+}
+
+TEST_F(RuvizeTransform, InverseNamesTheStepWithoutOne) {
+  dir.Write("fitted.txt",
+            "FSYSTEM A/ PLAN METER/ XYSUB 1 2/ TSYSTEM B/ PLAN METER/\n"
+            "FORMEL PLAN KONFORM 1 1000 0 0 10 20 1 0/ FORMEL HTRANS 2-PAR 0 2/ SLUT/\n");
+  ToolRun run = Run({"transform", "-I", "fitted.txt"}, "1 2\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "ruvize: cannot reverse description 'fitted.txt': error 111\n"
+            "  Inversen kan inte ber\xC3\xA4knas.\n"
+            "  meaning: step 2 of 3, KONFORM, has no inverse\n");
+}
+
 TEST_F(RuvizeTransform, SwedishTextsReachTheTerminalAsUtf8) {
   ToolRun run = Run({"transform", "missing.txt"});
   EXPECT_EQ(run.status, 1);
