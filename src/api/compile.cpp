@@ -72,7 +72,7 @@ using CorePtr = std::unique_ptr<Transformation, CoreDeleter>;
 // the outcome; original is the text as read, kept by the transformation.
 ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string original,
                         const Setup& setup, const ruvize::Configuration& configuration) {
-  core->vectorLanes = ChooseVectorLanes(VectorMathConfiguredIn(setup.configPath));
+  core->lanes = ChooseLaneWidth(ConfiguredLaneWidthIn(setup.configPath));
   CompileDescriptionText(core.get(), text, setup.ellipsoidPath);
   if (core->errorCode != ErrNone) {
     const int32_t line = core->errorStatement < 0

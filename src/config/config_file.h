@@ -2,6 +2,8 @@
 // ellipsoid files through the directories it configures.
 #pragma once
 
+#include "common/lane_width.h"
+
 inline constexpr int ShortConfigPathSize = 100;  // sessions, the file search, the key and pair lists
 inline constexpr int ConfigPathSize = 200;       // the other users
 inline constexpr int FoundFileSize = 200;        // what callers of FindSystemFile pass
@@ -24,10 +26,11 @@ int BuildConfigPath(int size, char* buffer);
 // directory's); 0 with the empty text when it does not fit in size.
 int BuildConfigPathIn(const char* directory, int size, char* buffer);
 
-// "Settings" / "VectorMath": false when it reads 0, off, no or false (any
-// case), which keeps transformations on the scalar path; true otherwise.
-bool VectorMathConfigured();
-bool VectorMathConfiguredIn(const char* configPath);
+// "Settings" / "VectorMath": the widest lane group it allows. One when it
+// reads 0, off, no or false (any case), which keeps transformations on the
+// scalar path; Four when it reads 4; Eight otherwise.
+LaneWidth ConfiguredLaneWidth();
+LaneWidth ConfiguredLaneWidthIn(const char* configPath);
 
 // Searches for name: an absolute name as it is, a relative name holding a
 // separator on the library's drive, then in the directories of the
