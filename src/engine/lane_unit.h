@@ -1,6 +1,6 @@
 // What the unit of each lane width builds from its type's own operators and
-// functions: the pairs the lanes compute in one go, and the run of a formula
-// step over a block. Included only by those units, whose lane types live in an
+// functions: sinh and cosh in one go, and the run of a formula step over a
+// block. Included only by those units, whose lane types live in an
 // unnamed namespace, so that every instantiation stays inside its unit.
 #pragma once
 #include <limits>
@@ -9,19 +9,7 @@
 
 namespace lane_unit {
 
-// Constants, not calls: at -O0 a call would leave numeric_limits' functions
-// compiled here as weak symbols, which the linker may keep for every unit.
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr double QuietNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Algebraically, with no function call: 2t sqrt(1 - t²) and 1 - 2t²; NaN
-// beyond |t| = 1, as through the arc sine.
-template <class L>
-void SinCosOfTwiceAsin(L t, L* s, L* c) {
-  const L rest = (1.0 - t) * (1.0 + t);
-  *s = 2.0 * t * Sqrt(rest);
-  *c = Select(rest < 0.0, L(QuietNaN), 1.0 - 2.0 * (t * t));
-}
 
 // Both from one exponential less one, u = e^x - 1: sinh x = (u + u/e^x)/2 and
 // cosh x = 1 + u (u/e^x)/2 keep their relative accuracy near 0. Where e^x

@@ -68,7 +68,8 @@ void SinCos(Lanes4 x, Lanes4* s, Lanes4* c) {
   *c = Lanes4(r.y);
 }
 
-void SinCosOfTwiceAsin(Lanes4 t, Lanes4* s, Lanes4* c) { lane_unit::SinCosOfTwiceAsin(t, s, c); }
+void SinCosOfAsin(Lanes4 t, Lanes4* s, Lanes4* c) { SinCosOfAsinByRoots(t, s, c); }
+void SinCosOfTwiceAsin(Lanes4 t, Lanes4* s, Lanes4* c) { SinCosOfTwiceAsinByRoots(t, s, c); }
 void SinhCosh(Lanes4 x, Lanes4* sh, Lanes4* ch) { lane_unit::SinhCosh(x, sh, ch); }
 
 }  // namespace
