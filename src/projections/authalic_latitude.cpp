@@ -20,6 +20,7 @@ void SetupAuthalic(double f, AuthalicConstants* authalic) {
       {768272.0 / 467775, 455935736.0 / 638512875},
       {4210684958.0 / 1915538625},
   };
+  authalic->takesSeries = !(e2 > AuthalicSeriesLimit);
   const double n = ThirdFlattening(f);
   double power = 1;  // n^(k + 1)
   for (int k = 0; k < 6; ++k) {

@@ -13,6 +13,7 @@ struct AuthalicConstants {
   // The latitude from the authalic one: the coefficients of sin 2β ... sin 12β
   // of its series in the third flattening n, to n⁶.
   double fromAuthalic[6];
+  bool takesSeries;  // the flattening is within AuthalicSeriesLimit
 };
 
 void SetupAuthalic(double f, AuthalicConstants* authalic);
@@ -136,10 +137,6 @@ T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
 // paths take it; beyond, both iterate from the spherical start.
 constexpr double AuthalicSeriesLimit = 0.014;
 
-inline bool TakesAuthalicSeries(const AuthalicConstants& authalic) {
-  return !(authalic.e2 > AuthalicSeriesLimit);
-}
-
 // phi, or the pole it passed.
 template <class T>
 T WithinThePoles(T phi) {
@@ -152,7 +149,7 @@ T WithinThePoles(T phi) {
 template <class T>
 T LatitudeOfQ(T q, const AuthalicConstants& authalic) {
   T phi;
-  if (!TakesAuthalicSeries(authalic)) {
+  if (!authalic.takesSeries) {
     phi = InverseAuthalicQ(q, authalic.e, authalic.e2, AuthalicNewtonUpdates);
   } else {
     const T ratio = AuthalicSine(q, authalic);
@@ -177,7 +174,7 @@ T LatitudeOfGap(T gap, const AuthalicConstants& authalic) {
   const auto farPole = [](T phi) {
     return Select(Fabs(phi) > NearestHalfPi, T(-NearestHalfPi), phi);
   };
-  if (!TakesAuthalicSeries(authalic)) {
+  if (!authalic.takesSeries) {
     const auto update = [&](T phi) { return AuthalicGapNewtonUpdate(gap, phi, authalic); };
     return farPole(NewtonUntilStill(authalicLatitude, gap != 0, AuthalicNewtonUpdates, update));
   }
