@@ -6,11 +6,13 @@
 #                              10^5 statements)
 #   bench/scaling/jobs.png     `ruvize transform --jobs N`, 1 to every processor
 # The first two run on one processor (taskset -c CPU), each figure the median
-# of five; the jobs run on processors 0 to N-1, the median of RUNS runs of
-# POINTS points. The measured data stay beside the figures (*.dat); with
-# DRAW_ONLY=1 the figures are drawn from them without measuring. Installs
+# of five; N jobs run on the first N processors of JOB_CPUS (all of them by
+# default), the median of RUNS runs of POINTS points. The measured data stay
+# beside the figures (*.dat); PARTS names what is measured again (calls,
+# compile, jobs; all by default, "" draws from the data alone). Installs
 # gnuplot-nox when it is missing and this runs as root.
-# Usage: bench/scaling.sh [BUILD_DIR]   (CPU, POINTS, RUNS from the environment)
+# Usage: bench/scaling.sh [BUILD_DIR]
+#        (CPU, JOB_CPUS, POINTS, RUNS, PARTS from the environment)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -18,6 +20,9 @@ out=$root/bench/scaling
 cpu=${CPU:-3}
 points=${POINTS:-2000000}
 runs=${RUNS:-3}
+job_cpus=${JOB_CPUS:-$(seq -s , 0 $(($(nproc) - 1)))}
+parts=${PARTS-calls compile jobs}
+measuring() { [[ " $parts " == *" $1 "* ]]; }
 
 if ! command -v gnuplot > /dev/null; then
   if [ "$(id -u)" = 0 ]; then
@@ -28,37 +33,43 @@ if ! command -v gnuplot > /dev/null; then
   fi
 fi
 
-if [ "${DRAW_ONLY:-}" != 1 ]; then
-  for tool in "$build/bench/ruvize32_scaling" "$build/ruvize"; do
-    [ -x "$tool" ] || { echo "no $tool: build it first" >&2; exit 1; }
-  done
-  echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+for tool in "$build/bench/ruvize32_scaling" "$build/ruvize"; do
+  [ -n "$parts" ] && [ ! -x "$tool" ] && { echo "no $tool: build it first" >&2; exit 1; }
+done
+[ -n "$parts" ] && echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+if measuring calls; then
   taskset -c "$cpu" "$build/bench/ruvize32_scaling" calls > "$out/calls.dat"
+fi
+if measuring compile; then
   taskset -c "$cpu" "$build/bench/ruvize32_scaling" compile > "$out/compile.dat"
-
+fi
+if measuring jobs; then
   # shellcheck source=grid_inputs.sh
   . "$root/bench/grid_inputs.sh"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   grid_inputs "$work" "$points"
-  echo "# jobs seconds Mpt_per_s speedup ($points points, median of $runs)" > "$out/jobs.dat"
+  echo "# jobs seconds Mpt_per_s times_one_job ($points points, median of $runs)" > "$out/jobs.dat"
   one=""
-  for jobs in $(seq 1 "$(nproc)"); do
-    times=$(for _ in $(seq "$runs"); do
+  count=$(echo "$job_cpus" | tr , '\n' | wc -l)
+  for jobs in $(seq 1 "$count"); do
+    cpus=$(echo "$job_cpus" | cut -d , -f "1-$jobs")
+    median=$(for _ in $(seq "$runs"); do
       start=$(date +%s.%N)
-      taskset -c "0-$((jobs - 1))" "$build/ruvize" transform --jobs "$jobs" \
+      taskset -c "$cpus" "$build/ruvize" transform --jobs "$jobs" \
         "$work/grid.txt" "$work/points.txt" > /dev/null
       end=$(date +%s.%N)
       awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
-    done | sort -g)
-    median=$(echo "$times" | awk -v r="$runs" 'NR == int((r + 1) / 2)')
+    done | sort -g | awk -v r="$runs" 'NR == int((r + 1) / 2)')
     one=${one:-$median}
     awk -v j="$jobs" -v t="$median" -v n="$points" -v one="$one" \
       'BEGIN { printf "%d %.3f %.2f %.2f\n", j, t, n / t / 1e6, one / t }' >> "$out/jobs.dat"
   done
-  echo "load after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 fi
+[ -n "$parts" ] && echo "load after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
+# The dotted lines of the first figure mark where the input and the output (48
+# bytes a point) fill this machine's caches: L1 48 KB, L2 1 MB, L3 32 MB.
 gnuplot <<GNUPLOT
 set terminal pngcairo size 900,560 font ",11"
 set grid
@@ -72,11 +83,11 @@ set logscale xy
 set format x "10^{%T}"
 set arrow 1 from 256, graph 0 to 256, graph 1 nohead dashtype 2
 set label 1 "block: 256 points" at 290, graph 0.92
-set arrow 2 from 2000, graph 0 to 2000, graph 1 nohead dashtype 3
-set label 2 "L1" at 2300, graph 0.05
-set arrow 3 from 21000, graph 0 to 21000, graph 1 nohead dashtype 3
+set arrow 2 from 1000, graph 0 to 1000, graph 1 nohead dashtype 3
+set label 2 "L1" at 1150, graph 0.05
+set arrow 3 from 21800, graph 0 to 21800, graph 1 nohead dashtype 3
 set label 3 "L2" at 24000, graph 0.05
-set arrow 4 from 680000, graph 0 to 680000, graph 1 nohead dashtype 3
+set arrow 4 from 700000, graph 0 to 700000, graph 1 nohead dashtype 3
 set label 4 "L3" at 780000, graph 0.05
 plot "$out/calls.dat" using 1:2 with linespoints title "scalar", \
      "" using 1:3 with linespoints title "four lanes (AVX2)", \
