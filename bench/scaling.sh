@@ -107,6 +107,7 @@ plot "$out/compile.dat" using 1:2 with linespoints title "compile", \
 unset y2label; unset y2tics; unset logscale
 
 set output "$out/jobs.png"
+set key top left
 set title "ruvize transform --jobs N on N processors ($points points to the national grid)"
 set xlabel "jobs (processors)"
 set ylabel "million points a second"
