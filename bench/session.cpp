@@ -36,10 +36,10 @@ DescriptionDirectory& Directory() {
 
 }  // namespace
 
-void UseVectorMath(bool on) {
+void UseVectorMath(const char* value) {
   const fs::path program = fs::read_symlink("/proc/self/exe");
   std::ofstream(program.parent_path() / "VUROVARE.INI")
-      << "[Settings]\nVectorMath=" << (on ? 1 : 0) << "\n";
+      << "[Settings]\nVectorMath=" << value << "\n";
 }
 
 BenchSession::BenchSession(const std::string& descriptionText) {

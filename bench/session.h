@@ -3,10 +3,11 @@
 #pragma once
 #include <string>
 
-// Sessions opened from now on run the vector path or the scalar one: the
-// setting is written into the VUROVARE.INI beside the program, which the
+// Sessions opened from now on run the path that VectorMath=value chooses ("0"
+// the scalar one, "4" four lanes, "8" eight where the processor has them):
+// the setting is written into the VUROVARE.INI beside the program, which the
 // statically linked library takes for its own.
-void UseVectorMath(bool on);
+void UseVectorMath(const char* value);
 
 class BenchSession {
  public:

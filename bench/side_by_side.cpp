@@ -1,6 +1,7 @@
 // Every case through VurOvareCompute on 32767 points, on the scalar path and on
-// the vector one where the processor has it, and in the same run the
-// PROJ operation and the transcendental floor on copies of the same points.
+// the four- and eight-lane paths where the processor has them, and in the same
+// run the PROJ operation and the transcendental floor on copies of the same
+// points.
 // The reported time is ours; the counters give the three costs per point and
 // the ratios: vs_proj (PROJ's time over ours, above 1 when we are faster) and
 // vs_floor (our time over the floor's).
@@ -59,8 +60,16 @@ double LargestDifference(const BenchCase& c, const std::vector<double>& ours,
   return largest;
 }
 
-void RunCase(benchmark::State& state, const BenchCase& c, bool vectorMath) {
-  UseVectorMath(vectorMath);
+// A path by its name in the results and its VectorMath value.
+struct Path {
+  const char* name;
+  const char* vectorMath;
+};
+
+constexpr Path Paths[] = {{"scalar", "0"}, {"vector4", "4"}, {"vector8", "8"}};
+
+void RunCase(benchmark::State& state, const BenchCase& c, const Path& path) {
+  UseVectorMath(path.vectorMath);
   std::vector<double> input = RandomPoints(c.area);
   if (!c.prepare.empty()) {
     BenchSession prepare(c.prepare);
@@ -113,10 +122,13 @@ void RunCase(benchmark::State& state, const BenchCase& c, bool vectorMath) {
 }
 
 const bool registered = [] {
+  // Where the processor lacks AVX-512, eight lanes would run as four.
+  const bool eightLanes = __builtin_cpu_supports("avx512f");
   for (const BenchCase& c : BenchCases()) {
-    for (const bool vectorMath : {false, true}) {
-      const std::string name = c.name + (vectorMath ? "/vector" : "/scalar");
-      benchmark::RegisterBenchmark(name.c_str(), RunCase, c, vectorMath)
+    for (const Path& path : Paths) {
+      if (path.vectorMath[0] == '8' && !eightLanes) continue;
+      const std::string name = c.name + "/" + path.name;
+      benchmark::RegisterBenchmark(name.c_str(), RunCase, c, path)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
     }

@@ -105,7 +105,7 @@ int RoundTripTable() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseVectorMath(false);  // the results the formulas define, bit for bit
+  UseVectorMath("0");  // the results the formulas define, bit for bit
   if (argc == 2 && std::strcmp(argv[1], "gauss") == 0) return GaussTable();
   if (argc == 2 && std::strcmp(argv[1], "roundtrip") == 0) return RoundTripTable();
   std::fprintf(stderr, "usage: %s gauss|roundtrip\n", argv[0]);

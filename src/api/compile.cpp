@@ -53,7 +53,7 @@ int32_t FindEllipsoidFile(const ruvize::Configuration& configuration, Setup* set
 // the outcome; original is the text as read, kept by the transformation.
 ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string original,
                         const Setup& setup, const ruvize::Configuration& configuration) {
-  core->vectorLanes = ChooseVectorLanes(VectorMathConfiguredIn(setup.configPath));
+  core->lanes = ChooseLaneWidth(ConfiguredLaneWidthIn(setup.configPath));
   CompileNotes notes;
   CompileDescriptionText(core.get(), text, setup.ellipsoidPath, &notes);
   if (core->errorCode != ErrNone) {

@@ -14,12 +14,12 @@ namespace {
 void Load(Transformation* t, const char* descriptionPath, const char* ellipsoidPath) {
   ReleaseChain(t->chain);
   t->chain = nullptr;
-  t->vectorLanes = ChooseVectorLanes(VectorMathConfigured());
+  t->lanes = ChooseLaneWidth(ConfiguredLaneWidth());
   CompileDescription(t, descriptionPath, ellipsoidPath);
 }
 
 double* Compute(Transformation* t, int32_t count, double* in, double* out) {
-  RunChain(t->chain, count, in, out, t->vectorLanes);
+  RunChain(t->chain, count, in, out, t->lanes);
   return out;
 }
 

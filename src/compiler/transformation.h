@@ -31,5 +31,5 @@ struct Transformation {
   int32_t grundmedelfelInteger;
   int32_t errorCode;
   int32_t errorStatement;  // the failing statement's place, 0 first; -1 for none
-  bool vectorLanes;  // chosen when the description is loaded
+  LaneWidth lanes;  // chosen when the description is loaded
 };

@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/paths.h"
 
+#include "common/lane_width.h"
+
 // Every path the configuration holds or finds fits the platform's own limit,
 // so the library works from any directory it can be installed in.
 inline constexpr int ConfigPathSize = MaxPathSize;
@@ -26,10 +28,11 @@ int BuildConfigPath(int size, char* buffer);
 // directory's); 0 with the empty text when it does not fit in size.
 int BuildConfigPathIn(const char* directory, int size, char* buffer);
 
-// "Settings" / "VectorMath": false when it reads 0, off, no or false (any
-// case), which keeps transformations on the scalar path; true otherwise.
-bool VectorMathConfigured();
-bool VectorMathConfiguredIn(const char* configPath);
+// "Settings" / "VectorMath": the widest lane group it allows. One when it
+// reads 0, off, no or false (any case), which keeps transformations on the
+// scalar path; Four when it reads 4; Eight otherwise.
+LaneWidth ConfiguredLaneWidth();
+LaneWidth ConfiguredLaneWidthIn(const char* configPath);
 
 // Searches for name: an absolute name as it is, a relative name holding a
 // separator on the library's drive, then in the directories of the

@@ -8,17 +8,17 @@ constexpr const char* OffValues[] = {"0", "off", "no", "false"};
 
 }  // namespace
 
-bool VectorMathConfigured() {
+LaneWidth ConfiguredLaneWidth() {
   char configPath[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, configPath);
-  return VectorMathConfiguredIn(configPath);
+  return ConfiguredLaneWidthIn(configPath);
 }
 
-bool VectorMathConfiguredIn(const char* configPath) {
+LaneWidth ConfiguredLaneWidthIn(const char* configPath) {
   char value[8];
   GetProfileText(SettingsSection, VectorMathKey, "", value, sizeof value, configPath);
   for (const char* off : OffValues) {
-    if (CompareTextNoCase(value, off) == 0) return false;
+    if (CompareTextNoCase(value, off) == 0) return LaneWidth::One;
   }
-  return true;
+  return CompareTextNoCase(value, "4") == 0 ? LaneWidth::Four : LaneWidth::Eight;
 }

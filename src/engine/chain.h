@@ -8,7 +8,7 @@
 // Every step runs over a block of points before the next step; the results
 // are those of running each point through the whole chain in turn. The chain
 // is only read, so any number of calls may run it at once. in == out is in
-// place. vectorLanes selects the vector path for the formula steps (see
-// ChooseVectorLanes).
-void RunChain(const Step* chain, int64_t count, const double* in, double* out, bool vectorLanes);
+// place. lanes selects the path for the formula steps: One point at a time,
+// or the vector path of that width (see ChooseLaneWidth).
+void RunChain(const Step* chain, int64_t count, const double* in, double* out, LaneWidth lanes);
 void ReleaseChain(Step* chain);

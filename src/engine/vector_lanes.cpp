@@ -2,26 +2,38 @@
 
 namespace {
 
-int overrideChoice = -1;
-
-// Kept out of the vector unit, which is built for AVX2: this runs anywhere.
-bool ProcessorRunsLanes() {
-#if defined(RUVIZE32_VECTOR_LANES) && defined(__x86_64__)
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#else
-  return false;
-#endif
-}
+bool overridden = false;
+LaneWidth overrideWidth = LaneWidth::One;
 
 }  // namespace
 
-bool ChooseVectorLanes(bool configured) {
-  const bool wanted = overrideChoice < 0 ? configured : overrideChoice == 1;
-  return wanted && ProcessorRunsLanes();
+// Kept out of the vector units, which are built for AVX2 and AVX-512: this
+// runs anywhere.
+LaneWidth ProcessorLaneWidth() {
+#if defined(RUVIZE32_VECTOR_LANES) && defined(__x86_64__)
+  if (__builtin_cpu_supports("avx512f")) return LaneWidth::Eight;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return LaneWidth::Four;
+#endif
+  return LaneWidth::One;
 }
 
-void OverrideVectorLanes(int choice) { overrideChoice = choice; }
+LaneWidth ChooseLaneWidth(LaneWidth configured) {
+  const LaneWidth wanted = overridden ? overrideWidth : configured;
+  const LaneWidth processor = ProcessorLaneWidth();
+  return static_cast<int>(wanted) < static_cast<int>(processor) ? wanted : processor;
+}
 
-#ifndef RUVIZE32_VECTOR_LANES
-bool RunStepLanes(int, const Step*, CoordinateBlock*, int) { return false; }
+void OverrideLaneWidth(LaneWidth widest) {
+  overridden = true;
+  overrideWidth = widest;
+}
+
+#ifdef RUVIZE32_VECTOR_LANES
+bool RunStepLanes(int unit, const Step* step, CoordinateBlock* block, int count,
+                  LaneWidth width) {
+  return width == LaneWidth::Eight ? RunStepEightLanes(unit, step, block, count)
+                                   : RunStepFourLanes(unit, step, block, count);
+}
+#else
+bool RunStepLanes(int, const Step*, CoordinateBlock*, int, LaneWidth) { return false; }
 #endif

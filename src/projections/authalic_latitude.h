@@ -1,8 +1,6 @@
 // The authalic q of a geodetic latitude, qPole − q next to a pole (where q
 // itself keeps too few bits), and the latitude back from either.
 #pragma once
-#include <type_traits>
-
 #include "steps/lanes.h"
 #include "projections/latitude_series.h"
 #include "projections/turns.h"
@@ -12,10 +10,10 @@ struct AuthalicConstants {
   double e2;
   double qPole;               // q at the pole
   double gapOfNearestHalfPi;  // see AuthalicGap
-  // The latitude from the authalic one by its series in e², and how far the
-  // lanes' start is moved from it towards the equator (see LatitudeOfQ).
-  ConformalSeries fromAuthalic;
-  double startBelow;
+  // The latitude from the authalic one: the coefficients of sin 2β ... sin 12β
+  // of its series in the third flattening n, to n⁶.
+  double fromAuthalic[6];
+  bool takesSeries;  // the flattening is within AuthalicSeriesLimit
 };
 
 void SetupAuthalic(double f, AuthalicConstants* authalic);
@@ -134,23 +132,10 @@ T InverseAuthalicQ(T q, double e, double e2, int maxUpdates) {
   return Select(start == 0, T(0), phi);
 }
 
-// Up to this e² (a flattening of about 1/143) the lanes start from the series.
-constexpr double LaneSeriesStartLimit = 0.014;
-
-// One point iterates from the spherical start as far as it goes, which the
-// reference tables record. Lanes wait for their slowest, so they start next
-// to the root instead, from the series of the authalic latitude, and make a
-// fixed number of updates.
-template <class T>
-bool StartsFromSeries(const AuthalicConstants& authalic) {
-  return !std::is_same_v<T, double> && !(authalic.e2 > LaneSeriesStartLimit);
-}
-
-// The series start is moved towards the equator by more than its truncation
-// error: as from the spherical start the updates then approach the root from
-// below and never overshoot where the slope vanishes at a pole. Two updates
-// reach one point's result to a few units in the last place.
-constexpr int SeriesStartUpdatesOfQ = 2;
+// Up to this e² (a flattening of about 1/143) the series of the latitude is
+// good to half a unit in the last place (n⁷ and beyond are left out) and both
+// paths take it; beyond, both iterate from the spherical start.
+constexpr double AuthalicSeriesLimit = 0.014;
 
 // phi, or the pole it passed.
 template <class T>
@@ -164,46 +149,39 @@ T WithinThePoles(T phi) {
 template <class T>
 T LatitudeOfQ(T q, const AuthalicConstants& authalic) {
   T phi;
-  if (!StartsFromSeries<T>(authalic)) {
+  if (!authalic.takesSeries) {
     phi = InverseAuthalicQ(q, authalic.e, authalic.e2, AuthalicNewtonUpdates);
   } else {
     const T ratio = AuthalicSine(q, authalic);
     T sin2Beta, cos2Beta;
-    SinCosOfTwiceAsin(ratio, &sin2Beta, &cos2Beta);
-    const T series = SumSineSeries(Asin(ratio), sin2Beta, cos2Beta, authalic.fromAuthalic);
-    phi = series - Select(series < 0, T(-authalic.startBelow), T(authalic.startBelow));
-    for (int k = 0; k < SeriesStartUpdatesOfQ; ++k) {
-      phi = AuthalicNewtonUpdate(q, phi, authalic.e, authalic.e2);
-    }
-    phi = Select(q == 0, T(0), phi);
+    SinCosOfTwiceAsinByRoots(ratio, &sin2Beta, &cos2Beta);
+    phi = Select(q == 0, T(0), SumSineSeries(Asin(ratio), sin2Beta, cos2Beta, authalic.fromAuthalic));
   }
   return Select(q >= authalic.qPole, T(NearestHalfPi),
                 Select(q <= -authalic.qPole, T(-NearestHalfPi), WithinThePoles(phi)));
 }
 
 // The latitude of a gap (qPole − q), as LatitudeOfQ does for q. On the
-// authalic sphere the gap is 2·qPole·sin²(χ/2) at the colatitude χ: one point
-// iterates from that authalic latitude, lanes from its series. Newton's
-// updates on the gap never cross the near pole, so neither needs a shifted
-// start. At the far pole the gap is as flat in φ as q is: there the updates
-// can wander past a pole, which only the far one can be.
+// authalic sphere the gap is 2·qPole·sin²(χ/2) at the colatitude χ, from
+// which the series gives the latitude; beyond its limit Newton's updates on
+// the gap start from that authalic latitude. They never cross the near pole,
+// but at the far pole the gap is as flat in φ as q is: there they can wander
+// past a pole, which only the far one can be.
 template <class T>
 T LatitudeOfGap(T gap, const AuthalicConstants& authalic) {
   const T halfChordOfChi = Sqrt(gap / (2 * authalic.qPole));  // sin(χ/2)
   const T authalicLatitude = NearestHalfPi - 2 * Asin(halfChordOfChi);
-  const auto update = [&](T phi) { return AuthalicGapNewtonUpdate(gap, phi, authalic); };
   const auto farPole = [](T phi) {
     return Select(Fabs(phi) > NearestHalfPi, T(-NearestHalfPi), phi);
   };
-  if (!StartsFromSeries<T>(authalic)) {
+  if (!authalic.takesSeries) {
+    const auto update = [&](T phi) { return AuthalicGapNewtonUpdate(gap, phi, authalic); };
     return farPole(NewtonUntilStill(authalicLatitude, gap != 0, AuthalicNewtonUpdates, update));
   }
   T sinChi, cosChi;
-  SinCosOfTwiceAsin(halfChordOfChi, &sinChi, &cosChi);
+  SinCosOfTwiceAsinByRoots(halfChordOfChi, &sinChi, &cosChi);
   // 2β is π − 2χ.
   const T series = SumSineSeries(authalicLatitude, 2 * (sinChi * cosChi),
                                  2 * (sinChi * sinChi) - 1, authalic.fromAuthalic);
-  // The series is off by a few parts in 1e10 of the colatitude, and Newton's
-  // update squares that: one reaches one point's result.
-  return Select(gap == 0, authalicLatitude, farPole(update(series)));
+  return Select(gap == 0, authalicLatitude, farPole(series));
 }

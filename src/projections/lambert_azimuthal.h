@@ -58,9 +58,8 @@ void EqualAreaForward(T* point, const EqualAreaParams& params) {
     return;
   }
   const T q = AuthalicQ(phi, params.authalic.e, params.authalic.e2);
-  const T beta = Asin(AuthalicSine(q, params.authalic));
   T sinBeta, cosBeta, sinLam, cosLam;
-  SinCos(beta, &sinBeta, &cosBeta);
+  SinCosOfAsin(AuthalicSine(q, params.authalic), &sinBeta, &cosBeta);
   SinCos(lam, &sinLam, &cosLam);
   const double D = params.dFactor;
   const T cosC = params.sinBeta0 * sinBeta + params.cosBeta0 * cosBeta * cosLam;

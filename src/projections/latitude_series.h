@@ -22,17 +22,26 @@ double ThirdFlattening(double f);
 
 // toConformal: geodetic to conformal latitude; otherwise back.
 void MakeConformalSeries(bool toConformal, double f, ConformalSeries* series);
-// x + c1 sin 2x + c2 sin 4x + c3 sin 6x + c4 sin 8x, by Clenshaw's recurrence,
-// given sin 2x and cos 2x.
+// x + c1 sin 2x + ... + cN sin 2Nx, by Clenshaw's recurrence, given sin 2x
+// and cos 2x.
+template <class T, int N>
+T SumSineSeries(T x, T sin2x, T cos2x, const double (&c)[N]) {
+  static_assert(N >= 2);
+  const T w = 2 * cos2x;
+  const double last = c[N - 1];
+  T later = last;
+  T current = c[N - 2] + w * last;
+  for (int k = N - 3; k >= 0; --k) {
+    const T next = c[k] + w * current - later;
+    later = current;
+    current = next;
+  }
+  return x + current * sin2x;
+}
+
 template <class T>
 T SumSineSeries(T x, T sin2x, T cos2x, const ConformalSeries& series) {
-  const double* c = series.c;
-  const T w = 2 * cos2x;
-  const double b4 = c[3];
-  const T b3 = c[2] + w * b4;
-  const T b2 = c[1] + w * b3 - b4;
-  const T b1 = c[0] + w * b2 - b3;
-  return x + b1 * sin2x;
+  return SumSineSeries(x, sin2x, cos2x, series.c);
 }
 
 template <class T>

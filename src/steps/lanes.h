@@ -31,9 +31,33 @@ inline void SinhCosh(double x, double* sh, double* ch) {
   *sh = std::sinh(x);
   *ch = std::cosh(x);
 }
+// Sine and cosine of asin t.
+inline void SinCosOfAsin(double t, double* s, double* c) {
+  const double angle = std::asin(t);
+  *s = std::sin(angle);
+  *c = std::cos(angle);
+}
 // Sine and cosine of 2 asin t.
 inline void SinCosOfTwiceAsin(double t, double* s, double* c) {
   const double angle = 2 * std::asin(t);
   *s = std::sin(angle);
   *c = std::cos(angle);
+}
+
+// What lanes take for the last two, and any number type where the results
+// need not be those of the functions: from square roots alone, t and
+// sqrt(1 − t²), 2t sqrt(1 − t²) and 1 − 2t²; NaN beyond |t| = 1, as through
+// the arc sine (the root of a negative number is one).
+template <class T>
+void SinCosOfAsinByRoots(T t, T* s, T* c) {
+  const T rest = (1.0 - t) * (1.0 + t);
+  *c = Sqrt(rest);
+  *s = Select(rest < 0.0, *c, t);
+}
+template <class T>
+void SinCosOfTwiceAsinByRoots(T t, T* s, T* c) {
+  const T rest = (1.0 - t) * (1.0 + t);
+  const T root = Sqrt(rest);
+  *s = 2.0 * t * root;
+  *c = Select(rest < 0.0, root, 1.0 - 2.0 * (t * t));
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/lane_width.h"
 #include "reading/keywords.h"
 
 // An inverse projection or inverse seven-parameter step adds this to the
@@ -94,10 +95,10 @@ constexpr int BlockPoints = 256;
 // area on its own stack, one slot per STACK step, so that one chain serves
 // any number of threads at once.
 constexpr int StackScratchDoubles = 8 * 3 * BlockPoints;
-// Points per lane group on the vector path; blocks are padded to a multiple.
-constexpr int VectorLaneWidth = 4;
-// A block holds at least one lane group, which bounds the slots.
-constexpr int StackSlotsMax = StackScratchDoubles / (3 * VectorLaneWidth);
+// A block holds at least one group of four, which bounds the slots; a chain
+// whose block holds fewer than eight points runs four at a time.
+constexpr int StackSlotsMax = StackScratchDoubles / (3 * static_cast<int>(LaneWidth::Four));
+static_assert(BlockPoints % static_cast<int>(LaneWidth::Eight) == 0);
 
 struct StackStep : Step {
   int32_t components;

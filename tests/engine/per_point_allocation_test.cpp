@@ -84,15 +84,17 @@ TEST(PerPointAllocation, ComputeAllocatesNothingOnAnyStepKind) {
     TransformationPtr t = CompileText(WithEllipsoid(description));
     ASSERT_EQ(t->errorCode, ErrNone) << description;
     for (const Step* step = t->chain; step != nullptr; step = step->next) covered.insert(step->type);
-    // The scalar path, and the vector path where the processor has it.
-    for (const bool lanes : {false, ChooseVectorLanes(true)}) {
-      t->vectorLanes = lanes;
+    // The scalar path, and the vector paths the processor has.
+    for (const LaneWidth lanes : {LaneWidth::One, LaneWidth::Four, LaneWidth::Eight}) {
+      if (static_cast<int>(lanes) > static_cast<int>(ProcessorLaneWidth())) continue;
+      t->lanes = lanes;
       std::vector<double> points = Points(description);
       const long library = HeapAllocationCount();
       const long process = ProcessAllocationCount();
       t->ops->Compute(t.get(), PointCount, points.data(), points.data());
-      EXPECT_EQ(HeapAllocationCount(), library) << description << (lanes ? " (lanes)" : "");
-      EXPECT_EQ(ProcessAllocationCount(), process) << description << (lanes ? " (lanes)" : "");
+      const int width = static_cast<int>(lanes);
+      EXPECT_EQ(HeapAllocationCount(), library) << description << ", lanes " << width;
+      EXPECT_EQ(ProcessAllocationCount(), process) << description << ", lanes " << width;
     }
   }
   EXPECT_EQ(covered, ExecutedTypes);

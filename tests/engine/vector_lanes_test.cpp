@@ -1,14 +1,16 @@
-// The vector path against the scalar path, step kind by step kind, and the
-// block execution against running one point at a time.
+// The vector paths against the scalar path and each other, step kind by step
+// kind, and the block execution against running one point at a time.
 #include "engine/vector_lanes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "ruvize_error_codes.h"
+#include "config/config_file.h"
 #include "engine/chain.h"
 #include "steps/step.h"
 #include "support/case_file.h"
@@ -17,6 +19,9 @@
 #include "support/temp_dir.h"
 
 namespace {
+
+// The vector path of this run of the suite: the widest, or the one forced.
+LaneWidth SuiteLanes() { return ChooseLaneWidth(LaneWidth::Eight); }
 
 constexpr double Degree = 0.017453292519943295;
 // Two libraries of 1-ulp functions differ by a unit or two in the last place
@@ -75,15 +80,15 @@ std::vector<double> Points(const LaneCase& c, int rows, int columns) {
 class LaneAgreement : public testing::TestWithParam<LaneCase> {};
 
 TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
-  if (!ChooseVectorLanes(true)) GTEST_SKIP() << "no vector path on this build or processor";
+  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this build or processor";
   const LaneCase& c = GetParam();
   TransformationPtr t = CompileText(Description(c.body));
   ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
   std::vector<double> scalar = Points(c, 29, 31);
   std::vector<double> vector = scalar;
   const auto count = static_cast<int32_t>(scalar.size() / 3);
-  RunChain(t->chain, count, scalar.data(), scalar.data(), false);
-  RunChain(t->chain, count, vector.data(), vector.data(), true);
+  RunChain(t->chain, count, scalar.data(), scalar.data(), LaneWidth::One);
+  RunChain(t->chain, count, vector.data(), vector.data(), SuiteLanes());
   for (std::size_t i = 0; i < scalar.size(); ++i) {
     const bool angle = c.angularResult && i % 3 != 2;
     const double s = scalar[i];
@@ -93,6 +98,24 @@ TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
     } else {
       EXPECT_NEAR(v, s, Tolerance(s, angle ? Radians : Metres)) << "coordinate " << i;
     }
+  }
+}
+
+// The functions of one accuracy class give the same bits at either width,
+// so a processor's width never shows in a result.
+TEST_P(LaneAgreement, EightLanesGiveTheFourLanesResultsToTheBit) {
+  if (ProcessorLaneWidth() != LaneWidth::Eight) GTEST_SKIP() << "no eight-lane path here";
+  const LaneCase& c = GetParam();
+  TransformationPtr t = CompileText(Description(c.body));
+  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+  std::vector<double> four = Points(c, 29, 31);
+  std::vector<double> eight = four;
+  const auto count = static_cast<int32_t>(four.size() / 3);
+  RunChain(t->chain, count, four.data(), four.data(), LaneWidth::Four);
+  RunChain(t->chain, count, eight.data(), eight.data(), LaneWidth::Eight);
+  for (std::size_t i = 0; i < four.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&four[i], &eight[i], sizeof(double)), 0)
+        << "coordinate " << i << ": " << four[i] << " against " << eight[i];
   }
 }
 
@@ -147,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 // came out 1e-5 deg beyond it. There q is flat: a latitude is good only to
 // about 1e-16/(2 d) rad at a distance d from the pole.
 TEST(LaneAgreement, ObliqueEqualAreaGivesNumbersNextToThePoles) {
-  if (!ChooseVectorLanes(true)) GTEST_SKIP() << "no vector path on this build or processor";
+  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this build or processor";
   const std::string equalArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 35 0 0 DEG/";
   TransformationPtr forward = CompileText(Description(equalArea));
   TransformationPtr there = CompileText(Description(Twice(equalArea)));
@@ -165,9 +188,9 @@ TEST(LaneAgreement, ObliqueEqualAreaGivesNumbersNextToThePoles) {
   const auto count = static_cast<int32_t>(points.size() / 3);
   for (const TransformationPtr* t : {&forward, &there}) {
     std::vector<double> scalar = points;
-    RunChain((*t)->chain, count, scalar.data(), scalar.data(), false);
+    RunChain((*t)->chain, count, scalar.data(), scalar.data(), LaneWidth::One);
     std::vector<double> vector = points;
-    RunChain((*t)->chain, count, vector.data(), vector.data(), true);
+    RunChain((*t)->chain, count, vector.data(), vector.data(), SuiteLanes());
     const bool inverse = t == &there;
     for (int32_t i = 0; i < count; ++i) {
       SCOPED_TRACE((inverse ? "there and back, point " : "forward, point ") + std::to_string(i));
@@ -186,11 +209,13 @@ TEST(LaneAgreement, ObliqueEqualAreaGivesNumbersNextToThePoles) {
   }
 }
 
-// Both paths: false is the scalar one.
-class BlockExecution : public testing::TestWithParam<bool> {
+// Every path this processor has.
+class BlockExecution : public testing::TestWithParam<LaneWidth> {
  protected:
   void SetUp() override {
-    if (GetParam() && !ChooseVectorLanes(true)) GTEST_SKIP() << "no vector path here";
+    if (static_cast<int>(GetParam()) > static_cast<int>(ProcessorLaneWidth())) {
+      GTEST_SKIP() << "no such vector path here";
+    }
   }
   void Run(const Transformation& t, std::vector<double>& points, std::size_t first,
            std::size_t count) {
@@ -208,26 +233,51 @@ std::vector<double> Spread(int count) {
 }
 
 // The last point of a call, a block boundary, a lone point: each comes out
-// the same to the bit, and as if the points had run one at a time.
+// the same to the bit, and as if the points had run one at a time. With many
+// STACK steps a block is short (20 points for 100 of them, 6 for 300, fewer
+// than eight lanes): it must hold whole lane groups and their saved values.
 TEST_P(BlockExecution, EachPointComesOutAsIfRunAlone) {
-  TransformationPtr t = CompileText(Description(
-      "STACK H Z/ GEOCART/ " + SevenParams + " CARTGEO/ " + Gauss + " RETURN H Z/"));
-  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
-  ASSERT_EQ(t->chain->type, StepStack);
-  for (int count : {1, 3, 255, 256, 257, 1001}) {
-    std::vector<double> together = Spread(count);
-    std::vector<double> alone = together;
-    Run(*t, together, 0, count);
-    for (int i = 0; i < count; ++i) Run(*t, alone, i, 1);
-    EXPECT_EQ(together, alone) << count << " points";
-    for (int i = 0; i < count; ++i) EXPECT_EQ(together[3 * i + 2], 1.5 * i) << i;
+  for (int stacks : {1, 100, 300}) {
+    std::string body;
+    for (int k = 0; k < stacks; ++k) body += "STACK H" + std::to_string(k) + " Z/ ";
+    body += "GEOCART/ " + SevenParams + " CARTGEO/ " + Gauss + " RETURN H0 Z/";
+    TransformationPtr t = CompileText(Description(body));
+    ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+    ASSERT_EQ(t->chain->type, StepStack);
+    for (int count : {1, 3, 5, 9, 255, 256, 257, 1001}) {
+      std::vector<double> together = Spread(count);
+      std::vector<double> alone = together;
+      Run(*t, together, 0, count);
+      for (int i = 0; i < count; ++i) Run(*t, alone, i, 1);
+      EXPECT_EQ(together, alone) << count << " points, " << stacks << " STACK steps";
+      for (int i = 0; i < count; ++i) EXPECT_EQ(together[3 * i + 2], 1.5 * i) << i;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPaths, BlockExecution, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "Vector" : "Scalar";
+INSTANTIATE_TEST_SUITE_P(EveryPath, BlockExecution,
+                         testing::Values(LaneWidth::One, LaneWidth::Four, LaneWidth::Eight),
+                         [](const testing::TestParamInfo<LaneWidth>& info) {
+                           return "Lanes" + std::to_string(static_cast<int>(info.param));
                          });
+
+TEST(VectorMathSetting, NamesTheWidestLaneGroup) {
+  const struct {
+    const char* settings;
+    LaneWidth widest;
+  } cases[] = {
+      {"", LaneWidth::Eight},          {"VectorMath=1\n", LaneWidth::Eight},
+      {"VectorMath=8\n", LaneWidth::Eight}, {"VectorMath=on\n", LaneWidth::Eight},
+      {"VectorMath=4\n", LaneWidth::Four},  {"VectorMath=0\n", LaneWidth::One},
+      {"VectorMath=Off\n", LaneWidth::One}, {"VectorMath=NO\n", LaneWidth::One},
+      {"VectorMath=false\n", LaneWidth::One},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const std::string path = dir.Write("VUROVARE.INI", std::string("[Settings]\n") + c.settings);
+    EXPECT_EQ(ConfiguredLaneWidthIn(path.c_str()), c.widest) << c.settings;
+  }
+}
 
 // "Settings" / "VectorMath" = 0 gives a session the scalar results to the bit.
 TEST(VectorMathSetting, ZeroKeepsASessionOnTheScalarPath) {
@@ -235,7 +285,7 @@ TEST(VectorMathSetting, ZeroKeepsASessionOnTheScalarPath) {
   TransformationPtr t = CompileText(Description(body));
   ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
   std::vector<double> expected = Spread(1001);
-  RunChain(t->chain, 1001, expected.data(), expected.data(), false);
+  RunChain(t->chain, 1001, expected.data(), expected.data(), LaneWidth::One);
 
   TempDir dir;
   dir.Write("VUROVARE.INI", "[Settings]\nVectorMath=0\n");

@@ -1,6 +1,6 @@
-// The latitude from q and from qPole − q, on one point's path and on the
-// lanes' (run here on a lane type of one double with the scalar functions, so
-// that the lanes' start is tried on any processor).
+// The latitude from q and from qPole − q, for one point and for lanes (run
+// here on a lane type of one double with the scalar functions, so that the
+// lanes' template is tried on any processor).
 #include "projections/authalic_latitude.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,6 @@ Lane1 Log(Lane1 x) { return std::log(x.v); }
 Lane1 Sqrt(Lane1 x) { return std::sqrt(x.v); }
 Lane1 Fabs(Lane1 x) { return std::fabs(x.v); }
 void SinCos(Lane1 x, Lane1* s, Lane1* c) { ::SinCos(x.v, &s->v, &c->v); }
-void SinCosOfTwiceAsin(Lane1 t, Lane1* s, Lane1* c) { ::SinCosOfTwiceAsin(t.v, &s->v, &c->v); }
 
 AuthalicConstants Constants(double f) {
   AuthalicConstants authalic;
@@ -112,45 +111,45 @@ TEST(InverseAuthalicQ, UndoesQ) {
   EXPECT_EQ(InverseAuthalicQ(0.0, e, e2, 64), 0.0);
 }
 
-// Two updates from the series reach one point's result: to a few units in the
-// last place, or where q flattens next to a pole, to a few units over the
-// distance d from it. Past the series' flattening limit the lanes take one
-// point's path, to the bit.
-TEST(LatitudeOfQ, LanesReachOnePointsResult) {
+// The series gives the latitude of Newton's iteration to a few units in the
+// last place (it is nearer the exact inverse of q: 4.8e-16 rad against 9.9e-16
+// below 69° on GRS 80), or where q flattens next to a pole, to a few units
+// over the distance d from it. Past the series' flattening limit both paths
+// iterate, to the bit. One template serves both: a lane type with the scalar
+// functions gives one point's bits.
+TEST(LatitudeOfQ, SeriesGivesTheIterationsLatitude) {
   for (const double f : {Grs80F, 1 / 150.0, 1 / 100.0}) {
     const AuthalicConstants authalic = Constants(f);
-    const bool exact = f == 1 / 100.0;
+    const bool iterates = f == 1 / 100.0;
     for (int k = -90000; k <= 90000; k += 7) {
       const double phi = k * 1e-3 * Degree;
       const double q = AuthalicQ(phi, authalic.e, authalic.e2);
       const double one = LatitudeOfQ(q, authalic);
-      const double lanes = LatitudeOfQ(Lane1(q), authalic).v;
-      if (exact) {
-        ASSERT_EQ(Bits(lanes), Bits(one)) << "q " << q << " f " << f;
+      const double newton = WithinThePoles(InverseAuthalicQ(q, authalic.e, authalic.e2, 64));
+      ASSERT_EQ(Bits(LatitudeOfQ(Lane1(q), authalic).v), Bits(one)) << "q " << q << " f " << f;
+      if (std::fabs(q) >= authalic.qPole) continue;  // the pole, without iterating
+      if (iterates) {
+        ASSERT_EQ(Bits(one), Bits(newton)) << "q " << q << " f " << f;
       } else {
-        ASSERT_NEAR(lanes, one, 8 * Epsilon / std::fmin(1.0, NearestHalfPi - std::fabs(phi)))
+        ASSERT_NEAR(one, newton, 8 * Epsilon / std::fmin(1.0, NearestHalfPi - std::fabs(phi)))
             << "q " << q << " f " << f;
       }
     }
   }
 }
 
-// The gap keeps its accuracy to the pole, and so do both paths.
-TEST(LatitudeOfGap, LanesReachOnePointsResult) {
+// The gap keeps its accuracy to the pole, and so does its latitude.
+TEST(LatitudeOfGap, GivesTheLatitudeToThePole) {
   for (const double f : {Grs80F, 1 / 150.0, 1 / 100.0}) {
     const AuthalicConstants authalic = Constants(f);
-    const bool exact = f == 1 / 100.0;
     for (int k = 0; k <= 90000; k += 7) {
+      const double phi = k * 1e-3 * Degree;
       double s, c;
-      ::SinCos(k * 1e-3 * Degree, &s, &c);
+      ::SinCos(phi, &s, &c);
       const double gap = AuthalicGap(s, c, authalic);
       const double one = LatitudeOfGap(gap, authalic);
-      const double lanes = LatitudeOfGap(Lane1(gap), authalic).v;
-      if (exact) {
-        ASSERT_EQ(Bits(lanes), Bits(one)) << "gap " << gap << " f " << f;
-      } else {
-        ASSERT_NEAR(lanes, one, 4 * Epsilon) << "gap " << gap << " f " << f;
-      }
+      ASSERT_EQ(Bits(LatitudeOfGap(Lane1(gap), authalic).v), Bits(one)) << "gap " << gap << " f " << f;
+      ASSERT_NEAR(one, phi, 4 * Epsilon) << "gap " << gap << " f " << f;
     }
   }
 }

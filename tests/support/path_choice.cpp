@@ -1,5 +1,6 @@
-// RUVIZE32_TEST_PATH=scalar or vector runs the whole suite on that path of
-// the chain; unset, transformations follow their configuration.
+// RUVIZE32_TEST_PATH=scalar, vector4 or vector runs the whole suite on that
+// path of the chain (vector: the widest the processor has); unset,
+// transformations follow their configuration.
 #include <cstdlib>
 #include <cstring>
 
@@ -9,8 +10,10 @@ namespace {
 
 const bool applied = [] {
   const char* path = std::getenv("RUVIZE32_TEST_PATH");
-  if (path != nullptr && std::strcmp(path, "scalar") == 0) OverrideVectorLanes(0);
-  if (path != nullptr && std::strcmp(path, "vector") == 0) OverrideVectorLanes(1);
+  if (path == nullptr) return true;
+  if (std::strcmp(path, "scalar") == 0) OverrideLaneWidth(LaneWidth::One);
+  if (std::strcmp(path, "vector4") == 0) OverrideLaneWidth(LaneWidth::Four);
+  if (std::strcmp(path, "vector") == 0) OverrideLaneWidth(LaneWidth::Eight);
   return true;
 }();
 

@@ -13,5 +13,5 @@ CompiledProjection::CompiledProjection(const std::string& rest, int32_t type, do
 CompiledProjection::~CompiledProjection() { ReleaseChain(chain); }
 
 void CompiledProjection::Run(double* point) const {
-  RunChain(chain, 1, point, point, ChooseVectorLanes(true));
+  RunChain(chain, 1, point, point, ChooseLaneWidth(LaneWidth::Eight));
 }
