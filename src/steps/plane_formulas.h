@@ -25,6 +25,7 @@ void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 
 // FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
 struct AffineUnit : PointUnit {
+  static constexpr bool Lanes = true;
   static constexpr StepKind Kinds[] = {{StepAffine, "6-PAR", false}};
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {Tok6Par};

@@ -39,6 +39,7 @@ struct GeocentricUnit : PointUnit {
 
 // Appended by the driver at the ends of the system blocks (AppendXysubStep).
 struct XysubUnit : PointUnit {
+  static constexpr bool Lanes = true;
   static constexpr StepKind Kinds[] = {{StepXysub, "XYSUB", false}};
   static int Invert(const Step* step, StepInversion& inversion);
   static void Describe(const Step* step, ruvize::StepDescription* d);

@@ -160,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         LaneCase{"SevenParamInverse", "GEOCART/ FORMEL CART INVERS BW 7 -87 -98 -121 0.59 -0.32 1.2 -3.1/",
                  false, {-90, 90}, 180, 0},
         LaneCase{"GeocentricToGeographic", "GEOCART/ " + SevenParams + " CARTGEO/", true,
-                 {-90, 90}, 180, 0}),
+                 {-90, 90}, 180, 0},
+        // The plane and height steps, on the points of a grid behind a projection.
+        LaneCase{"Affine", Gauss + " FORMEL PLAN 6-PAR AFFIN6 100 1.0001 0.0002 -50 -0.0003 0.9998/",
+                 false, {-80, 84}, 30, 15},
+        LaneCase{"Xysub", Gauss + " XYSUB -6600000 -700000/", false, {-80, 84}, 30, 15},
+        LaneCase{"HeightFormula", "FORMEL HTRANS 2-PAR 12.5 1.00002/", true, {-90, 90}, 180, 0},
+        LaneCase{"SetHeight", "HTRANS NORMAL 35.25/", true, {-90, 90}, 180, 0}),
     [](const testing::TestParamInfo<LaneCase>& info) { return info.param.name; });
 
 // Next to a pole q passes ±qPole by rounding: unclamped, its ratio to qPole
