@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,10 +134,20 @@ bool AtomicFile::Open(const std::string& target) {
     return direct_;
   }
   std::string pattern = target_ + ".tmp-XXXXXX";
+  // An interrupt between making the file and watching for interrupts would
+  // leave it behind: held back until the handlers know its name.
+  sigset_t interrupts;
+  sigset_t previous;
+  sigemptyset(&interrupts);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&interrupts, signal);
+  pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
   int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
+  if (descriptor >= 0) {
+    temporary_ = pattern;
+    WatchInterrupts(temporary_);
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   if (descriptor < 0) return false;
-  temporary_ = pattern;
-  WatchInterrupts(temporary_);
   TakeOwnerAndMode(descriptor, target_);
   stream_ = fdopen(descriptor, "wb");
   if (stream_ == nullptr) {
