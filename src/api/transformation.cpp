@@ -52,5 +52,6 @@ Transformation* CreateTransformation() {
   t->chain = nullptr;
   t->errorCode = 0;
   t->errorStatement = -1;
+  t->lanes = LaneWidth::One;  // until a compile chooses
   return t;
 }

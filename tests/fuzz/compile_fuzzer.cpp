@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Step* reversed;
     int32_t place;
     if (ReverseChain(t->chain, &reversed, &place) == 0) {
-      RunChain(reversed, 5, points, points, t->vectorLanes);
+      RunChain(reversed, 5, points, points, t->lanes);
     }
     ReleaseChain(reversed);
   }
