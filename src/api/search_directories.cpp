@@ -13,6 +13,7 @@ std::vector<std::string> SearchDirectories() {
   if (config.empty()) return directories;
   auto add = [](const char* directory, void* list) {
     static_cast<std::vector<std::string>*>(list)->emplace_back(directory);
+    return false;
   };
   if (!VisitSearchDirectories(config.c_str(), add, &directories)) return {};
   const std::size_t separator = config.find_last_of(PathSeparator);

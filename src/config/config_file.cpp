@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/text_copy.h"
-#include "config/search_keys.h"
+#include "config/search_directories.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -111,25 +111,28 @@ int FindSystemFileFrom(const char* configPath, const char* name, int size, char*
     }
   }
 
-  SearchKeys keys;
-  if (!CollectSearchKeys(configPath, &keys)) {
+  struct Search {
+    const char* drive;
+    const char* name;
+    int size;
+    char* result;
+    int found = 0;
+  } search{drive, name, size, result};
+  auto tryDirectory = [](const char* directory, void* context) {
+    auto* s = static_cast<Search*>(context);
+    Candidate inDirectory;
+    inDirectory.Add(IsAbsolutePath(directory) ? "" : s->drive)
+        .Add(directory)
+        .AddSeparatorUnless(EndsWithSeparator(directory))
+        .Add(s->name);
+    if (inDirectory.Exists()) s->found = Found(inDirectory.text, s->size, s->result);
+    return s->found != 0;
+  };
+  if (!VisitSearchDirectories(configPath, tryDirectory, &search)) {
     if (size > 0) result[0] = '\0';
     return 0;
   }
-  for (int i = 0; i < keys.keys.count; ++i) {
-    char directory[SearchValueSize];
-    GetSectionText(keys.settings, keys.keys.rows[i], "", directory, SearchValueSize);
-    Candidate inDirectory;
-    inDirectory.Add(IsAbsolutePath(directory) ? "" : drive)
-        .Add(directory)
-        .AddSeparatorUnless(EndsWithSeparator(directory))
-        .Add(name);
-    if (inDirectory.Exists()) {
-      ReleaseSearchKeys(&keys);
-      return Found(inDirectory.text, size, result);
-    }
-  }
-  ReleaseSearchKeys(&keys);
+  if (search.found) return search.found;
 
   Candidate beside;
   beside.Add(configPath, DirectoryPartLength(configPath)).Add(name);

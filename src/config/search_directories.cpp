@@ -2,14 +2,14 @@
 
 #include "config/search_keys.h"
 
-int VisitSearchDirectories(const char* configPath, void (*visit)(const char*, void*),
+int VisitSearchDirectories(const char* configPath, bool (*visit)(const char*, void*),
                            void* context) {
   SearchKeys keys;
   if (!CollectSearchKeys(configPath, &keys)) return 0;
   for (int i = 0; i < keys.keys.count; ++i) {
     char directory[SearchValueSize];
     GetSectionText(keys.settings, keys.keys.rows[i], "", directory, SearchValueSize);
-    visit(directory, context);
+    if (visit(directory, context)) break;
   }
   ReleaseSearchKeys(&keys);
   return 1;

@@ -1,7 +1,6 @@
-// Whether this process may read or write a file (or change a directory), for
-// explaining a refusal; the operations themselves never rely on it.
+// Whether a file is there, and whether this process may write it (or change a
+// directory), for explaining a refusal; the operations never rely on it.
 #pragma once
 
 bool FileExists(const char* path);
-bool MayRead(const char* path);
 bool MayWrite(const char* path);
