@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,6 +83,20 @@ struct StepDescription {
 // What a description says of its ends.
 enum class SystemKind { Unknown, Plane, Geographic, Geocentric };
 enum class AngleUnit { None, Radian, Degree, Gon };
+
+// Radians in one unit of a geographic end's angles: points are multiplied by
+// it on the way in and divided by it on the way out, by the tool and the
+// Python package alike, so that both give the same numbers. 1 for radians and
+// for no unit.
+constexpr double RadiansPer(AngleUnit unit) {
+  switch (unit) {
+    case AngleUnit::Degree: return std::numbers::pi / 180.0;
+    case AngleUnit::Gon: return std::numbers::pi / 200.0;
+    case AngleUnit::None:
+    case AngleUnit::Radian: break;
+  }
+  return 1.0;
+}
 
 struct SystemDescription {
   std::string name;

@@ -45,12 +45,12 @@ const char* KindName(SystemKind kind) {
 
 double RadiansPer(AngleUnit unit) {
   switch (unit) {
-    case AngleUnit::Gons: return std::numbers::pi / 200.0;
-    case AngleUnit::Radians: return 1.0;
+    case AngleUnit::Gons: return ruvize::RadiansPer(ruvize::AngleUnit::Gon);
+    case AngleUnit::Radians: return ruvize::RadiansPer(ruvize::AngleUnit::Radian);
     case AngleUnit::Degrees:
     case AngleUnit::Declared: break;
   }
-  return std::numbers::pi / 180.0;
+  return ruvize::RadiansPer(ruvize::AngleUnit::Degree);
 }
 
 double QuarterTurn(AngleUnit unit) {
@@ -114,7 +114,8 @@ void FindGaussStep(Steps begin, Steps stop, ruvize::Direction direction, PointEn
     for (const ruvize::Operand& operand : step->operands) {
       if (operand.name == "central_meridian") {
         end->gaussStep = true;
-        end->gaussMeridian = operand.value * (std::numbers::pi / 180.0) / end->radiansPerUnit;
+        end->gaussMeridian =
+            operand.value * ruvize::RadiansPer(ruvize::AngleUnit::Degree) / end->radiansPerUnit;
       }
     }
     return;

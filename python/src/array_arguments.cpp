@@ -81,10 +81,10 @@ void CheckDisjoint(const py::array* columns, int count) {
   }
 }
 
-Angles ParseAngles(const std::string& angles) {
-  if (angles == "deg") return Angles::Degrees;
-  if (angles == "rad") return Angles::Radians;
-  if (angles == "gon") return Angles::Gons;
+ruvize::AngleUnit ParseAngles(const std::string& angles) {
+  if (angles == "deg") return ruvize::AngleUnit::Degree;
+  if (angles == "rad") return ruvize::AngleUnit::Radian;
+  if (angles == "gon") return ruvize::AngleUnit::Gon;
   throw py::value_error("angles must be 'deg', 'rad' or 'gon', not '" + angles + "'");
 }
 

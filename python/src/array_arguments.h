@@ -25,6 +25,6 @@ pybind11::array CheckColumn(pybind11::handle column, const char* name, const pyb
 // written back to where they came from.
 void CheckDisjoint(const pybind11::array* columns, int count);
 
-Angles ParseAngles(const std::string& angles);
+ruvize::AngleUnit ParseAngles(const std::string& angles);
 
 }  // namespace ruvize_python

@@ -1,7 +1,6 @@
 #include "point_columns.h"
 
 #include <algorithm>
-#include <numbers>
 #include <vector>
 
 namespace ruvize_python {
@@ -11,16 +10,6 @@ namespace {
 // Points per call of the engine: a block of rows stays in the cache between
 // the conversion, the chain and the conversion back.
 constexpr std::size_t BlockPoints = 4096;
-
-// The tool's factors, so that both give the same numbers.
-double RadiansPer(Angles angles) {
-  switch (angles) {
-    case Angles::Degrees: return std::numbers::pi / 180.0;
-    case Angles::Gons: return std::numbers::pi / 200.0;
-    case Angles::Radians: break;
-  }
-  return 1.0;
-}
 
 bool Swaps(const ruvize::SystemDescription& end, bool xy) {
   return xy && end.kind != ruvize::SystemKind::Geocentric;
@@ -65,12 +54,12 @@ void Scatter(const double* rows, std::size_t n, EndConversion c, const PointColu
 
 }  // namespace
 
-EndConversion SourceConversion(const ruvize::SystemDescription& end, Angles angles, bool xy) {
-  return {Geographic(end) ? RadiansPer(angles) : 1.0, Swaps(end, xy)};
+EndConversion SourceConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy) {
+  return {Geographic(end) ? ruvize::RadiansPer(angles) : 1.0, Swaps(end, xy)};
 }
 
-EndConversion TargetConversion(const ruvize::SystemDescription& end, Angles angles, bool xy) {
-  return {Geographic(end) ? RadiansPer(angles) : 1.0, Swaps(end, xy)};
+EndConversion TargetConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy) {
+  return {Geographic(end) ? ruvize::RadiansPer(angles) : 1.0, Swaps(end, xy)};
 }
 
 void TransformPoints(const ruvize::Transformation& t, EndConversion source,

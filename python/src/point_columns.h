@@ -29,13 +29,12 @@ struct EndConversion {
   bool Identity() const { return scale == 1.0 && !swap; }
 };
 
-enum class Angles { Degrees, Radians, Gons };
 
 // The caller's side of one end of the chain: angles only at geographic ends,
 // and PROJ's order (easting, longitude first) swaps every end but a geocentric
 // one, whose X Y Z PROJ keeps in the chain's order.
-EndConversion SourceConversion(const ruvize::SystemDescription& end, Angles angles, bool xy);
-EndConversion TargetConversion(const ruvize::SystemDescription& end, Angles angles, bool xy);
+EndConversion SourceConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy);
+EndConversion TargetConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy);
 
 // Transforms count points from in to out (the same columns for in place;
 // otherwise they must not overlap). Results depend on nothing but each

@@ -82,7 +82,7 @@ ruvize::Compiled Unlocked(Compile compile) {
 }
 
 void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
-         std::size_t count, Angles angles, bool xy) {
+         std::size_t count, ruvize::AngleUnit angles, bool xy) {
   const EndConversion source = SourceConversion(t.Source(), angles, xy);
   const EndConversion target = TargetConversion(t.Target(), angles, xy);
   py::gil_scoped_release release;
@@ -163,7 +163,7 @@ py::str Transformer::ToProj() const {
 
 py::array Transformer::Transform(py::handle points, const std::string& angles, bool inplace,
                                  bool xy) const {
-  const Angles unit = ParseAngles(angles);
+  const ruvize::AngleUnit unit = ParseAngles(angles);
   py::array in = CheckRows(points, inplace);
   py::array out = inplace ? in
                           : py::array(py::dtype::of<double>(),
@@ -175,7 +175,7 @@ py::array Transformer::Transform(py::handle points, const std::string& angles, b
 py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z,
                                         const std::string& angles, bool inplace,
                                         bool xy) const {
-  const Angles unit = ParseAngles(angles);
+  const ruvize::AngleUnit unit = ParseAngles(angles);
   const int count = z.is_none() ? 2 : 3;
   py::array in[3];
   in[0] = CheckColumn(x, "x", nullptr, inplace);
