@@ -29,7 +29,6 @@ struct EndConversion {
   bool Identity() const { return scale == 1.0 && !swap; }
 };
 
-
 // The caller's side of one end of the chain: angles only at geographic ends,
 // and PROJ's order (easting, longitude first) swaps every end but a geocentric
 // one, whose X Y Z PROJ keeps in the chain's order.
