@@ -130,17 +130,9 @@ void WriteEightDigits(char* end, uint32_t value) {
   std::memcpy(end - 2, DigitPairs + 2 * (low % 100), 2);
 }
 
-// The digits are built right-aligned in the middle of a zeroed buffer and
-// moved by copies of a fixed size, which compile to a few stores where copies
-// of the digits' own length were library calls; the copies write scratch past
-// the number, within MaxNumberChars.
-constexpr std::size_t FixedCopy = 32;
-static_assert(1 + 20 + 1 + FixedCopy <= MaxNumberChars);
-static_assert(MaxPrecision + 1 <= 20);
-
 char* WriteFixed(char* p, uint64_t scaled, int precision) {
-  char digits[2 * FixedCopy] = {};
-  char* const end = digits + FixedCopy;
+  char digits[32];
+  char* end = digits + sizeof digits;
   char* first = end;
   while (scaled >= 100000000) {
     WriteEightDigits(first, static_cast<uint32_t>(scaled % 100000000));
@@ -159,15 +151,14 @@ char* WriteFixed(char* p, uint64_t scaled, int precision) {
   } else {
     *--first = static_cast<char>('0' + rest);
   }
-  // At least one digit before the point: the buffer's zeros become '0's.
-  const char* const lead = std::min(first, end - precision - 1);
-  for (char* z = end - precision - 1; z < first; ++z) *z = '0';
-  const std::size_t integerDigits = static_cast<std::size_t>(end - lead - precision);
-  std::memcpy(p, lead, FixedCopy);
+  // At least one digit before the point.
+  while (end - first <= precision) *--first = '0';
+  const std::size_t integerDigits = static_cast<std::size_t>(end - first - precision);
+  std::memcpy(p, first, integerDigits);
   p += integerDigits;
   if (precision > 0) {
     *p++ = '.';
-    std::memcpy(p, end - precision, FixedCopy);
+    std::memcpy(p, first + integerDigits, static_cast<std::size_t>(precision));
     p += precision;
   }
   return p;

@@ -284,19 +284,13 @@ void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* 
 
 void AppendRewrittenLine(std::string* out, std::string_view line, std::string_view lineEnd,
                          const PointLine& parsed, const double* values, const int* precisions) {
-  // Fields in the order they stand in the line, whatever coordinates they
-  // hold. Compared in registers: an insertion sort through the array stalled
-  // each line on reloading what it had just stored.
-  const auto before = [&parsed](int a, int b) {
-    return parsed.fields[a].begin < parsed.fields[b].begin;
-  };
-  int first = 0, second = 1, third = 2;
-  if (before(second, first)) std::swap(first, second);
-  if (parsed.coordinates == 3 && before(third, second)) {
-    std::swap(second, third);
-    if (before(second, first)) std::swap(first, second);
+  // Fields in the order they stand in the line, whatever coordinates they hold.
+  int order[3] = {0, 1, 2};
+  for (int k = 1; k < parsed.coordinates; ++k) {
+    for (int j = k; j > 0 && parsed.fields[order[j]].begin < parsed.fields[order[j - 1]].begin; --j) {
+      std::swap(order[j], order[j - 1]);
+    }
   }
-  const int order[3] = {first, second, third};
   // Built in one buffer and appended once: a call per piece cost more than
   // the pieces.
   constexpr std::size_t BufferChars = 4096;
