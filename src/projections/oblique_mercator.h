@@ -77,11 +77,12 @@ void ObliqueMercatorForward(T* point, const ObliqueMercatorParams& params) {
   const double B = params.hotineB;
   const T Q = params.hotineE / Pow(ConformalT(phi, params.conformal), B);
   const T S = (Q - 1 / Q) * 0.5;
-  const T V = Sin(B * lam);
+  T V, cosBLam;
+  SinCos(B * lam, &V, &cosBLam);
   const T U = ((S * params.sinGamma0 - V * params.cosGamma0) * 2) / (1 / Q + Q);
   T v = A * Log((1 - U) / (1 + U)) / (B + B);
   const T w = V * params.sinGamma0 + S * params.cosGamma0;
-  T u = A * QuadrantAtan(w, Cos(B * lam)) / B;
+  T u = A * QuadrantAtan(w, cosBLam) / B;
   // The poles, where t is 0 or infinite: their images are the limits.
   const auto pole = (phi <= SouthPole) | (phi >= QuarterTurn);
   if (Any(pole)) {
