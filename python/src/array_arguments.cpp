@@ -31,9 +31,33 @@ py::array CheckDoubles(py::handle object, const std::string& name, bool writeabl
     throw py::value_error(name + " must be aligned to 8 bytes; numpy.array makes a copy that is");
   }
   if (writeable && !a.writeable()) {
-    throw py::value_error(name + " is read-only; inplace=True needs a writeable array");
+    throw py::value_error(name + " is read-only; the results are written to it");
   }
   return a;
+}
+
+// Contiguous arrays hold every byte of their extent: they share memory
+// exactly when their extents overlap.
+bool SharesMemory(const py::array& a, const py::array& b) {
+  auto* aBegin = static_cast<const char*>(a.data());
+  auto* bBegin = static_cast<const char*>(b.data());
+  return std::less<>()(aBegin, bBegin + b.nbytes()) && std::less<>()(bBegin, aBegin + a.nbytes());
+}
+
+// Any other overlap would have values overwritten before they are read.
+void CheckPlace(const py::array& out, const std::string& name, const py::array* inputs,
+                const char* const* names, int count, int own, bool inplace) {
+  // Shapes are checked already: the same start is the same array.
+  const bool itself = out.data() == inputs[own].data();
+  if (inplace && !itself) {
+    throw py::value_error("with inplace=True, " + name + " must be " + names[own] + " itself");
+  }
+  for (int k = 0; k < count; ++k) {
+    if (!(k == own && itself) && SharesMemory(out, inputs[k])) {
+      throw py::value_error(name + " shares memory with " + names[k] + ": it must be " +
+                            names[own] + " itself or lie apart from the input");
+    }
+  }
 }
 
 }  // namespace
@@ -70,14 +94,38 @@ py::array CheckColumn(py::handle column, const char* name, const py::array* firs
 void CheckDisjoint(const py::array* columns, int count) {
   for (int i = 0; i < count; ++i) {
     for (int k = i + 1; k < count; ++k) {
-      auto* a = static_cast<const char*>(columns[i].data());
-      auto* b = static_cast<const char*>(columns[k].data());
-      const auto aEnd = a + columns[i].nbytes();
-      const auto bEnd = b + columns[k].nbytes();
-      if (std::less<>()(a, bEnd) && std::less<>()(b, aEnd)) {
-        throw py::value_error("columns changed in place must not share memory");
+      if (SharesMemory(columns[i], columns[k])) {
+        throw py::value_error("the columns written must not share memory");
       }
     }
+  }
+}
+
+py::array CheckOutRows(py::handle out, const py::array& points, bool inplace) {
+  py::array a = CheckDoubles(out, "out", true);
+  if (a.ndim() != 2 || a.shape(0) != points.shape(0) || a.shape(1) != points.shape(1)) {
+    throw py::value_error("out must have the shape of points, " + Shape(points) + ", not " +
+                          Shape(a));
+  }
+  static const char* const names[] = {"points"};
+  CheckPlace(a, "out", &points, names, 1, 0, inplace);
+  return a;
+}
+
+void CheckOutColumns(py::handle out, const py::array* columns, int count, bool inplace,
+                     py::array* written) {
+  const std::string expected = std::to_string(count) + " arrays, as many as the columns";
+  if (!py::isinstance<py::tuple>(out)) {
+    throw py::type_error("out must be a tuple of " + expected + ", not " + TypeName(out));
+  }
+  const auto arrays = py::reinterpret_borrow<py::tuple>(out);
+  if (arrays.size() != static_cast<std::size_t>(count)) {
+    throw py::value_error("out must hold " + expected + ", not " + std::to_string(arrays.size()));
+  }
+  for (int c = 0; c < count; ++c) {
+    const std::string name = "out[" + std::to_string(c) + "]";
+    written[c] = CheckColumn(arrays[c], name.c_str(), &columns[0], true);
+    CheckPlace(written[c], name, columns, ColumnNames, count, c, inplace);
   }
 }
 

@@ -16,14 +16,25 @@ namespace ruvize_python {
 pybind11::array CheckRows(pybind11::handle points, bool writeable);
 PointColumns RowsOf(const pybind11::array& rows);
 
+// The names of the columns a caller hands over, in order.
+inline constexpr const char* ColumnNames[3] = {"x", "y", "z"};
+
 // A 1-D array of float64, contiguous, as long as the first column (none for
 // the first column itself).
 pybind11::array CheckColumn(pybind11::handle column, const char* name, const pybind11::array* first,
                             bool writeable);
 
-// Columns changed in place must not share memory: each point's values are
-// written back to where they came from.
+// Columns written must not share memory: each point's values are written
+// back to where they came from.
 void CheckDisjoint(const pybind11::array* columns, int count);
+
+// The caller's out=: for points, an array of their shape; for count columns,
+// a tuple of as many columns, put into written. An output may share memory
+// with no input but its own, and only by being it (that input is changed in
+// place), which with inplace=True it must be.
+pybind11::array CheckOutRows(pybind11::handle out, const pybind11::array& points, bool inplace);
+void CheckOutColumns(pybind11::handle out, const pybind11::array* columns, int count,
+                     bool inplace, pybind11::array* written);
 
 ruvize::AngleUnit ParseAngles(const std::string& angles);
 

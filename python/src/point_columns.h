@@ -35,9 +35,9 @@ struct EndConversion {
 EndConversion SourceConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy);
 EndConversion TargetConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy);
 
-// Transforms count points from in to out (the same columns for in place;
-// otherwise they must not overlap). Results depend on nothing but each
-// point, so any split of the points gives the same numbers.
+// Transforms count points from in to out: each column of out is its own
+// column of in (changed in place) or overlaps none of them. Results depend on
+// nothing but each point, so any split of the points gives the same numbers.
 void TransformPoints(const ruvize::Transformation& t, EndConversion source,
                       EndConversion target, const PointColumns& in, const PointColumns& out,
                       std::size_t count);

@@ -162,39 +162,49 @@ py::str Transformer::ToProj() const {
 }
 
 py::array Transformer::Transform(py::handle points, const std::string& angles, bool inplace,
-                                 bool xy) const {
+                                 bool xy, py::handle out) const {
   const ruvize::AngleUnit unit = ParseAngles(angles);
   py::array in = CheckRows(points, inplace);
-  py::array out = inplace ? in
-                          : py::array(py::dtype::of<double>(),
-                                      std::vector<py::ssize_t>{in.shape(0), in.shape(1)});
-  Run(*t_, RowsOf(in), RowsOf(out), static_cast<std::size_t>(in.shape(0)), unit, xy);
-  return out;
+  py::array result = !out.is_none() ? CheckOutRows(out, in, inplace)
+                     : inplace      ? in
+                                    : py::array(py::dtype::of<double>(),
+                                                std::vector<py::ssize_t>{in.shape(0), in.shape(1)});
+  Run(*t_, RowsOf(in), RowsOf(result), static_cast<std::size_t>(in.shape(0)), unit, xy);
+  return result;
 }
 
 py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z,
-                                        const std::string& angles, bool inplace,
-                                        bool xy) const {
+                                        const std::string& angles, bool inplace, bool xy,
+                                        py::handle out) const {
   const ruvize::AngleUnit unit = ParseAngles(angles);
   const int count = z.is_none() ? 2 : 3;
+  const py::handle given[3] = {x, y, z};
   py::array in[3];
-  in[0] = CheckColumn(x, "x", nullptr, inplace);
-  in[1] = CheckColumn(y, "y", &in[0], inplace);
-  if (count == 3) in[2] = CheckColumn(z, "z", &in[0], inplace);
-  if (inplace) CheckDisjoint(in, count);
+  for (int c = 0; c < count; ++c) {
+    in[c] = CheckColumn(given[c], ColumnNames[c], c == 0 ? nullptr : &in[0], inplace);
+  }
 
   const py::ssize_t n = in[0].shape(0);
-  py::array out[3];
+  py::array written[3];
+  if (!out.is_none()) {
+    CheckOutColumns(out, in, count, inplace, written);
+  } else {
+    for (int c = 0; c < count; ++c) {
+      written[c] = inplace ? in[c]
+                           : py::array(py::dtype::of<double>(), std::vector<py::ssize_t>{n});
+    }
+  }
+  CheckDisjoint(written, count);
   PointColumns inColumns, outColumns;
   inColumns.stride = outColumns.stride = 1;
   for (int c = 0; c < count; ++c) {
-    out[c] = inplace ? in[c] : py::array(py::dtype::of<double>(), std::vector<py::ssize_t>{n});
     inColumns.column[c] = static_cast<double*>(const_cast<void*>(in[c].data()));
-    outColumns.column[c] = static_cast<double*>(out[c].mutable_data());
+    outColumns.column[c] = static_cast<double*>(written[c].mutable_data());
   }
   Run(*t_, inColumns, outColumns, static_cast<std::size_t>(n), unit, xy);
+  if (!out.is_none()) return py::reinterpret_borrow<py::tuple>(out);
   py::tuple result(count);
-  for (int c = 0; c < count; ++c) result[c] = out[c];
+  for (int c = 0; c < count; ++c) result[c] = written[c];
   return result;
 }
 

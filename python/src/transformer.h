@@ -32,9 +32,10 @@ class Transformer {
   pybind11::str ToProj() const;
 
   pybind11::array Transform(pybind11::handle points, const std::string& angles, bool inplace,
-                            bool xy) const;
+                            bool xy, pybind11::handle out) const;
   pybind11::tuple TransformColumns(pybind11::handle x, pybind11::handle y, pybind11::handle z,
-                                   const std::string& angles, bool inplace, bool xy) const;
+                                   const std::string& angles, bool inplace, bool xy,
+                                   pybind11::handle out) const;
 
   // What pickling carries, and the transformer it makes again.
   pybind11::tuple State() const;

@@ -135,3 +135,89 @@ BAD_COLUMNS = [
 def test_bad_columns(to_grid, what, columns, inplace, exception, words):
     with pytest.raises(exception, match=words):
         to_grid.transform_columns(*columns, inplace=inplace)
+
+
+@pytest.mark.parametrize("width,options", [(2, {}), (3, {}), (3, {"angles": "rad"}),
+                                           (2, {"xy": True})])
+def test_out_gives_what_a_new_array_gives(to_grid, width, options):
+    points = sweden(5000)[:, :width].copy()
+    if options.get("angles") == "rad":
+        points[:, :2] = np.radians(points[:, :2])
+    expected = to_grid.transform(points, **options)
+    out = np.full_like(points, np.nan)
+    assert to_grid.transform(points, out=out, **options) is out
+    np.testing.assert_array_equal(out, expected)
+    columns = tuple(points[:, c].copy() for c in range(width))
+    out = tuple(np.full(len(points), np.nan) for _ in range(width))
+    assert to_grid.transform_columns(*columns, out=out, **options) is out
+    np.testing.assert_array_equal(np.column_stack(out), expected)
+
+
+def test_out_on_the_input_is_in_place(to_grid):
+    points = sweden(100)
+    expected = to_grid.transform(points)
+    for inplace in (False, True):
+        changed = points.copy()
+        view = changed[:]  # another object on the same memory
+        assert to_grid.transform(changed, out=view, inplace=inplace) is view
+        np.testing.assert_array_equal(changed, expected)
+    lat, lon, h = (points[:, c].copy() for c in range(3))
+    to_grid.transform_columns(lat, lon, h, out=(lat, lon, h), inplace=True)
+    np.testing.assert_array_equal(np.column_stack([lat, lon, h]), expected)
+    # One column in place, the others into arrays of their own.
+    lat, lon, h = (points[:, c].copy() for c in range(3))
+    out = (lat, np.empty(100), np.empty(100))
+    to_grid.transform_columns(lat, lon, h, out=out)
+    np.testing.assert_array_equal(np.column_stack(out), expected)
+
+
+ROWS = np.zeros((5, 3))
+BAD_OUT = [
+    # what, out (for points of shape (4, 3)), in place, exception, words of the message
+    ("a list", [[0.0] * 3] * 4, False, TypeError, "numpy.ndarray"),
+    ("float32", rows(dtype=np.float32), False, TypeError, "float64"),
+    ("fewer rows", rows((3, 3)), False, ValueError, r"shape of points, \(4, 3\), not \(3, 3\)"),
+    ("fewer columns", rows((4, 2)), False, ValueError, "shape of points"),
+    ("flat", np.zeros(12), False, ValueError, "shape of points"),
+    ("Fortran order", np.asfortranarray(rows()), False, ValueError, "C-contiguous"),
+    ("read-only", readonly(rows()), False, ValueError, "read-only"),
+    ("overlapping the points", ROWS[1:], False, ValueError, "shares memory with points"),
+    ("another array in place", rows(), True, ValueError, "inplace=True, out must be points"),
+]
+
+
+@pytest.mark.parametrize("what,out,inplace,exception,words", BAD_OUT,
+                         ids=[case[0] for case in BAD_OUT])
+def test_bad_out(to_grid, what, out, inplace, exception, words):
+    points = ROWS[:4]
+    before = points.copy()
+    with pytest.raises(exception, match=words):
+        to_grid.transform(points, out=out, inplace=inplace)
+    np.testing.assert_array_equal(points, before)
+
+
+X, Y = SHARED[:3], np.zeros(3)
+BAD_OUT_COLUMNS = [
+    # what, out (for columns x, y of 3 values), in place, exception, words of the message
+    ("a list", [np.zeros(3), np.zeros(3)], False, TypeError, "tuple of 2 arrays"),
+    ("too few", (np.zeros(3),), False, ValueError, "hold 2 arrays"),
+    ("too many", (np.zeros(3),) * 3, False, ValueError, "hold 2 arrays"),
+    ("integers", (np.zeros(3), np.zeros(3, np.int64)), False, TypeError, "out.1. .*float64"),
+    ("too short", (np.zeros(3), np.zeros(2)), False, ValueError, "out.1. has 2 values, x has 3"),
+    ("strided", (np.zeros(6)[::2], np.zeros(3)), False, ValueError, "C-contiguous"),
+    ("read-only", (np.zeros(3), readonly(np.zeros(3))), False, ValueError, "read-only"),
+    ("the columns swapped", (Y, X), False, ValueError, "out.0. shares memory with y"),
+    ("overlapping its own column", (SHARED[1:], np.zeros(3)), False, ValueError,
+     "out.0. shares memory with x"),
+    ("one array twice", (np.zeros(3),) * 2, False, ValueError, "must not share memory"),
+    ("another array in place", (X, np.zeros(3)), True, ValueError,
+     "inplace=True, out.1. must be y"),
+]
+
+
+@pytest.mark.parametrize("what,out,inplace,exception,words", BAD_OUT_COLUMNS,
+                         ids=[case[0] for case in BAD_OUT_COLUMNS])
+def test_bad_out_columns(to_grid, what, out, inplace, exception, words):
+    with pytest.raises(exception, match=words):
+        to_grid.transform_columns(X, Y, out=out, inplace=inplace)
+    assert not SHARED.any() and not Y.any()

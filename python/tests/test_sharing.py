@@ -31,6 +31,26 @@ def test_eight_threads_share_one_transformer(to_grid):
                 np.testing.assert_array_equal(result, expected)
 
 
+def test_eight_threads_write_their_slices_of_one_out_array(to_grid):
+    points = sweden(200_003)
+    expected = to_grid.transform(points)
+    out = np.full_like(points, np.nan)
+    columns = tuple(np.full(len(points), np.nan) for _ in range(3))
+    bounds = np.linspace(0, len(points), 8 * 8 + 1).astype(int)
+    start = threading.Barrier(8)
+
+    def work(k):
+        start.wait()  # all at once
+        for a, b in zip(bounds[k::8], bounds[k + 1::8]):
+            to_grid.transform(points[a:b], out=out[a:b])
+            to_grid.transform_columns(*points[a:b].T.copy(), out=tuple(c[a:b] for c in columns))
+
+    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+        list(pool.map(work, range(8)))
+    np.testing.assert_array_equal(out, expected)
+    np.testing.assert_array_equal(np.column_stack(columns), expected)
+
+
 def test_pickled_into_fresh_processes(to_grid, sphere_config):
     sphere = ruvize.Transformer.from_text(SPHERE, config_dir=sphere_config)
     for t in (to_grid, sphere):
