@@ -11,12 +11,16 @@ EPSG:3006) (SWEREF 99 to SWEREF 99 TM).
 Targets: ours on one thread at least 5 times pyproj's speed; a pool of 8
 threads over one transformer at least 5 times one thread where 8 cores are
 free. pyproj's transformers are not to be shared between threads, so its pool
-gives each thread a transformer of its own.
+gives each thread a transformer of its own. Ours runs twice more, on one thread
+and on the pool, writing into one array made beforehand (out=, each piece into
+its own slice), so that the pool's scaling shows both with a new array for
+every call and without.
 """
 import argparse
 import concurrent.futures
 import os
 import pathlib
+import resource
 import threading
 import time
 
@@ -29,12 +33,15 @@ EXAMPLES = pathlib.Path(__file__).resolve().parents[1] / "examples"
 
 
 def best(function, repeat):
+    """The best time of repeat runs, the last result and the page faults a run."""
     times = []
+    faults = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
     for _ in range(repeat):
         start = time.perf_counter()
         result = function()
         times.append(time.perf_counter() - start)
-    return min(times), result
+    faults = resource.getrusage(resource.RUSAGE_SELF).ru_minflt - faults
+    return min(times), result, faults / repeat
 
 
 def main():
@@ -51,9 +58,12 @@ def main():
     lon = rng.uniform(10.0, 24.0, args.points)
     points = np.column_stack([lat, lon])
     # Pieces for the pools: several per thread, so that none waits for a slow one.
-    pieces = np.array_split(np.arange(args.points), 8 * args.threads)
-    point_pieces = [points[p[0]:p[-1] + 1] for p in pieces]
-    column_pieces = [(lon[p[0]:p[-1] + 1], lat[p[0]:p[-1] + 1]) for p in pieces]
+    pieces = [slice(p[0], p[-1] + 1) for p in np.array_split(np.arange(args.points),
+                                                             8 * args.threads)]
+    point_pieces = [points[p] for p in pieces]
+    column_pieces = [(lon[p], lat[p]) for p in pieces]
+    # Filled once, so that its pages are in place, as those of a reused buffer are.
+    into = np.full_like(points, np.nan)
 
     theirs = pyproj.Transformer.from_pipeline(pipeline)
     from_crs = pyproj.Transformer.from_crs("EPSG:4619", "EPSG:3006", always_xy=True)
@@ -73,24 +83,30 @@ def main():
                 lambda: list(pool.map(pyproj_piece, column_pieces)), args.repeat),
             f"ruvize, {args.threads} threads": best(
                 lambda: list(pool.map(ours.transform, point_pieces)), args.repeat),
+            "ruvize into one, 1": best(lambda: ours.transform(points, out=into), args.repeat),
+            f"ruvize into one, {args.threads}": best(
+                lambda: list(pool.map(lambda p: ours.transform(points[p], out=into[p]), pieces)),
+                args.repeat),
         }
 
     easting, northing = runs["pyproj, 1 thread"][1]
     grid = runs["ruvize, 1 thread"][1]
+    assert np.array_equal(into, grid)
     difference = max(np.abs(grid[:, 0] - northing).max(), np.abs(grid[:, 1] - easting).max())
 
     print(f"{args.points} points, geographic to the national grid; {os.cpu_count()} processors, "
           f"load average {os.getloadavg()[0]:.1f}; pyproj {pyproj.__version__}, "
           f"PROJ {pyproj.proj_version_str}; best of {args.repeat}")
-    print(f"{'run':<22} {'s':>8} {'ns/point':>9}")
-    for name, (seconds, _) in runs.items():
-        print(f"{name:<22} {seconds:8.3f} {seconds / args.points * 1e9:9.1f}")
+    print(f"{'run':<22} {'s':>8} {'ns/point':>9} {'faults/run':>10}")
+    for name, (seconds, _, faults) in runs.items():
+        print(f"{name:<22} {seconds:8.3f} {seconds / args.points * 1e9:9.1f} {faults:10.0f}")
     seconds = {name: run[0] for name, run in runs.items()}
     one = seconds["ruvize, 1 thread"]
     print(f"ruvize over pyproj, 1 thread: {seconds['pyproj, 1 thread'] / one:.2f}, over "
           f"from_crs {seconds['pyproj from_crs, 1'] / one:.2f} (target 5)")
-    print(f"ruvize, {args.threads} threads over 1: "
-          f"{one / seconds[f'ruvize, {args.threads} threads']:.2f} (target 5 on 8 free cores)")
+    print(f"ruvize, {args.threads} threads over 1 (target 5 on 8 free cores): new arrays "
+          f"{one / seconds[f'ruvize, {args.threads} threads']:.2f}, into one array "
+          f"{seconds['ruvize into one, 1'] / seconds[f'ruvize into one, {args.threads}']:.2f}")
     print(f"largest difference to pyproj: {difference:.1e} m")
 
 
