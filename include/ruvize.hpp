@@ -64,11 +64,20 @@ struct Operand {
 
 enum class Direction { Forward, Inverse };
 
+// The kinds of coordinates: of a system's points, or what a step takes and
+// gives.
+enum class SystemKind { Unknown, Plane, Geographic, Geocentric };
+
 // One step of a compiled chain, stated in the terms of the method it computes.
 struct StepDescription {
   std::string keyword;  // the statement that made it: "GAUSS", "BW", "STACK" ...
   std::string method;   // in words: "transverse Mercator (Gauss-Krueger series)" ...
   Direction direction = Direction::Forward;
+  // The coordinates the step takes and gives (a forward projection geographic
+  // and plane); Unknown where it keeps what it is given, as the plane
+  // formulas, the shifts and the height steps do.
+  SystemKind takes = SystemKind::Unknown;
+  SystemKind gives = SystemKind::Unknown;
   std::vector<Operand> operands;
   // Polynomial coefficients (x and y of each term in the statement's order);
   // empty for the other kinds.
@@ -81,7 +90,6 @@ struct StepDescription {
 };
 
 // What a description says of its ends.
-enum class SystemKind { Unknown, Plane, Geographic, Geocentric };
 enum class AngleUnit { None, Radian, Degree, Gon };
 
 // Radians in one unit of a geographic end's angles: points are multiplied by

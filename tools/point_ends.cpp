@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <string_view>
 
 namespace {
 
@@ -12,25 +11,9 @@ constexpr int PlanePrecision = 4;
 constexpr int AnglePrecision = 9;  // degrees and gons: 0.1 mm on the ground, as 4 for metres
 constexpr int RadianPrecision = 11;
 
-constexpr std::string_view ProjectionKeywords[] = {"GAUSS",           "LAMBERT",  "MERCATOR",
-                                                   "OBLIQUEMERCATOR", "STEREOGR", "LAMBERTAZEQAREA"};
-
+// A projection, either way: the step that takes or gives plane coordinates.
 bool IsProjection(const ruvize::StepDescription& step) {
-  for (std::string_view keyword : ProjectionKeywords) {
-    if (step.keyword == keyword) return true;
-  }
-  return false;
-}
-
-// What a step gives, or Unknown for one that keeps the kind it is given.
-SystemKind Gives(const ruvize::StepDescription& step) {
-  if (IsProjection(step)) {
-    return step.direction == ruvize::Direction::Forward ? SystemKind::Plane
-                                                        : SystemKind::Geographic;
-  }
-  if (step.keyword == "GEOCART") return SystemKind::Geocentric;
-  if (step.keyword == "CARTGEO") return SystemKind::Geographic;
-  return SystemKind::Unknown;
+  return step.takes == SystemKind::Plane || step.gives == SystemKind::Plane;
 }
 
 const char* KindName(SystemKind kind) {
@@ -127,7 +110,7 @@ void FindGaussStep(Steps begin, Steps stop, ruvize::Direction direction, PointEn
 SystemKind ChainEndKind(const ruvize::Transformation& transformation) {
   SystemKind kind = transformation.Source().kind;
   for (const ruvize::StepDescription& step : transformation.Steps()) {
-    if (SystemKind gives = Gives(step); gives != SystemKind::Unknown) kind = gives;
+    if (step.gives != SystemKind::Unknown) kind = step.gives;
   }
   return kind;
 }

@@ -114,7 +114,6 @@ class Translation {
       writer_.Order(toCart);
       writer_.Add(Inv(s) + "+proj=cart " + Ellipsoid(s));
       writer_.Leave(!toCart);
-      kind_ = toCart ? SystemKind::Geocentric : SystemKind::Geographic;
     } else if (k == "BW") {
       writer_.Order(false);
       writer_.Add(Inv(s) + "+proj=helmert +convention=coordinate_frame +exact +x=" +
@@ -148,8 +147,8 @@ class Translation {
       return Return(s);
     } else {
       if (!AddProjectionStep(s, &writer_, refusal_)) return false;
-      kind_ = IsInverse(s) ? SystemKind::Geographic : SystemKind::Plane;
     }
+    if (s.gives != SystemKind::Unknown) kind_ = s.gives;
     return true;
   }
 

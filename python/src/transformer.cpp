@@ -134,6 +134,20 @@ py::object Transformer::ConfigDir() const {
   return py::module_::import("os").attr("fsdecode")(py::bytes(directory));
 }
 
+namespace {
+
+py::object CoordinatesName(ruvize::SystemKind kind) {
+  switch (kind) {
+    case ruvize::SystemKind::Plane: return py::str("plane");
+    case ruvize::SystemKind::Geographic: return py::str("geographic");
+    case ruvize::SystemKind::Geocentric: return py::str("geocentric");
+    case ruvize::SystemKind::Unknown: break;
+  }
+  return py::none();
+}
+
+}  // namespace
+
 py::list Transformer::Steps() const {
   py::list steps;
   for (const ruvize::StepDescription& step : t_->Steps()) {
@@ -146,6 +160,8 @@ py::list Transformer::Steps() const {
     steps.append(py::dict("keyword"_a = DecodeText(step.keyword),
                           "method"_a = DecodeText(step.method),
                           "direction"_a = forward ? "forward" : "inverse",
+                          "takes"_a = CoordinatesName(step.takes),
+                          "gives"_a = CoordinatesName(step.gives),
                           "operands"_a = operands, "coefficients"_a = step.coefficients,
                           "components"_a = step.components, "label"_a = DecodeText(step.label)));
   }

@@ -24,11 +24,13 @@ def test_a_bare_name_is_a_file_in_the_current_directory(monkeypatch):
     assert ruvize.Transformer.from_file("from_grid.txt").target == "SWEREF 99 geographic"
 
 
-@pytest.mark.parametrize("name,direction", [("to_grid.txt", "forward"),
-                                            ("from_grid.txt", "inverse")])
-def test_steps_describe_the_projection(name, direction):
+@pytest.mark.parametrize("name,direction,takes,gives",
+                         [("to_grid.txt", "forward", "geographic", "plane"),
+                          ("from_grid.txt", "inverse", "plane", "geographic")])
+def test_steps_describe_the_projection(name, direction, takes, gives):
     (step,) = ruvize.Transformer.from_file(EXAMPLES / name).steps
     assert (step["keyword"], step["direction"]) == ("GAUSS", direction)
+    assert (step["takes"], step["gives"]) == (takes, gives)
     assert step["method"]
     values = [(o["value"], o["unit"]) for o in step["operands"]]
     for expected in [(15.0, "deg"), (500000.0, "m"), (0.9996, "")]:

@@ -31,6 +31,8 @@ std::vector<ruvize::StepDescription> DescribeChain(const Step* chain) {
     const StepKind* kind = FindStepKind(step->type);
     if (kind == nullptr) continue;
     d.keyword = kind->keyword;
+    d.takes = kind->takes;
+    d.gives = kind->gives;
     d.direction = IsInverseStep(step) ? ruvize::Direction::Inverse : ruvize::Direction::Forward;
     VisitUnitOf(step->type, [&]<class Unit>() { Unit::Describe(step, &d); });
     // Which STACK a RETURN restores is known only from the chain.

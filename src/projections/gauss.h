@@ -116,7 +116,9 @@ void GaussInverse(T* point, const GaussParams& params) {
 // The GAUSS unit: its rows of the kind table, its compile operation (the
 // operands after the keyword), its formulas and its description.
 struct GaussUnit : ProjectionUnit<GaussUnit, GaussStep> {
-  static constexpr StepKind Kinds[] = {{StepGaussForward, "GAUSS", false}, {StepGaussInverse, "GAUSS", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepGaussForward, "GAUSS", false, GeographicCoordinates, PlaneCoordinates},
+      {StepGaussInverse, "GAUSS", true, PlaneCoordinates, GeographicCoordinates}};
   static constexpr int32_t Keyword = TokGauss;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, GaussStep* step);

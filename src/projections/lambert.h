@@ -75,7 +75,9 @@ void LambertInverse(T* point, const LambertParams& params) {
 // The LAMBERT unit: its rows of the kind table, its compile operation (the
 // operands after the keyword), its formulas and its description.
 struct LambertUnit : ProjectionUnit<LambertUnit, LambertStep> {
-  static constexpr StepKind Kinds[] = {{StepLambertForward, "LAMBERT", false}, {StepLambertInverse, "LAMBERT", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepLambertForward, "LAMBERT", false, GeographicCoordinates, PlaneCoordinates},
+      {StepLambertInverse, "LAMBERT", true, PlaneCoordinates, GeographicCoordinates}};
   static constexpr int32_t Keyword = TokLambert;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, LambertStep* step);

@@ -97,7 +97,9 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
 // The LAMBERTAZEQAREA unit: its rows of the kind table, its compile operation (the
 // operands after the keyword), its formulas and its description.
 struct EqualAreaUnit : ProjectionUnit<EqualAreaUnit, EqualAreaStep> {
-  static constexpr StepKind Kinds[] = {{StepEqualAreaForward, "LAMBERTAZEQAREA", false}, {StepEqualAreaInverse, "LAMBERTAZEQAREA", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepEqualAreaForward, "LAMBERTAZEQAREA", false, GeographicCoordinates, PlaneCoordinates},
+      {StepEqualAreaInverse, "LAMBERTAZEQAREA", true, PlaneCoordinates, GeographicCoordinates}};
   static constexpr int32_t Keyword = TokLambertAzEqArea;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, EqualAreaStep* step);

@@ -66,7 +66,9 @@ void MercatorInverse(T* point, const MercatorParams& params) {
 // The MERCATOR unit: its rows of the kind table, its compile operation (the
 // operands after the keyword), its formulas and its description.
 struct MercatorUnit : ProjectionUnit<MercatorUnit, MercatorStep> {
-  static constexpr StepKind Kinds[] = {{StepMercatorForward, "MERCATOR", false}, {StepMercatorInverse, "MERCATOR", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepMercatorForward, "MERCATOR", false, GeographicCoordinates, PlaneCoordinates},
+      {StepMercatorInverse, "MERCATOR", true, PlaneCoordinates, GeographicCoordinates}};
   static constexpr int32_t Keyword = TokMercator;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, MercatorStep* step);

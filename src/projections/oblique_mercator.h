@@ -119,7 +119,11 @@ void ObliqueMercatorInverse(T* point, const ObliqueMercatorParams& params) {
 // The OBLIQUEMERCATOR unit: its rows of the kind table, its compile operation (the
 // operands after the keyword), its formulas and its description.
 struct ObliqueMercatorUnit : ProjectionUnit<ObliqueMercatorUnit, ObliqueMercatorStep> {
-  static constexpr StepKind Kinds[] = {{StepObliqueMercatorForward, "OBLIQUEMERCATOR", false}, {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepObliqueMercatorForward, "OBLIQUEMERCATOR", false, GeographicCoordinates,
+       PlaneCoordinates},
+      {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true, PlaneCoordinates,
+       GeographicCoordinates}};
   static constexpr int32_t Keyword = TokObliqueMercator;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, ObliqueMercatorStep* step);

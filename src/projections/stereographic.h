@@ -83,7 +83,9 @@ void StereoInverse(T* point, const StereoParams& params) {
 // The STEREOGR unit: its rows of the kind table, its compile operation (the
 // operands after the keyword), its formulas and its description.
 struct StereoUnit : ProjectionUnit<StereoUnit, StereoStep> {
-  static constexpr StepKind Kinds[] = {{StepStereoForward, "STEREOGR", false}, {StepStereoInverse, "STEREOGR", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepStereoForward, "STEREOGR", false, GeographicCoordinates, PlaneCoordinates},
+      {StepStereoInverse, "STEREOGR", true, PlaneCoordinates, GeographicCoordinates}};
   static constexpr int32_t Keyword = TokStereogr;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, StereoStep* step);

@@ -34,8 +34,9 @@ void SevenParamInverse(T* p, const SevenParams& q) {
 
 // FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s.
 struct SevenParamUnit : PointUnit {
-  static constexpr StepKind Kinds[] = {{StepSevenParamForward, "BW", false},
-                                       {StepSevenParamInverse, "BW", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepSevenParamForward, "BW", false, GeocentricCoordinates, GeocentricCoordinates},
+      {StepSevenParamInverse, "BW", true, GeocentricCoordinates, GeocentricCoordinates}};
   static constexpr int32_t Family = TokCart;
   static constexpr int32_t Keywords[] = {TokBw};
   static int Compile(StepStatement& s);

@@ -19,8 +19,9 @@ int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** 
                   int32_t* error);
 
 struct GeocentricUnit : PointUnit {
-  static constexpr StepKind Kinds[] = {{StepGeoCart, "GEOCART", false},
-                                       {StepCartGeo, "CARTGEO", true}};
+  static constexpr StepKind Kinds[] = {
+      {StepGeoCart, "GEOCART", false, GeographicCoordinates, GeocentricCoordinates},
+      {StepCartGeo, "CARTGEO", true, GeocentricCoordinates, GeographicCoordinates}};
   static constexpr int32_t Statements[] = {TokGeocart, TokCartgeo};
   static int Compile(StepStatement& s);
   static int Invert(const Step* step, StepInversion& inversion);

@@ -6,6 +6,7 @@
 
 #include "common/lane_width.h"
 #include "reading/keywords.h"
+#include "ruvize.hpp"
 
 // An inverse projection or inverse seven-parameter step adds this to the
 // forward type.
@@ -45,13 +46,20 @@ struct Step {
 };
 
 // A row of the kind table: a step type, the keyword of the statement that
-// makes it, and whether it computes the inverse of its method (the kinds that
-// take INVERS keep that in their record).
+// makes it, whether it computes the inverse of its method (the kinds that
+// take INVERS keep that in their record), and the coordinates it takes and
+// gives (Unknown: it keeps the kind it is given).
 struct StepKind {
   int32_t type;
   const char* keyword;
   bool inverse;
+  ruvize::SystemKind takes = ruvize::SystemKind::Unknown;
+  ruvize::SystemKind gives = ruvize::SystemKind::Unknown;
 };
+
+inline constexpr ruvize::SystemKind PlaneCoordinates = ruvize::SystemKind::Plane;
+inline constexpr ruvize::SystemKind GeographicCoordinates = ruvize::SystemKind::Geographic;
+inline constexpr ruvize::SystemKind GeocentricCoordinates = ruvize::SystemKind::Geocentric;
 
 // What a unit is unless it says otherwise: run one point at a time, on either
 // path. A unit with lane formulas sets Lanes; STACK and RETURN, which run on

@@ -130,36 +130,54 @@ TEST_F(EngineApi, StepsAreDescribedAsWritten) {
     std::size_t step;
     const char* keyword;
     ruvize::Direction direction;
+    ruvize::SystemKind takes, gives;
     std::vector<Expected> operands;
   };
   using ruvize::Direction;
+  constexpr auto Plane = ruvize::SystemKind::Plane;
+  constexpr auto Geographic = ruvize::SystemKind::Geographic;
+  constexpr auto Geocentric = ruvize::SystemKind::Geocentric;
+  constexpr auto Keeps = ruvize::SystemKind::Unknown;
   const Case cases[] = {
-      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/", 0, "GAUSS", Direction::Forward,
+      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/", 0, "GAUSS", Direction::Forward, Geographic,
+       Plane,
        {{"a", 6378137}, {"inverse_flattening", 298.257222101}, {"central_meridian", 15},
         {"k0", 0.9996}, {"false_northing", 0}, {"false_easting", 500000}}},
       {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996 "
        "G 18 0 0 DEG -100 150000 1/",
-       2, "GAUSS", Direction::Forward,
+       2, "GAUSS", Direction::Forward, Geographic, Plane,
        {{"central_meridian", 18}, {"false_northing", -100}, {"k0", 1}}},
+      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996 "
+       "G 18 0 0 DEG -100 150000 1/",
+       1, "GAUSS", Direction::Inverse, Plane, Geographic,
+       {{"central_meridian", 15}, {"false_easting", 500000}, {"k0", 0.9996}}},
       {"PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/", 0, "LAMBERT",
-       Direction::Forward,
+       Direction::Forward, Geographic, Plane,
        {{"origin_latitude", 46.5}, {"standard_parallel_1", 49}, {"standard_parallel_2", 44}}},
       {"PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/", 0, "MERCATOR", Direction::Forward,
+       Geographic, Plane,
        {{"central_meridian", -9}, {"origin_latitude", 38}, {"true_scale_latitude", 41}}},
       {"PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/", 0, "OBLIQUEMERCATOR",
-       Direction::Forward,
+       Direction::Forward, Geographic, Plane,
        {{"azimuth", 53.5}, {"centre_latitude", 4}, {"centre_longitude", 115}, {"k0", 0.99984}}},
       {"PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/", 0, "LAMBERTAZEQAREA", Direction::Forward,
+       Geographic, Plane,
        {{"central_meridian", 10}, {"origin_latitude", 52}}},
       {"GEOCART/ FORMEL CART INVERS BW 7 -87 -98 -121 0.5 0 -0.25 3/ CARTGEO/", 1, "BW",
-       Direction::Inverse,
+       Direction::Inverse, Geocentric, Geocentric,
        {{"tx", -87}, {"ty", -98}, {"tz", -121}, {"rx", 0.5}, {"rz", -0.25}, {"scale", 3}}},
-      {"GEOCART/ CARTGEO/", 1, "CARTGEO", Direction::Inverse, {{"a", 6378137}}},
+      {"GEOCART/ CARTGEO/", 0, "GEOCART", Direction::Forward, Geographic, Geocentric,
+       {{"a", 6378137}}},
+      {"GEOCART/ CARTGEO/", 1, "CARTGEO", Direction::Inverse, Geocentric, Geographic,
+       {{"a", 6378137}}},
       {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ FORMEL PLAN INVERS 6-PAR AFFIN 10 2 0 20 0 4/",
-       1, "6-PAR", Direction::Inverse, {{"x0", 10}, {"m11", 2}, {"y0", 20}, {"m22", 4}}},
-      {"FORMEL HTRANS INVERS 2-PAR 5 2/", 0, "2-PAR", Direction::Inverse, {{"b", 5}, {"a", 2}}},
+       1, "6-PAR", Direction::Inverse, Keeps, Keeps,
+       {{"x0", 10}, {"m11", 2}, {"y0", 20}, {"m22", 4}}},
+      {"FORMEL HTRANS INVERS 2-PAR 5 2/", 0, "2-PAR", Direction::Inverse, Keeps, Keeps,
+       {{"b", 5}, {"a", 2}}},
       // The target block's shift is subtracted last.
       {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ XYSUB 10 20/", 1, "XYSUB", Direction::Forward,
+       Keeps, Keeps,
        {{"dx", -10}, {"dy", -20}}},
   };
   for (const Case& c : cases) {
@@ -170,6 +188,8 @@ TEST_F(EngineApi, StepsAreDescribedAsWritten) {
     const ruvize::StepDescription& step = steps[c.step];
     EXPECT_EQ(step.keyword, c.keyword) << c.body;
     EXPECT_EQ(step.direction, c.direction) << c.body;
+    EXPECT_EQ(step.takes, c.takes) << c.body;
+    EXPECT_EQ(step.gives, c.gives) << c.body;
     EXPECT_FALSE(step.method.empty()) << c.body;
     for (const Expected& e : c.operands) {
       EXPECT_NEAR(OperandValue(step, e.name), e.value, 1e-12 * std::fabs(e.value)) << c.body;
