@@ -90,10 +90,12 @@ class Fields {
   }
 
   // Between fields first and last (1-based), a blank alone separates two and
-  // a comma right between two numbers two others: decimal commas, most likely.
+  // a comma right between two numbers two others, or the last and the field
+  // after it: decimal commas, most likely ("59 14 10,5" is no height of 10).
   bool MixesDecimalCommas(int first, int last) const {
     const unsigned between = ((1u << (last - 1)) - 1) & ~((1u << (first - 1)) - 1);
-    return (blankAfter_ & between) != 0 && (tightCommaAfter_ & between) != 0;
+    const unsigned afterLast = 1u << (last - 1);
+    return (blankAfter_ & between) != 0 && (tightCommaAfter_ & (between | afterLast)) != 0;
   }
 
  private:

@@ -32,6 +32,13 @@ const LayoutCase LayoutCases[] = {
     {{}, "1 2,5\n", 1, "",
      "<stdin>:1: decimal commas? blanks and commas between the numbers of '1 2,5'; write "
      "decimal points, or choose the separator with --delimiter\n"},
+    // The height's decimal comma once passed its decimals through as a field.
+    {{}, "1 2 3,5\n", 1, "",
+     "<stdin>:1: decimal commas? blanks and commas between the numbers of '1 2 3,5'; write "
+     "decimal points, or choose the separator with --delimiter\n"},
+    {{"-c", "2,3"}, "a 1 2,5\n", 1, "",
+     "<stdin>:1: decimal commas? blanks and commas between the numbers of 'a 1 2,5'; write "
+     "decimal points, or choose the separator with --delimiter\n"},
     {{"--delimiter", "whitespace"}, "1,5 2\n", 1, "",
      "<stdin>:1: x is not a number: '1,5' (a decimal comma? numbers take a point)\n"},
     {{"--delimiter", "whitespace"}, "1 2 3,note\n", 0, "101.0000 202.0000 3,note\n", ""},
