@@ -20,49 +20,6 @@ constexpr uint64_t ExactIntegers = uint64_t{1} << 53;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Digits, an optional point and an optional exponent read as an integer
-// mantissa and a power of ten, when both are small enough that one
-// multiplication or division of exact doubles gives the correctly rounded
-// result. False sends the field to the general reader.
-bool ParseShortDecimal(const char* p, const char* end, double* value) {
-  uint64_t mantissa = 0;
-  int digits = 0;
-  int scale = 0;
-  const char* start = p;
-  for (; p != end && IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + (*p - '0');
-  const bool integerDigits = p != start;
-  bool fractionDigits = false;
-  if (p != end && *p == '.') {
-    const char* fraction = ++p;
-    for (; p != end && IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + (*p - '0');
-    scale = -static_cast<int>(p - fraction);
-    fractionDigits = p != fraction;
-  }
-  if (!integerDigits && !fractionDigits) return false;
-  if (p != end) {
-    if (*p != 'e' && *p != 'E') return false;
-    ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    const char* exponentStart = p;
-    int exponent = 0;
-    for (; p != end && IsDigit(*p) && exponent < 1000; ++p) exponent = exponent * 10 + (*p - '0');
-    if (p != end || p == exponentStart) return false;
-    scale += negative ? -exponent : exponent;
-  }
-  // 19 digits cannot overflow; leading zeros count, which only costs the fast path.
-  if (digits > 19 || mantissa >= ExactIntegers) return false;
-  const double m = static_cast<double>(mantissa);
-  if (scale >= 0 && scale <= MaxExactPower) {
-    *value = m * ExactPowers[scale];
-  } else if (scale < 0 && scale >= -MaxExactPower) {
-    *value = m / ExactPowers[-scale];
-  } else {
-    return false;
-  }
-  return true;
-}
-
 constexpr uint64_t IntegerPowers[] = {1ull,
                                       10ull,
                                       100ull,
@@ -166,7 +123,68 @@ char* WriteFixed(char* p, uint64_t scaled, int precision) {
 
 }  // namespace
 
+// Digits, an optional point and an optional exponent read as an integer
+// mantissa and a power of ten, when both are small enough that one
+// multiplication or division of exact doubles gives the correctly rounded
+// result.
+// The digits from p appended to *mantissa (which wraps past 19 of them, a
+// count the caller refuses); returns where they end.
+const char* ReadDigits(const char* p, const char* end, uint64_t* mantissa) {
+  uint64_t m = *mantissa;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    m = m * 10 + digit;
+  }
+  *mantissa = m;
+  return p;
+}
+
+const char* ReadPlainNumber(const char* p, const char* end, double* value) {
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  uint64_t mantissa = 0;
+  int scale = 0;
+  const char* start = p;
+  p = ReadDigits(p, end, &mantissa);
+  int digits = static_cast<int>(p - start);
+  const bool integerDigits = digits != 0;
+  bool fractionDigits = false;
+  if (p != end && *p == '.') {
+    const char* fraction = ++p;
+    p = ReadDigits(p, end, &mantissa);
+    scale = -static_cast<int>(p - fraction);
+    digits -= scale;
+    fractionDigits = p != fraction;
+  }
+  if (!integerDigits && !fractionDigits) return nullptr;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p != end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    const char* exponentStart = p;
+    int exponent = 0;
+    for (; p != end && IsDigit(*p) && exponent < 1000; ++p) exponent = exponent * 10 + (*p - '0');
+    if (p == exponentStart || (p != end && IsDigit(*p))) return nullptr;
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  // 19 digits cannot overflow; leading zeros count, which only costs the fast path.
+  if (digits > 19 || mantissa >= ExactIntegers) return nullptr;
+  const double m = static_cast<double>(mantissa);
+  if (scale >= 0 && scale <= MaxExactPower) {
+    *value = m * ExactPowers[scale];
+  } else if (scale < 0 && scale >= -MaxExactPower) {
+    *value = m / ExactPowers[-scale];
+  } else {
+    return nullptr;
+  }
+  if (negative) *value = -*value;
+  return p;
+}
+
 bool ParseNumber(std::string_view field, double* value) {
+  const char* end = field.data() + field.size();
+  if (ReadPlainNumber(field.data(), end, value) == end) return true;
   // from_chars takes a minus but no plus; either way a number has one sign.
   bool negative = false;
   if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
@@ -174,11 +192,8 @@ bool ParseNumber(std::string_view field, double* value) {
     field.remove_prefix(1);
   }
   if (field.empty() || field.front() == '+' || field.front() == '-') return false;
-  const char* end = field.data() + field.size();
-  if (!ParseShortDecimal(field.data(), end, value)) {
-    auto [stop, error] = std::from_chars(field.data(), end, *value);
-    if (error != std::errc() || stop != end || !std::isfinite(*value)) return false;
-  }
+  auto [stop, error] = std::from_chars(field.data(), end, *value);
+  if (error != std::errc() || stop != end || !std::isfinite(*value)) return false;
   if (negative) *value = -*value;
   return true;
 }

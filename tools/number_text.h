@@ -9,6 +9,11 @@
 // optional decimal point, an optional exponent. False for anything else.
 bool ParseNumber(std::string_view field, double* value);
 
+// The number at p as ParseNumber reads the common short ones, up to the first
+// byte that cannot continue it: its end, or nullptr for a number that needs
+// the general reader or for no number. Lets a whole line be read in one pass.
+const char* ReadPlainNumber(const char* p, const char* end, double* value);
+
 inline constexpr int MaxPrecision = 17;
 // The longest number written: a minus, 309 digits, the point and the decimals.
 inline constexpr std::size_t MaxNumberChars = 330;

@@ -228,6 +228,34 @@ bool ReadChosenFields(std::string_view line, FieldSpan first, Fields* fields,
   return true;
 }
 
+// Two or three plain numbers between blanks and nothing else, the common
+// line, read in one pass: the fields need not be found before they are read,
+// and without a comma there is no decimal comma to watch for. False leaves
+// the line to the general reader, which gives the same result for every line
+// this one takes.
+bool ReadPlainLine(std::string_view line, PointLine* parsed) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* p = begin;
+  int count = 0;
+  for (;;) {
+    while (p != end && IsBlank(*p)) ++p;
+    if (p == end) break;
+    if (count == 3) return false;
+    const char* const stop = ReadPlainNumber(p, end, &parsed->values[count]);
+    if (stop == nullptr || (stop != end && !IsBlank(*stop))) return false;
+    parsed->fields[count] = {static_cast<std::size_t>(p - begin),
+                             static_cast<std::size_t>(stop - begin)};
+    ++count;
+    p = stop;
+  }
+  if (count < 2) return false;
+  if (count == 2) parsed->values[2] = 0.0;
+  parsed->coordinates = count;
+  parsed->kind = LineKind::Point;
+  return true;
+}
+
 }  // namespace
 
 std::string ParseColumns(std::string_view text, LineLayout* layout) {
@@ -255,6 +283,9 @@ std::string ParseColumns(std::string_view text, LineLayout* layout) {
 }
 
 void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* parsed) {
+  const bool blankSeparated =
+      layout.delimiter == Delimiter::Mixed || layout.delimiter == Delimiter::Whitespace;
+  if (layout.count == 0 && blankSeparated && ReadPlainLine(line, parsed)) return;
   parsed->kind = LineKind::PassThrough;
   parsed->coordinates = 0;
   parsed->values[2] = 0.0;

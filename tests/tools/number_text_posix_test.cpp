@@ -154,6 +154,53 @@ TEST(NumberText, RewrittenLinesReadBackInEveryLayout) {
   EXPECT_GT(points, 1000);  // the alphabet makes points often enough to mean something
 }
 
+// Lines of numbers between blanks are read in one pass; behind a byte-order
+// mark, which that pass leaves to the field reader, each must read alike.
+TEST(NumberText, PlainLinesReadAsTheFieldReaderReadsThem) {
+  std::mt19937_64 random(20261231);
+  const char* const fields[] = {
+      "0", "-0", "+1.5", ".5", "5.", "-.5e1", "1e5", "1e", "1e999", "12345678901234567890",
+      "9007199254740993", "0.0000000000000000000000001", "1.5.2", "+-1", "x", "#", "1,5", "nan"};
+  const char* const blanks[] = {" ", "   ", "\t", " \t "};
+  const LineLayout layouts[] = {{}, {Delimiter::Whitespace}};
+  PointLine plain, general;
+  int points = 0;
+  for (int i = 0; i < 100000; ++i) {
+    std::string line = random() % 4 == 0 ? blanks[random() % std::size(blanks)] : "";
+    const int count = 1 + static_cast<int>(random() % 4);
+    for (int k = 0; k < count; ++k) {
+      if (k > 0) line += blanks[random() % std::size(blanks)];
+      if (random() % 3 == 0) {
+        line += fields[random() % std::size(fields)];
+      } else {
+        char text[64];
+        const double value = std::uniform_real_distribution<double>(-1e7, 1e7)(random);
+        std::snprintf(text, sizeof text, "%.*f", static_cast<int>(random() % 12), value);
+        line += text;
+      }
+    }
+    if (random() % 4 == 0) line += blanks[random() % std::size(blanks)];
+    const LineLayout& layout = layouts[random() % std::size(layouts)];
+    ParsePointLine(line, layout, &plain);
+    ParsePointLine("\xEF\xBB\xBF" + line, layout, &general);
+    ASSERT_EQ(plain.kind, general.kind) << line;
+    if (plain.kind == LineKind::Malformed) {
+      EXPECT_EQ(plain.reason, general.reason) << line;
+    }
+    if (plain.kind != LineKind::Point) continue;
+    ++points;
+    ASSERT_EQ(plain.coordinates, general.coordinates) << line;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(std::memcmp(&plain.values[k], &general.values[k], sizeof(double)), 0) << line;
+    }
+    for (int k = 0; k < plain.coordinates; ++k) {
+      EXPECT_EQ(plain.fields[k].begin + 3, general.fields[k].begin) << line;
+      EXPECT_EQ(plain.fields[k].end + 3, general.fields[k].end) << line;
+    }
+  }
+  EXPECT_GT(points, 10000);
+}
+
 // The per-line work of the tool allocates nothing once its output has room.
 TEST(NumberText, AGoodLineIsReadAndWrittenWithoutAllocating) {
   if (ProcessAllocationCount() < 0) GTEST_SKIP() << "allocations are not counted in this build";
