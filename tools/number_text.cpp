@@ -121,12 +121,6 @@ char* WriteFixed(char* p, uint64_t scaled, int precision) {
   return p;
 }
 
-}  // namespace
-
-// Digits, an optional point and an optional exponent read as an integer
-// mantissa and a power of ten, when both are small enough that one
-// multiplication or division of exact doubles gives the correctly rounded
-// result.
 // The digits from p appended to *mantissa (which wraps past 19 of them, a
 // count the caller refuses); returns where they end.
 const char* ReadDigits(const char* p, const char* end, uint64_t* mantissa) {
@@ -140,6 +134,12 @@ const char* ReadDigits(const char* p, const char* end, uint64_t* mantissa) {
   return p;
 }
 
+}  // namespace
+
+// Digits, an optional point and an optional exponent read as an integer
+// mantissa and a power of ten, when both are small enough that one
+// multiplication or division of exact doubles gives the correctly rounded
+// result.
 const char* ReadPlainNumber(const char* p, const char* end, double* value) {
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
