@@ -148,16 +148,13 @@ const char* ReadPlainNumber(const char* p, const char* end, double* value) {
   const char* start = p;
   p = ReadDigits(p, end, &mantissa);
   int digits = static_cast<int>(p - start);
-  const bool integerDigits = digits != 0;
-  bool fractionDigits = false;
   if (p != end && *p == '.') {
     const char* fraction = ++p;
     p = ReadDigits(p, end, &mantissa);
     scale = -static_cast<int>(p - fraction);
     digits -= scale;
-    fractionDigits = p != fraction;
   }
-  if (!integerDigits && !fractionDigits) return nullptr;
+  if (digits == 0) return nullptr;  // a sign or a point alone
   if (p != end && (*p == 'e' || *p == 'E')) {
     ++p;
     bool negativeExponent = false;
