@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text_buffer.h"
+
 struct InputInfo {
   std::string name;  // as diagnostics name it; "<stdin>" for standard input
   uint64_t size = 0;  // bytes, for the progress bar; 0 when unknown
@@ -26,7 +28,7 @@ struct Chunk {
   long passLines = 0;     // leading lines of text that are copied through unread
 
   // Filled by the worker.
-  std::string output;
+  TextBuffer output;
   long lines = 0;
   std::vector<LineDiagnostic> diagnostics;
   bool failed = false;   // stopped at the last diagnostic

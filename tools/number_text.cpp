@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -37,7 +38,9 @@ constexpr uint64_t IntegerPowers[] = {1ull,
                                       100000000000000ull,
                                       1000000000000000ull,
                                       10000000000000000ull,
-                                      100000000000000000ull};
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
 
 // The integer nearest to |value| * 10^precision (ties to even), computed on
 // the double's exact binary value: its 53-bit significand times the power of
@@ -71,60 +74,111 @@ bool ScaledInteger(double value, int precision, uint64_t* result) {
   return true;
 }
 
-constexpr char DigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Eight digits of value (below 10^8) ending at end; two independent halves
-// of four, each two pairs, so that the divisions overlap.
-void WriteEightDigits(char* end, uint32_t value) {
-  const uint32_t high = value / 10000;
-  const uint32_t low = value % 10000;
-  std::memcpy(end - 8, DigitPairs + 2 * (high / 100), 2);
-  std::memcpy(end - 6, DigitPairs + 2 * (high % 100), 2);
-  std::memcpy(end - 4, DigitPairs + 2 * (low / 100), 2);
-  std::memcpy(end - 2, DigitPairs + 2 * (low % 100), 2);
+// The eight decimal digits of value (below 10^8) as byte values, the first
+// in the lowest byte: the halves of four, their pairs and the pairs' digits
+// each split in every lane at once by multiplying with reciprocals.
+[[gnu::always_inline]] inline uint64_t EightDigits(uint32_t value) {
+  const uint64_t halves = (value / 10000) | (uint64_t{value % 10000} << 32);
+  const uint64_t hundreds = ((halves * 5243) >> 19) & 0x0000007F0000007Full;
+  const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+  const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
+  return tens | ((pairs - tens * 10) << 8);
 }
 
-char* WriteFixed(char* p, uint64_t scaled, int precision) {
-  char digits[32];
-  char* end = digits + sizeof digits;
-  char* first = end;
-  while (scaled >= 100000000) {
-    WriteEightDigits(first, static_cast<uint32_t>(scaled % 100000000));
-    scaled /= 100000000;
-    first -= 8;
+// The last count (1 to 8) of value's eight digits; stores eight bytes.
+[[gnu::always_inline]] inline char* WriteDigitBlock(char* p, uint32_t value, int count) {
+  const uint64_t text = (EightDigits(value) | 0x3030303030303030ull) >> (8 * (8 - count));
+  std::memcpy(p, &text, sizeof text);
+  return p + count;
+}
+
+// value in exactly count digits (value below 10^count), leading zeros
+// included; stores up to seven bytes beyond them.
+[[gnu::always_inline]] inline char* WriteDigits(char* p, uint64_t value, int count) {
+  uint32_t blocks[3];
+  int full = 0;
+  for (; count > 8; count -= 8) {
+    blocks[full++] = static_cast<uint32_t>(value % 100000000);
+    value /= 100000000;
   }
-  uint32_t rest = static_cast<uint32_t>(scaled);
-  while (rest >= 100) {
-    first -= 2;
-    std::memcpy(first, DigitPairs + 2 * (rest % 100), 2);
-    rest /= 100;
-  }
-  if (rest >= 10) {
-    first -= 2;
-    std::memcpy(first, DigitPairs + 2 * rest, 2);
-  } else {
-    *--first = static_cast<char>('0' + rest);
-  }
-  // At least one digit before the point.
-  while (end - first <= precision) *--first = '0';
-  const std::size_t integerDigits = static_cast<std::size_t>(end - first - precision);
-  std::memcpy(p, first, integerDigits);
-  p += integerDigits;
-  if (precision > 0) {
-    *p++ = '.';
-    std::memcpy(p, first + integerDigits, static_cast<std::size_t>(precision));
-    p += precision;
-  }
+  p = WriteDigitBlock(p, static_cast<uint32_t>(value), count);
+  while (full > 0) p = WriteDigitBlock(p, blocks[--full], 8);
   return p;
 }
 
+// At least one: zero has the digit count of one, which an odd number shares
+// with the even one below it.
+int DigitCount(uint64_t value) {
+  value |= 1;
+  const int guess = (std::bit_width(value) * 1233) >> 12;  // bits times log10(2)
+  return guess + (value >= IntegerPowers[guess] ? 1 : 0);
+}
+
+char* WriteFixed(char* p, uint64_t whole, uint64_t fraction, int precision) {
+  p = WriteDigits(p, whole, DigitCount(whole));
+  if (precision == 0) return p;
+  *p++ = '.';
+  return WriteDigits(p, fraction, precision);
+}
+
+// The integer part and the fraction scaled by 10^precision and rounded, in
+// floating point: the integer part and the fraction are exact, and so is
+// the rounding unless the scaled fraction lies within its own rounding of a
+// half. False then, from 2^53 on, and beyond 15 decimals, where halves are
+// no longer doubles.
+bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* fraction) {
+  constexpr int MaxSplitPrecision = 15;
+  if (!(magnitude < static_cast<double>(ExactIntegers)) || precision > MaxSplitPrecision) {
+    return false;
+  }
+  uint64_t integer = static_cast<uint64_t>(magnitude);
+  const double scaled = (magnitude - static_cast<double>(integer)) * ExactPowers[precision];
+  // Adding and taking away 2^52 rounds to nearest, ties to even.
+  constexpr double Rounder = 0x1p52;
+  const double nearest = (scaled + Rounder) - Rounder;
+  if (0.5 - std::fabs(scaled - nearest) <= scaled * 0x1p-52) return false;
+  uint64_t digits = static_cast<uint64_t>(nearest);
+  if (digits == IntegerPowers[precision]) {
+    ++integer;
+    digits = 0;
+  }
+  *whole = integer;
+  *fraction = digits;
+  return true;
+}
+
+// The value of eight digits given as byte values, the first in the lowest
+// byte: pairs, then fours, then the eight, each step in every lane at once.
+[[gnu::always_inline]] inline uint32_t EightDigitsValue(uint64_t digits) {
+  digits = digits * 10 + (digits >> 8);
+  digits = ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+            ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+           32;
+  return static_cast<uint32_t>(digits);
+}
+
 // The digits from p appended to *mantissa (which wraps past 19 of them, a
-// count the caller refuses); returns where they end.
-const char* ReadDigits(const char* p, const char* end, uint64_t* mantissa) {
+// count the caller refuses); returns where they end. Eight bytes at a time
+// while eight remain: the first that is no digit ends the number, whatever
+// the bytes after it are, and no branch depends on how many digits there are.
+[[gnu::always_inline]] inline const char* ReadDigits(const char* p, const char* end, uint64_t* mantissa) {
   uint64_t m = *mantissa;
+  while (end - p >= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // A borrow or a carry only runs into the bytes after the first non-digit.
+    const uint64_t values = word - 0x3030303030303030ull;
+    const uint64_t nonDigits = (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+    if (nonDigits == 0) {
+      m = m * 100000000 + EightDigitsValue(values);
+      p += 8;
+      continue;
+    }
+    const int count = std::countr_zero(nonDigits) / 8;
+    if (count > 0) m = m * IntegerPowers[count] + EightDigitsValue(values << (64 - 8 * count));
+    *mantissa = m;
+    return p + count;
+  }
   for (; p != end; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) break;
@@ -196,16 +250,22 @@ bool ParseNumber(std::string_view field, double* value) {
 }
 
 char* WriteNumber(char* out, double value, int precision) {
-  uint64_t scaled;
-  if (ScaledInteger(std::fabs(value), precision, &scaled)) {
-    if (std::signbit(value) && scaled != 0) *out++ = '-';
-    return WriteFixed(out, scaled, precision);
+  const double magnitude = std::fabs(value);
+  uint64_t whole, fraction;
+  if (!SplitFixed(magnitude, precision, &whole, &fraction)) {
+    uint64_t scaled;
+    if (!ScaledInteger(magnitude, precision, &scaled)) {
+      // Only large magnitudes come here, which never round to zero.
+      auto [end, error] =
+          std::to_chars(out, out + MaxNumberChars, value, std::chars_format::fixed, precision);
+      if (error != std::errc()) return std::copy_n("nan", 3, out);
+      return end;
+    }
+    whole = scaled / IntegerPowers[precision];
+    fraction = scaled % IntegerPowers[precision];
   }
-  // Only large magnitudes come here, which never round to zero.
-  auto [end, error] =
-      std::to_chars(out, out + MaxNumberChars, value, std::chars_format::fixed, precision);
-  if (error != std::errc()) return std::copy_n("nan", 3, out);
-  return end;
+  if (std::signbit(value) && (whole | fraction) != 0) *out++ = '-';
+  return WriteFixed(out, whole, fraction, precision);
 }
 
 void AppendNumber(std::string* out, double value, int precision) {

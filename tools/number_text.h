@@ -20,7 +20,7 @@ inline constexpr std::size_t MaxNumberChars = 330;
 
 // Fixed notation with the given digits (0 to MaxPrecision) after the point:
 // the exact value of the double rounded to nearest, ties to even. A result
-// that rounds to zero carries no minus sign. WriteNumber writes at most
-// MaxNumberChars and returns the end.
+// that rounds to zero carries no minus sign. WriteNumber returns the end and
+// stores within MaxNumberChars of out, also beyond that end.
 char* WriteNumber(char* out, double value, int precision);
 void AppendNumber(std::string* out, double value, int precision);

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t ShortPiece = 16;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNumberStart(char c) { return IsDigit(c) || c == '.' || c == '+' || c == '-'; }
 
@@ -228,34 +229,6 @@ bool ReadChosenFields(std::string_view line, FieldSpan first, Fields* fields,
   return true;
 }
 
-// Two or three plain numbers between blanks and nothing else, the common
-// line, read in one pass: the fields need not be found before they are read,
-// and without a comma there is no decimal comma to watch for. False leaves
-// the line to the general reader, which gives the same result for every line
-// this one takes.
-bool ReadPlainLine(std::string_view line, PointLine* parsed) {
-  const char* const begin = line.data();
-  const char* const end = begin + line.size();
-  const char* p = begin;
-  int count = 0;
-  for (;;) {
-    while (p != end && IsBlank(*p)) ++p;
-    if (p == end) break;
-    if (count == 3) return false;
-    const char* const stop = ReadPlainNumber(p, end, &parsed->values[count]);
-    if (stop == nullptr || (stop != end && !IsBlank(*stop))) return false;
-    parsed->fields[count] = {static_cast<std::size_t>(p - begin),
-                             static_cast<std::size_t>(stop - begin)};
-    ++count;
-    p = stop;
-  }
-  if (count < 2) return false;
-  if (count == 2) parsed->values[2] = 0.0;
-  parsed->coordinates = count;
-  parsed->kind = LineKind::Point;
-  return true;
-}
-
 }  // namespace
 
 std::string ParseColumns(std::string_view text, LineLayout* layout) {
@@ -282,10 +255,38 @@ std::string ParseColumns(std::string_view text, LineLayout* layout) {
   return {};
 }
 
+std::size_t ReadPlainLine(std::string_view text, std::size_t start, const LineLayout& layout,
+                          PointLine* parsed) {
+  if (layout.count != 0 ||
+      (layout.delimiter != Delimiter::Mixed && layout.delimiter != Delimiter::Whitespace)) {
+    return std::string_view::npos;
+  }
+  const char* const begin = text.data() + start;
+  const char* const end = text.data() + text.size();
+  const char* p = begin;
+  int count = 0;
+  for (;;) {
+    while (p != end && IsBlank(*p)) ++p;
+    if (p == end || IsLineEnd(*p)) break;
+    if (count == 3) return std::string_view::npos;
+    const char* const stop = ReadPlainNumber(p, end, &parsed->values[count]);
+    if (stop == nullptr || (stop != end && !IsBlank(*stop) && !IsLineEnd(*stop))) {
+      return std::string_view::npos;
+    }
+    parsed->fields[count] = {static_cast<std::size_t>(p - begin),
+                             static_cast<std::size_t>(stop - begin)};
+    ++count;
+    p = stop;
+  }
+  if (count < 2) return std::string_view::npos;
+  if (count == 2) parsed->values[2] = 0.0;
+  parsed->coordinates = count;
+  parsed->kind = LineKind::Point;
+  return static_cast<std::size_t>(p - text.data());
+}
+
 void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* parsed) {
-  const bool blankSeparated =
-      layout.delimiter == Delimiter::Mixed || layout.delimiter == Delimiter::Whitespace;
-  if (layout.count == 0 && blankSeparated && ReadPlainLine(line, parsed)) return;
+  if (ReadPlainLine(line, 0, layout, parsed) == line.size()) return;
   parsed->kind = LineKind::PassThrough;
   parsed->coordinates = 0;
   parsed->values[2] = 0.0;
@@ -315,7 +316,11 @@ void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* 
   parsed->kind = LineKind::Point;
 }
 
-void AppendRewrittenLine(std::string* out, std::string_view line, std::string_view lineEnd,
+std::size_t RewrittenLineChars(std::string_view line, std::string_view lineEnd) {
+  return line.size() + lineEnd.size() + 3 * MaxNumberChars;
+}
+
+char* WriteRewrittenLine(char* out, std::string_view line, std::string_view lineEnd,
                          const PointLine& parsed, const double* values, const int* precisions) {
   // Fields in the order they stand in the line, whatever coordinates they hold.
   int order[3] = {0, 1, 2};
@@ -324,33 +329,22 @@ void AppendRewrittenLine(std::string* out, std::string_view line, std::string_vi
       std::swap(order[j], order[j - 1]);
     }
   }
-  // Built in one buffer and appended once: a call per piece cost more than
-  // the pieces.
-  constexpr std::size_t BufferChars = 4096;
-  char buffer[BufferChars];
-  const bool fits = line.size() + lineEnd.size() + 3 * MaxNumberChars <= BufferChars;
-  char* p = buffer;
-  const auto copy = [&](std::string_view piece) {
-    if (!fits) {
-      out->append(piece);
-    } else if (piece.size() <= ShortPiece) {
-      for (char c : piece) *p++ = c;
+  // Pieces are mostly a blank or two, cheaper copied by hand than by a call.
+  const auto copy = [&out](std::string_view piece) {
+    if (piece.size() <= ShortPiece) {
+      for (char c : piece) *out++ = c;
     } else {
-      p = std::copy(piece.begin(), piece.end(), p);
+      out = std::copy(piece.begin(), piece.end(), out);
     }
   };
   std::size_t copied = 0;
   for (int k = 0; k < parsed.coordinates; ++k) {
     const int i = order[k];
     copy(line.substr(copied, parsed.fields[i].begin - copied));
-    if (fits) {
-      p = WriteNumber(p, values[i], precisions[i]);
-    } else {
-      AppendNumber(out, values[i], precisions[i]);
-    }
+    out = WriteNumber(out, values[i], precisions[i]);
     copied = parsed.fields[i].end;
   }
   copy(line.substr(copied));
   copy(lineEnd);
-  if (fits) out->append(buffer, static_cast<std::size_t>(p - buffer));
+  return out;
 }

@@ -41,7 +41,18 @@ struct PointLine {
 // Everything but the coordinates passes through as it stands.
 void ParsePointLine(std::string_view line, const LineLayout& layout, PointLine* parsed);
 
+// The common line, two or three plain numbers between blanks where the
+// layout takes the leading fields, read in one pass from start up to its
+// line end, which it finds on the way: where the line ends (as FindLineEnd
+// finds it), or npos for any other line. ParsePointLine reads every line
+// this takes alike.
+std::size_t ReadPlainLine(std::string_view text, std::size_t start, const LineLayout& layout,
+                          PointLine* parsed);
+
+// The room WriteRewrittenLine needs for a line.
+std::size_t RewrittenLineChars(std::string_view line, std::string_view lineEnd);
+
 // The line with its coordinate fields replaced by values, each with its own
-// precision, and its line end.
-void AppendRewrittenLine(std::string* out, std::string_view line, std::string_view lineEnd,
+// precision, and its line end, written at out; returns the end.
+char* WriteRewrittenLine(char* out, std::string_view line, std::string_view lineEnd,
                          const PointLine& parsed, const double* values, const int* precisions);

@@ -48,27 +48,32 @@ class alignas(64) Transformer {
 
   // Stops at the first bad line unless bad lines pass through.
   void Run(Chunk* chunk) {
-    chunk->output.clear();
+    chunk->output.Clear();
     chunk->diagnostics.clear();
     chunk->lines = 0;
     chunk->failed = false;
     const std::string_view text = chunk->text;
     for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = FindLineEnd(text, start);
-      const std::size_t next = NextLineStart(text, end);
-      const std::string_view line = text.substr(start, end - start);
+      PointLine& parsed = parsed_[lineCount_];
       ++chunk->lines;
-      // The input's last line, which may lack a line end, gets a line feed.
-      lines_[lineCount_] = {line, end < text.size() ? text.substr(end, next - end) : "\n",
-                            chunk->lines};
-      start = next;
-      PointLine& parsed = parsed_[lineCount_++];
+      std::size_t end;
       if (chunk->lines <= chunk->passLines) {
+        end = FindLineEnd(text, start);
         parsed.kind = LineKind::PassThrough;
       } else {
-        ParsePointLine(line, layout_, &parsed);
+        end = ReadPlainLine(text, start, layout_, &parsed);
+        if (end == std::string_view::npos) {
+          end = FindLineEnd(text, start);
+          ParsePointLine(text.substr(start, end - start), layout_, &parsed);
+        }
         if (parsed.kind == LineKind::Point) ReadPoint(&parsed);
       }
+      const std::size_t next = NextLineStart(text, end);
+      // The input's last line, which may lack a line end, gets a line feed.
+      lines_[lineCount_++] = {text.substr(start, end - start),
+                              end < text.size() ? text.substr(end, next - end) : "\n",
+                              chunk->lines};
+      start = next;
       const bool full = lineCount_ == BatchLines || pointCount_ == BatchPoints;
       if ((parsed.kind == LineKind::Malformed && !skipBad_) || full) {
         if (!Flush(chunk)) return;
@@ -101,7 +106,7 @@ class alignas(64) Transformer {
     lineCount_ = 0;
     pointCount_ = 0;
     transformation_.Transform(points_.data(), static_cast<std::size_t>(count));
-    std::string& text = chunk->output;
+    TextBuffer& text = chunk->output;
     const double* p = points_.data();
     for (int i = 0; i < lines; ++i) {
       PointLine& parsed = parsed_[i];
@@ -116,7 +121,8 @@ class alignas(64) Transformer {
         } else {
           const double values[3] = {point[target_.swapped ? 1 : 0], point[target_.swapped ? 0 : 1],
                                     point[2]};
-          AppendRewrittenLine(&text, line.text, line.end, parsed, values, target_.precisions);
+          text.SetEnd(WriteRewrittenLine(text.Room(RewrittenLineChars(line.text, line.end)),
+                                         line.text, line.end, parsed, values, target_.precisions));
           continue;
         }
       }
@@ -127,8 +133,8 @@ class alignas(64) Transformer {
           return false;
         }
       }
-      text.append(line.text);
-      text.append(line.end);
+      text.Append(line.text);
+      text.Append(line.end);
     }
     return true;
   }
@@ -166,7 +172,8 @@ class ChunkWriter {
       progress_.emplace(input_->showProgress, input_->name, input_->size);
     }
     // Flushed at once, so that a live stream's lines come out as they are done.
-    if (std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_) != chunk.output.size() ||
+    const std::string_view output = chunk.output.View();
+    if ((!output.empty() && std::fwrite(output.data(), 1, output.size(), out_) != output.size()) ||
         std::fflush(out_) != 0) {
       std::fprintf(stderr, "ruvize: cannot write %s: %s\n", outName_.c_str(),
                    std::strerror(errno));

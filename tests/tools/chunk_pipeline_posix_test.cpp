@@ -37,12 +37,13 @@ ChunkStages CountingStages(Counting* counts, int chunks, int workers, int refuse
     stages.work.push_back([w](Chunk* chunk) {
       static thread_local std::minstd_rand random(w + 1);
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
-      chunk->output = chunk->text;
+      chunk->output.Clear();
+      chunk->output.Append(chunk->text);
     });
   }
   stages.write = [counts, refuseAt](const Chunk& chunk) {
     --counts->inFlight;
-    EXPECT_EQ(chunk.output, std::to_string(counts->written));
+    EXPECT_EQ(chunk.output.View(), std::to_string(counts->written));
     return counts->written++ != refuseAt;
   };
   return stages;

@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "point_line.h"
 #include "support/process_allocations.h"
+#include "text_buffer.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ std::string ReferenceFixed(double value, int precision) {
   std::string text(buffer, end);
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
+}
+
+std::string Rewritten(std::string_view line, const PointLine& parsed, const int* precisions) {
+  std::string out(RewrittenLineChars(line, ""), '\0');
+  out.resize(WriteRewrittenLine(out.data(), line, "", parsed, parsed.values, precisions) -
+             out.data());
+  return out;
 }
 
 std::string Fixed(double value, int precision) {
@@ -88,6 +96,11 @@ TEST(NumberText, WritesTheCorrectlyRoundedDecimal) {
       {0.0, 4, "0.0000"}, {-0.0, 4, "0.0000"}, {-0.00004, 4, "0.0000"}, {-0.00006, 4, "-0.0001"},
       {1e-300, 17, "0.00000000000000000"}, {123.0, 0, "123"}, {0.001, 3, "0.001"},
       {6543920.33415, 4, "6543920.3341"}, {1e22, 2, "10000000000000000000000.00"},
+      // A fraction that rounds up carries into the integer part.
+      {0.99999999, 4, "1.0000"}, {-9.99996, 4, "-10.0000"}, {0.6, 0, "1"},
+      // Integer parts and fractions longer than eight digits.
+      {1234567890123456.0, 3, "1234567890123456.000"}, {123456789.123456789, 12, nullptr},
+      {0.1, 15, "0.100000000000000"}, {0.1, 17, "0.10000000000000001"},
       {1.7976931348623157e308, 0, nullptr}, {-9.87654321e15, 4, nullptr}};
   for (const auto& c : cases) {
     const std::string expected = c.text ? c.text : ReferenceFixed(c.value, c.precision);
@@ -140,8 +153,7 @@ TEST(NumberText, RewrittenLinesReadBackInEveryLayout) {
       }
     }
     const int precisions[3] = {3, 3, 3};
-    std::string out;
-    AppendRewrittenLine(&out, line, "", parsed, parsed.values, precisions);
+    const std::string out = Rewritten(line, parsed, precisions);
     ParsePointLine(out, layout, &again);
     ASSERT_EQ(again.kind, LineKind::Point) << line << " -> " << out;
     ASSERT_EQ(again.coordinates, parsed.coordinates) << line << " -> " << out;
@@ -205,21 +217,26 @@ TEST(NumberText, PlainLinesReadAsTheFieldReaderReadsThem) {
 TEST(NumberText, AGoodLineIsReadAndWrittenWithoutAllocating) {
   if (ProcessAllocationCount() < 0) GTEST_SKIP() << "allocations are not counted in this build";
   PointLine parsed;
-  std::string out;
-  out.reserve(1 << 16);
-  const LineLayout layouts[2] = {{}, {Delimiter::Comma, {3, 1, 2}, 3}};
+  TextBuffer out;
+  const struct {
+    LineLayout layout;
+    std::string_view line;
+  } cases[] = {{{}, "59.329444,18.068611, 28.5 ,station"},
+               {{Delimiter::Comma, {3, 1, 2}, 3}, "59.329444,18.068611, 28.5 ,station"},
+               {{}, "59.329444 18.068611 28.5"}};  // the one-pass reader's line
+  out.Room(100 * std::size(cases) * RewrittenLineChars(cases[0].line, "\n"));
   const double values[3] = {6543920.33415, -672319.9641, 1e6};
   const int precisions[3] = {4, 4, 4};
   const long before = ProcessAllocationCount();
   for (int i = 0; i < 100; ++i) {
-    for (const LineLayout& layout : layouts) {
-      ParsePointLine("59.329444,18.068611, 28.5 ,station", layout, &parsed);
-      AppendRewrittenLine(&out, "59.329444,18.068611, 28.5 ,station", "\n", parsed, values,
-                          precisions);
+    for (const auto& c : cases) {
+      ParsePointLine(c.line, c.layout, &parsed);
+      ASSERT_EQ(parsed.kind, LineKind::Point) << c.line;
+      out.SetEnd(WriteRewrittenLine(out.Room(RewrittenLineChars(c.line, "\n")), c.line, "\n",
+                                    parsed, values, precisions));
     }
   }
   EXPECT_EQ(ProcessAllocationCount(), before);
-  EXPECT_EQ(parsed.kind, LineKind::Point);
 }
 
 }  // namespace
