@@ -29,8 +29,13 @@ int RunFromProj(const FromProjOptions& options) {
     ReportError("from-proj: --register needs the file to register: give -o FILE");
     return 1;
   }
-  ProjSystems systems;
   std::string error;
+  const std::unique_ptr<ProjSystems> loaded = LoadProjSystems(&error);
+  if (!loaded) {
+    ReportError(("from-proj: " + error).c_str());
+    return 1;
+  }
+  ProjSystems& systems = *loaded;
   if (!systems.Read(options.source, options.target, &error)) {
     ReportError(("from-proj: " + error).c_str());
     return 1;
@@ -43,7 +48,7 @@ int RunFromProj(const FromProjOptions& options) {
     return 1;
   }
   std::string text;
-  if (!WriteDescription(systems.source(), systems.target(), shift, ProjSystems::Version(), &text,
+  if (!WriteDescription(systems.source(), systems.target(), shift, systems.Version(), &text,
                         &error)) {
     ReportError(("from-proj: no description from " + systems.source().name + " to " +
                  systems.target().name + ": our projections cannot express " + error)

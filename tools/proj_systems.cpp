@@ -1,6 +1,6 @@
 // The systems as PROJ defines them, and the datum part of the operation PROJ
 // chooses, read from the PROJ string of each of its transformations.
-#include "proj_systems.h"
+#include "proj_reader.h"
 
 #include <proj.h>
 
@@ -397,7 +397,33 @@ std::string Described(const DatumShift& shift) {
   return text;
 }
 
+class ProjReader final : public ProjSystems {
+ public:
+  ProjReader();
+  ~ProjReader() override;
+  ProjReader(const ProjReader&) = delete;
+  ProjReader& operator=(const ProjReader&) = delete;
+
+  bool Read(const std::string& source, const std::string& target, std::string* error) override;
+  const SystemDefinition& source() const override { return source_; }
+  const SystemDefinition& target() const override { return target_; }
+  bool ChooseShift(const std::string& operation, DatumShift* shift,
+                   std::string* refusal) override;
+  std::string Version() const override;
+
+ private:
+  bool ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+               std::string* error);
+
+  PJ_CONTEXT* context_;
+  PJ* sourceCrs_ = nullptr;
+  PJ* targetCrs_ = nullptr;
+  SystemDefinition source_, target_;
+};
+
 }  // namespace
+
+std::unique_ptr<ProjSystems> NewProjReader() { return std::make_unique<ProjReader>(); }
 
 PJ* ChosenOperation(PJ_CONTEXT* ctx, const PJ* source, const PJ* target,
                     const std::string& operation) {
@@ -411,25 +437,25 @@ PJ* ChosenOperation(PJ_CONTEXT* ctx, const PJ* source, const PJ* target,
   return nullptr;
 }
 
-ProjSystems::ProjSystems() : context_(proj_context_create()) {
+ProjReader::ProjReader() : context_(proj_context_create()) {
   proj_log_level(context_, PJ_LOG_NONE);
 }
 
-ProjSystems::~ProjSystems() {
+ProjReader::~ProjReader() {
   proj_destroy(sourceCrs_);
   proj_destroy(targetCrs_);
   proj_context_destroy(context_);
 }
 
-std::string ProjSystems::Version() { return std::string("PROJ ") + proj_info().version; }
+std::string ProjReader::Version() const { return std::string("PROJ ") + proj_info().version; }
 
-bool ProjSystems::Read(const std::string& source, const std::string& target, std::string* error) {
+bool ProjReader::Read(const std::string& source, const std::string& target, std::string* error) {
   return ReadOne(source, &sourceCrs_, &source_, error) &&
          ReadOne(target, &targetCrs_, &target_, error);
 }
 
-bool ProjSystems::ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
-                          std::string* error) {
+bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+                         std::string* error) {
   PJ_CONTEXT* ctx = context_;
   *crs = proj_create(ctx, Definition(argument).c_str());
   if (*crs == nullptr) {
@@ -539,8 +565,8 @@ bool ProjSystems::ReadOne(const std::string& argument, PJ** crs, SystemDefinitio
   return true;
 }
 
-bool ProjSystems::ChooseShift(const std::string& operation, DatumShift* shift,
-                              std::string* refusal) {
+bool ProjReader::ChooseShift(const std::string& operation, DatumShift* shift,
+                             std::string* refusal) {
   ShiftReader reader(context_, source_, target_);
   Object chosen(ChosenOperation(context_, sourceCrs_, targetCrs_, operation));
   if (!chosen) {

@@ -1,45 +1,39 @@
 // Coordinate systems and the operation between them, read through PROJ's C
-// API into plain definitions.
+// API into plain definitions. The reader lives in a module of its own, loaded
+// only by the command that needs it: the tool's other commands start without
+// PROJ and the many libraries PROJ brings with it.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "system_definition.h"
 
-struct pj_ctx;
-struct PJconsts;
-
-// The operation from source to target that from-proj describes: PROJ's first
-// choice, or the one with a part identified as operation (AUTH:CODE) when
-// that is not empty; null when there is none. The caller destroys it.
-PJconsts* ChosenOperation(pj_ctx* context, const PJconsts* source, const PJconsts* target,
-                          const std::string& operation);
-
 class ProjSystems {
  public:
-  ProjSystems();
-  ~ProjSystems();
-  ProjSystems(const ProjSystems&) = delete;
-  ProjSystems& operator=(const ProjSystems&) = delete;
+  virtual ~ProjSystems() = default;
 
   // Reads source and target: EPSG:3006 or any AUTH:CODE, a PROJ string, WKT,
   // PROJJSON, or a file holding one of them. False with the reason in *error.
-  bool Read(const std::string& source, const std::string& target, std::string* error);
-  const SystemDefinition& source() const { return source_; }
-  const SystemDefinition& target() const { return target_; }
+  virtual bool Read(const std::string& source, const std::string& target, std::string* error) = 0;
+  virtual const SystemDefinition& source() const = 0;
+  virtual const SystemDefinition& target() const = 0;
 
   // The datum shift of the operation PROJ chose between the two, or of the
   // one named (AUTH:CODE) when operation is not empty. False with the reason,
   // and a grid-free alternative where PROJ offers one, in *refusal.
-  bool ChooseShift(const std::string& operation, DatumShift* shift, std::string* refusal);
+  virtual bool ChooseShift(const std::string& operation, DatumShift* shift,
+                           std::string* refusal) = 0;
 
-  static std::string Version();
-
- private:
-  bool ReadOne(const std::string& argument, PJconsts** crs, SystemDefinition* system,
-               std::string* error);
-
-  pj_ctx* context_;
-  PJconsts* sourceCrs_ = nullptr;
-  PJconsts* targetCrs_ = nullptr;
-  SystemDefinition source_, target_;
+  // "PROJ" and its version.
+  virtual std::string Version() const = 0;
 };
+
+// The module, beside the tool in the build tree and in lib/ruvize when
+// installed, and the one function it exports, which makes a reader.
+inline constexpr char ProjModuleName[] = "ruvize-proj.so";
+inline constexpr char ProjModuleEntry[] = "ruvize_new_proj_systems";
+using NewProjSystemsFunction = ProjSystems* (*)();
+
+// A reader from the module; null, with the reason in *error, when the module
+// cannot be loaded.
+std::unique_ptr<ProjSystems> LoadProjSystems(std::string* error);

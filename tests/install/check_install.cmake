@@ -1,5 +1,5 @@
-# Installs the built library and tool (with its manual page and shell completion)
-# into a fresh prefix, then configures, builds and runs a caller's project (C and C++)
+# Installs the built library and tool (with its manual page, shell completion
+# and PROJ module) into a fresh prefix, then configures, builds and runs a caller's project (C and C++)
 # that finds it with find_package(ruvize32).
 # Run as: cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=... -P this
 function(run)
@@ -21,6 +21,18 @@ foreach(file include/ruvize32.h lib/libruvize32.so lib/TFELLIPS.TXT
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
 endforeach()
+
+# The tool links no PROJ: from-proj loads it from the installed module.
+run(readelf -d ${prefix}/bin/ruvize)
+if(output MATCHES "libproj")
+  message(FATAL_ERROR "bin/ruvize needs PROJ's library itself:\n${output}")
+endif()
+if(EXISTS ${BUILD_DIR}/ruvize-proj.so)
+  run(${prefix}/bin/ruvize from-proj EPSG:4326 EPSG:3006)
+  if(NOT output MATCHES "SWEREF99 TM")
+    message(FATAL_ERROR "the installed from-proj printed: ${output}")
+  endif()
+endif()
 
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consumer -B ${WORK_DIR}/build -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix})

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "proj_systems.h"
+#include "proj_reader.h"
 
 namespace {
 
