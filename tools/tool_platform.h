@@ -51,6 +51,10 @@ class AtomicFile {
   // cannot be made.
   bool Open(const std::string& target);
   std::FILE* stream() const { return stream_; }
+  // Starts putting on disk what has been flushed to the stream so far, so
+  // that Commit, which waits until the whole file is there, waits for its
+  // last part alone. A hint: Commit reports what could not be written.
+  void StartWriteBack();
   // Flushes, closes and renames; false, with errno set, when any of it fails.
   bool Commit();
 

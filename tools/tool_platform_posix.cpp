@@ -160,6 +160,12 @@ bool AtomicFile::Open(const std::string& target) {
   return true;
 }
 
+void AtomicFile::StartWriteBack() {
+  if (stream_ != nullptr && !direct_) {
+    sync_file_range(fileno(stream_), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+}
+
 bool AtomicFile::Commit() {
   if (stream_ == nullptr) return false;
   bool written = std::fflush(stream_) == 0 && std::ferror(stream_) == 0 &&

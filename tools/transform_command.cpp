@@ -160,8 +160,9 @@ class alignas(64) Transformer {
 // within each input.
 class ChunkWriter {
  public:
-  ChunkWriter(std::FILE* out, std::string outName, bool skipBad)
-      : out_(out), outName_(std::move(outName)), skipBad_(skipBad) {}
+  // file, when not null, is the one out writes.
+  ChunkWriter(std::FILE* out, AtomicFile* file, std::string outName, bool skipBad)
+      : out_(out), file_(file), outName_(std::move(outName)), skipBad_(skipBad) {}
 
   // False once the run must end: a bad line, a failed input or computation, or
   // the output cannot be written.
@@ -179,6 +180,7 @@ class ChunkWriter {
                    std::strerror(errno));
       return false;
     }
+    if (file_ != nullptr) file_->StartWriteBack();
     for (const LineDiagnostic& bad : chunk.diagnostics) {
       std::fprintf(stderr, "%s:%ld: %s%s\n", input_->name.c_str(), linesBefore_ + bad.line,
                    bad.reason.c_str(), skipBad_ ? " (passed through)" : "");
@@ -194,6 +196,7 @@ class ChunkWriter {
 
  private:
   std::FILE* out_;
+  AtomicFile* file_;
   std::string outName_;
   bool skipBad_;
   const InputInfo* input_ = nullptr;
@@ -253,8 +256,8 @@ int RunTransform(const TransformOptions& options) {
     return true;
   };
   stages.stop = [&reader] { reader.Stop(); };
-  ChunkWriter writer(out, options.output.empty() ? "the output" : options.output,
-                     options.skipBad);
+  ChunkWriter writer(out, options.output.empty() ? nullptr : &file,
+                     options.output.empty() ? "the output" : options.output, options.skipBad);
   stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
   if (!RunChunkPipeline(stages, ChunksPerJob * jobs)) return 1;
 
