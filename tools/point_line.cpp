@@ -321,7 +321,8 @@ std::size_t RewrittenLineChars(std::string_view line, std::string_view lineEnd) 
 }
 
 char* WriteRewrittenLine(char* out, std::string_view line, std::string_view lineEnd,
-                         const PointLine& parsed, const double* values, const int* precisions) {
+                         const PointLine& parsed, const double* values, const int* precisions,
+                         const NumberText* texts) {
   // Fields in the order they stand in the line, whatever coordinates they hold.
   int order[3] = {0, 1, 2};
   for (int k = 1; k < parsed.coordinates; ++k) {
@@ -341,7 +342,8 @@ char* WriteRewrittenLine(char* out, std::string_view line, std::string_view line
   for (int k = 0; k < parsed.coordinates; ++k) {
     const int i = order[k];
     copy(line.substr(copied, parsed.fields[i].begin - copied));
-    out = WriteNumber(out, values[i], precisions[i]);
+    out = texts != nullptr ? WriteNumberText(out, texts[i], values[i], precisions[i])
+                           : WriteNumber(out, values[i], precisions[i]);
     copied = parsed.fields[i].end;
   }
   copy(line.substr(copied));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "number_batch.h"
+
 enum class LineKind { PassThrough, Point, Malformed };
 
 // What separates fields. Mixed: a run of blanks and tabs with at most one
@@ -53,6 +55,8 @@ std::size_t ReadPlainLine(std::string_view text, std::size_t start, const LineLa
 std::size_t RewrittenLineChars(std::string_view line, std::string_view lineEnd);
 
 // The line with its coordinate fields replaced by values, each with its own
-// precision, and its line end, written at out; returns the end.
+// precision, and its line end, written at out; returns the end. texts, when
+// not null, are the values' texts as far as they were made ahead.
 char* WriteRewrittenLine(char* out, std::string_view line, std::string_view lineEnd,
-                         const PointLine& parsed, const double* values, const int* precisions);
+                         const PointLine& parsed, const double* values, const int* precisions,
+                         const NumberText* texts = nullptr);

@@ -12,6 +12,7 @@
 #include "error_report.h"
 #include "input_chunks.h"
 #include "line_ends.h"
+#include "number_batch.h"
 #include "point_line.h"
 #include "progress.h"
 #include "ruvize.hpp"
@@ -44,6 +45,7 @@ class alignas(64) Transformer {
     lines_.resize(BatchLines);
     parsed_.resize(BatchLines);
     points_.resize(3 * BatchPoints);
+    if (ahead_) texts_.resize(3 * BatchPoints);
   }
 
   // Stops at the first bad line unless bad lines pass through.
@@ -72,7 +74,7 @@ class alignas(64) Transformer {
       // The input's last line, which may lack a line end, gets a line feed.
       lines_[lineCount_++] = {text.substr(start, end - start),
                               end < text.size() ? text.substr(end, next - end) : "\n",
-                              chunk->lines};
+                              chunk->lines, parsed.kind == LineKind::Point ? pointCount_ - 1 : -1};
       start = next;
       const bool full = lineCount_ == BatchLines || pointCount_ == BatchPoints;
       if ((parsed.kind == LineKind::Malformed && !skipBad_) || full) {
@@ -106,25 +108,30 @@ class alignas(64) Transformer {
     lineCount_ = 0;
     pointCount_ = 0;
     transformation_.Transform(points_.data(), static_cast<std::size_t>(count));
-    TextBuffer& text = chunk->output;
-    const double* p = points_.data();
+    // The results in the file's units and order, in place, and the points the
+    // target cannot take marked as bad lines.
     for (int i = 0; i < lines; ++i) {
-      PointLine& parsed = parsed_[i];
+      if (parsed_[i].kind != LineKind::Point) continue;
+      double* p = &points_[3 * static_cast<std::size_t>(lines_[i].point)];
+      const double point[3] = {p[0] / target_.radiansPerUnit, p[1] / target_.radiansPerUnit, p[2]};
+      if (const char* reason = DomainError(target_, point)) {
+        parsed_[i].kind = LineKind::Malformed;
+        parsed_[i].reason = reason;
+      }
+      p[0] = point[target_.swapped ? 1 : 0];
+      p[1] = point[target_.swapped ? 0 : 1];
+    }
+    if (ahead_) FormatPoints(points_.data(), static_cast<std::size_t>(count), target_.precisions, texts_.data());
+    TextBuffer& text = chunk->output;
+    for (int i = 0; i < lines; ++i) {
+      const PointLine& parsed = parsed_[i];
       const Line& line = lines_[i];
       if (parsed.kind == LineKind::Point) {
-        const double point[3] = {p[0] / target_.radiansPerUnit, p[1] / target_.radiansPerUnit,
-                                 p[2]};
-        p += 3;
-        if (const char* reason = DomainError(target_, point)) {
-          parsed.kind = LineKind::Malformed;
-          parsed.reason = reason;
-        } else {
-          const double values[3] = {point[target_.swapped ? 1 : 0], point[target_.swapped ? 0 : 1],
-                                    point[2]};
-          text.SetEnd(WriteRewrittenLine(text.Room(RewrittenLineChars(line.text, line.end)),
-                                         line.text, line.end, parsed, values, target_.precisions));
-          continue;
-        }
+        const std::size_t first = 3 * static_cast<std::size_t>(line.point);
+        text.SetEnd(WriteRewrittenLine(text.Room(RewrittenLineChars(line.text, line.end)),
+                                       line.text, line.end, parsed, &points_[first],
+                                       target_.precisions, ahead_ ? &texts_[first] : nullptr));
+        continue;
       }
       if (parsed.kind == LineKind::Malformed) {
         chunk->diagnostics.push_back({line.number, parsed.reason});
@@ -148,10 +155,13 @@ class alignas(64) Transformer {
     std::string_view text;
     std::string_view end;
     long number;  // within the chunk
+    int point;    // in points_, or -1
   };
   std::vector<Line> lines_;
   std::vector<PointLine> parsed_;
   std::vector<double> points_;
+  const bool ahead_ = FormatsAhead();
+  std::vector<NumberText> texts_;  // for points_, when made ahead
   int lineCount_ = 0;
   int pointCount_ = 0;
 };
