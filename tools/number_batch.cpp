@@ -6,6 +6,7 @@
 // which it then warns of as uninitialized wherever they are inlined.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 
@@ -57,7 +58,7 @@ struct Lanes {
 // first in the lowest byte: as the one-number writer splits them, the halves
 // of four, their pairs and the pairs' digits by multiplying with
 // reciprocals, here in 32- and 16-bit lanes.
-[[gnu::target("avx512f,avx512bw")]] __m512i EightDigitsEach(__m512i value) {
+[[gnu::target("avx512f,avx512bw"), gnu::always_inline]] inline __m512i EightDigitsEach(__m512i value) {
   // value / 10^4 as value * ceil(2^40 / 10^4) / 2^40, exact below 4.9 * 10^8.
   const __m512i high =
       _mm512_srli_epi64(_mm512_mul_epu32(value, _mm512_set1_epi64(109951163)), 40);

@@ -142,27 +142,14 @@ PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOption
   return end;
 }
 
-const char* DomainError(const PointEnd& end, const double* point) {
-  if (!std::isfinite(point[0]) || !std::isfinite(point[1]) || !std::isfinite(point[2])) {
-    return "no finite result";
+const char* GaussRangeError(const PointEnd& end, double longitude) {
+  const double range = end.quarterTurn * (GaussLongitudeRange / 90.0);
+  // The series folds longitudes into a turn.
+  if (std::fabs(std::remainder(longitude - end.gaussMeridian, 4 * end.quarterTurn)) <= range) {
+    return nullptr;
   }
-  if (end.kind != SystemKind::Geographic) return nullptr;
-  // A pole converted from one unit to another may land an ulp beyond itself.
-  constexpr double Rounding = 1e-14;
-  if (std::fabs(point[0]) > end.quarterTurn * (1 + Rounding)) {
-    return "latitude beyond 90 degrees north or south";
-  }
-  if (end.gaussStep) {
-    const double range = end.quarterTurn * (GaussLongitudeRange / 90.0);
-    double offset = point[1] - end.gaussMeridian;
-    // The series folds longitudes into a turn; most points need no folding.
-    if (std::fabs(offset) > range) offset = std::remainder(offset, 4 * end.quarterTurn);
-    if (std::fabs(offset) > range) {
-      static const std::string outOfRange =
-          "longitude more than " + std::to_string(static_cast<int>(GaussLongitudeRange)) +
-          " degrees from the Gauss-Krueger central meridian, beyond the range of its series";
-      return outOfRange.c_str();
-    }
-  }
-  return nullptr;
+  static const std::string outOfRange =
+      "longitude more than " + std::to_string(static_cast<int>(GaussLongitudeRange)) +
+      " degrees from the Gauss-Krueger central meridian, beyond the range of its series";
+  return outOfRange.c_str();
 }

@@ -2,6 +2,7 @@
 // writes those of its target: the kind of coordinate, the angle unit, the
 // axis order, the digits, and which points an end cannot take.
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "ruvize.hpp"
@@ -44,6 +45,27 @@ PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOption
 PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOptions& options,
                    std::string* warning);
 
+// Why a longitude more than GaussLongitudeRange from the end's Gauss-Krueger
+// meridian is outside what the end takes or gives; null when, folded into a
+// turn, it is not.
+const char* GaussRangeError(const PointEnd& end, double longitude);
+
 // Why a point (x, y in the library's order, in the end's units) is outside
-// what the end takes or gives; null when it is not.
-const char* DomainError(const PointEnd& end, const double* point);
+// what the end takes or gives; null when it is not. Asked of every point
+// twice, so inline.
+inline const char* DomainError(const PointEnd& end, const double* point) {
+  if (!std::isfinite(point[0]) || !std::isfinite(point[1]) || !std::isfinite(point[2])) {
+    return "no finite result";
+  }
+  if (end.kind != ruvize::SystemKind::Geographic) return nullptr;
+  // A pole converted from one unit to another may land an ulp beyond itself.
+  constexpr double Rounding = 1e-14;
+  if (std::fabs(point[0]) > end.quarterTurn * (1 + Rounding)) {
+    return "latitude beyond 90 degrees north or south";
+  }
+  if (end.gaussStep &&
+      std::fabs(point[1] - end.gaussMeridian) > end.quarterTurn * (GaussLongitudeRange / 90.0)) {
+    return GaussRangeError(end, point[1]);
+  }
+  return nullptr;
+}

@@ -323,11 +323,16 @@ std::size_t RewrittenLineChars(std::string_view line, std::string_view lineEnd) 
 char* WriteRewrittenLine(char* out, std::string_view line, std::string_view lineEnd,
                          const PointLine& parsed, const double* values, const int* precisions,
                          const NumberText* texts) {
-  // Fields in the order they stand in the line, whatever coordinates they hold.
+  // Fields in the order they stand in the line, whatever coordinates they
+  // hold; columns chosen out of order are the only ones to sort.
   int order[3] = {0, 1, 2};
-  for (int k = 1; k < parsed.coordinates; ++k) {
-    for (int j = k; j > 0 && parsed.fields[order[j]].begin < parsed.fields[order[j - 1]].begin; --j) {
-      std::swap(order[j], order[j - 1]);
+  const FieldSpan* const fields = parsed.fields;
+  if (fields[1].begin < fields[0].begin ||
+      (parsed.coordinates == 3 && fields[2].begin < fields[1].begin)) {
+    for (int k = 1; k < parsed.coordinates; ++k) {
+      for (int j = k; j > 0 && fields[order[j]].begin < fields[order[j - 1]].begin; --j) {
+        std::swap(order[j], order[j - 1]);
+      }
     }
   }
   // Pieces are mostly a blank or two, cheaper copied by hand than by a call.
