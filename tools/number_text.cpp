@@ -21,6 +21,9 @@ constexpr uint64_t ExactIntegers = uint64_t{1} << 53;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Eight '0's, one in each byte.
+constexpr uint64_t ZeroBytes = 0x3030303030303030ull;
+
 constexpr uint64_t IntegerPowers[] = {1ull,
                                       10ull,
                                       100ull,
@@ -87,7 +90,7 @@ bool ScaledInteger(double value, int precision, uint64_t* result) {
 
 // The last count (1 to 8) of value's eight digits; stores eight bytes.
 [[gnu::always_inline]] inline char* WriteDigitBlock(char* p, uint32_t value, int count) {
-  const uint64_t text = (EightDigits(value) | 0x3030303030303030ull) >> (8 * (8 - count));
+  const uint64_t text = (EightDigits(value) | ZeroBytes) >> (8 * (8 - count));
   std::memcpy(p, &text, sizeof text);
   return p + count;
 }
@@ -147,6 +150,13 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
   return true;
 }
 
+// Bytes that are no digit, given as byte values less '0': their high bits.
+// A borrow or a carry only runs into the bytes after the first of them.
+[[gnu::always_inline]] inline uint64_t NonDigitBytes(uint64_t values) {
+  return (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+}
+
+
 // The value of eight digits given as byte values, the first in the lowest
 // byte: pairs, then fours, then the eight, each step in every lane at once.
 [[gnu::always_inline]] inline uint32_t EightDigitsValue(uint64_t digits) {
@@ -166,9 +176,8 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
   while (end - p >= 8) {
     uint64_t word;
     std::memcpy(&word, p, sizeof word);
-    // A borrow or a carry only runs into the bytes after the first non-digit.
-    const uint64_t values = word - 0x3030303030303030ull;
-    const uint64_t nonDigits = (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+    const uint64_t values = word - ZeroBytes;
+    const uint64_t nonDigits = NonDigitBytes(values);
     if (nonDigits == 0) {
       m = m * 100000000 + EightDigitsValue(values);
       p += 8;
@@ -188,6 +197,60 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
   return p;
 }
 
+// What ReadShortDecimal may read: a sign, eight bytes of whole part, the
+// point, sixteen bytes of fraction and the byte after it.
+constexpr std::ptrdiff_t ShortDecimalBytes = 26;
+
+// The common number, an optional minus, at most seven digits, an optional
+// point and at most fifteen digits after it, read with at most three loads
+// of eight bytes and no loop, as ReadPlainNumber's general reading reads it:
+// its end, or nullptr for any other number, left to that reading.
+[[gnu::always_inline]] inline const char* ReadShortDecimal(const char* p, double* value) {
+  const bool negative = *p == '-';
+  p += negative ? 1 : 0;
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  const uint64_t whole = word - ZeroBytes;
+  const uint64_t wholeEnds = NonDigitBytes(whole);
+  if (wholeEnds == 0) return nullptr;
+  const int wholeDigits = std::countr_zero(wholeEnds) / 8;
+  uint64_t mantissa = wholeDigits > 0 ? EightDigitsValue(whole << (64 - 8 * wholeDigits)) : 0;
+  const char* q = p + wholeDigits;
+  int decimals = 0;
+  if (*q == '.') {
+    ++q;
+    std::memcpy(&word, q, sizeof word);
+    const uint64_t first = word - ZeroBytes;
+    const uint64_t firstEnds = NonDigitBytes(first);
+    if (firstEnds != 0) {
+      decimals = std::countr_zero(firstEnds) / 8;
+      if (decimals > 0) {
+        mantissa = mantissa * IntegerPowers[decimals] + EightDigitsValue(first << (64 - 8 * decimals));
+      }
+    } else {
+      std::memcpy(&word, q + 8, sizeof word);
+      const uint64_t second = word - ZeroBytes;
+      const uint64_t secondEnds = NonDigitBytes(second);
+      if (secondEnds == 0) return nullptr;
+      const int more = std::countr_zero(secondEnds) / 8;
+      mantissa = mantissa * 100000000 + EightDigitsValue(first);
+      if (more > 0) {
+        mantissa = mantissa * IntegerPowers[more] + EightDigitsValue(second << (64 - 8 * more));
+      }
+      decimals = 8 + more;
+    }
+    q += decimals;
+  }
+  const int digits = wholeDigits + decimals;
+  if (digits == 0 || digits > 19 || mantissa >= ExactIntegers || *q == 'e' || *q == 'E') {
+    return nullptr;
+  }
+  const double m = static_cast<double>(mantissa);
+  *value = decimals == 0 ? m * ExactPowers[0] : m / ExactPowers[decimals];
+  if (negative) *value = -*value;
+  return q;
+}
+
 }  // namespace
 
 // Digits, an optional point and an optional exponent read as an integer
@@ -195,6 +258,9 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
 // multiplication or division of exact doubles gives the correctly rounded
 // result.
 const char* ReadPlainNumber(const char* p, const char* end, double* value) {
+  if (end - p >= ShortDecimalBytes) {
+    if (const char* stop = ReadShortDecimal(p, value)) return stop;
+  }
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   uint64_t mantissa = 0;

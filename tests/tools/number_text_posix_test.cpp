@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "number_text.h"
 #include "point_line.h"
@@ -79,6 +80,38 @@ TEST(NumberText, ReadsAsTheExactReaderOnRandomNumbers) {
     const int digits = 1 + static_cast<int>(random() % 19);
     std::snprintf(text, sizeof text, i % 2 ? "%.*g" : "%.*f", digits, value);
     ExpectParsesAsReference(text);
+  }
+}
+
+// With more text after a number, as in a line, whole words are read at once:
+// the number must end where it ends, and read as it does alone.
+TEST(NumberText, ReadsANumberWithTextAfterItAsAlone) {
+  std::mt19937_64 random(20261231);
+  const char* const ends[] = {" ", "\n", "\r\n", "\t", ",", "x", "#"};
+  const std::string after(32, '7');
+  std::vector<std::string> fields = {"0", "-0", "5.", ".5", "-.5", "+1.5", "1234567", "12345678",
+                                     "1234567.123456789012345", "1234567.1234567890123456",
+                                     "9007199254740993", "0.9007199254740993", "1e5", "-", ".",
+                                     "-.", "00000000000000000000012.5", "6543920.33410000001"};
+  char text[64];
+  for (int i = 0; i < 100000; ++i) {
+    const double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                                    static_cast<int>(random() % 60) - 20);
+    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(random() % 18), value);
+    fields.push_back(text);
+  }
+  for (const std::string& field : fields) {
+    double alone = 0;
+    const char* aloneEnd = ReadPlainNumber(field.data(), field.data() + field.size(), &alone);
+    for (const char* end : ends) {
+      const std::string line = field + end + after;
+      double read = 0;
+      const char* stop = ReadPlainNumber(line.data(), line.data() + line.size(), &read);
+      ASSERT_EQ(stop == nullptr, aloneEnd == nullptr) << field << " then " << end;
+      if (stop == nullptr) continue;
+      ASSERT_EQ(stop - line.data(), aloneEnd - field.data()) << field << " then " << end;
+      ASSERT_EQ(std::memcmp(&read, &alone, sizeof read), 0) << field << " then " << end;
+    }
   }
 }
 
