@@ -13,6 +13,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "decimal_digits.h"
+
 namespace {
 
 // Texts are made for whole parts of at most eight digits and at most eight
@@ -20,13 +22,6 @@ namespace {
 constexpr int MaxAheadPrecision = 8;
 constexpr uint64_t AheadBelow = 100000000;
 constexpr int PointsAtOnce = 8;  // three registers of eight values
-constexpr uint64_t Zeros = 0x3030303030303030ull;
-
-constexpr uint64_t PowerOfTen(int exponent) {
-  uint64_t power = 1;
-  while (exponent-- > 0) power *= 10;
-  return power;
-}
 
 // What each lane of the three registers of a block of points holds: its
 // value's precision, 10^precision, and which lanes have texts made.
@@ -45,7 +40,7 @@ struct Lanes {
     const int precision = precisions[(first + lane) % 3];
     const bool ahead = precision <= MaxAheadPrecision;
     lanes.precisions[lane] = precision;
-    integerPowers[lane] = PowerOfTen(ahead ? precision : 0);
+    integerPowers[lane] = IntegerPowers[ahead ? precision : 0];
     powers[lane] = static_cast<double>(integerPowers[lane]);
     if (ahead) lanes.ahead = static_cast<__mmask8>(lanes.ahead | (1u << lane));
   }
@@ -117,13 +112,13 @@ struct Lanes {
     const uint64_t digits = wholeDigits[lane];
     // Leading zeros are the low bytes that are zero; zero keeps one.
     const int leading = digits == 0 ? 7 : std::countr_zero(digits) / 8;
-    const uint64_t wholeText = (digits | Zeros) >> (8 * leading);
+    const uint64_t wholeText = (digits | ZeroBytes) >> (8 * leading);
     std::memcpy(p, &wholeText, sizeof wholeText);
     p += 8 - leading;
     const int precision = lanes.precisions[lane];
     if (precision > 0) {
       *p++ = '.';
-      const uint64_t fractionText = (fractionDigits[lane] | Zeros) >> (8 * (8 - precision));
+      const uint64_t fractionText = (fractionDigits[lane] | ZeroBytes) >> (8 * (8 - precision));
       std::memcpy(p, &fractionText, sizeof fractionText);
       p += precision;
     }

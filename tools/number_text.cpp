@@ -7,43 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "decimal_digits.h"
+
 namespace {
 
 static_assert(MaxNumberChars >= 1 + 309 + 1 + MaxPrecision);
 
-// Powers of ten that doubles hold exactly.
-constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int MaxExactPower = 22;
-// Integers below this are exact doubles.
-constexpr uint64_t ExactIntegers = uint64_t{1} << 53;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Eight '0's, one in each byte.
-constexpr uint64_t ZeroBytes = 0x3030303030303030ull;
-
-constexpr uint64_t IntegerPowers[] = {1ull,
-                                      10ull,
-                                      100ull,
-                                      1000ull,
-                                      10000ull,
-                                      100000ull,
-                                      1000000ull,
-                                      10000000ull,
-                                      100000000ull,
-                                      1000000000ull,
-                                      10000000000ull,
-                                      100000000000ull,
-                                      1000000000000ull,
-                                      10000000000000ull,
-                                      100000000000000ull,
-                                      1000000000000000ull,
-                                      10000000000000000ull,
-                                      100000000000000000ull,
-                                      1000000000000000000ull,
-                                      10000000000000000000ull};
 
 // The integer nearest to |value| * 10^precision (ties to even), computed on
 // the double's exact binary value: its 53-bit significand times the power of
@@ -148,23 +118,6 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
   *whole = integer;
   *fraction = digits;
   return true;
-}
-
-// Bytes that are no digit, given as byte values less '0': their high bits.
-// A borrow or a carry only runs into the bytes after the first of them.
-[[gnu::always_inline]] inline uint64_t NonDigitBytes(uint64_t values) {
-  return (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
-}
-
-
-// The value of eight digits given as byte values, the first in the lowest
-// byte: pairs, then fours, then the eight, each step in every lane at once.
-[[gnu::always_inline]] inline uint32_t EightDigitsValue(uint64_t digits) {
-  digits = digits * 10 + (digits >> 8);
-  digits = ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
-            ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
-           32;
-  return static_cast<uint32_t>(digits);
 }
 
 // The digits from p appended to *mantissa (which wraps past 19 of them, a
