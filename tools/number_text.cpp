@@ -150,60 +150,6 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
   return p;
 }
 
-// What ReadShortDecimal may read: a sign, eight bytes of whole part, the
-// point, sixteen bytes of fraction and the byte after it.
-constexpr std::ptrdiff_t ShortDecimalBytes = 26;
-
-// The common number, an optional minus, at most seven digits, an optional
-// point and at most fifteen digits after it, read with at most three loads
-// of eight bytes and no loop, as ReadPlainNumber's general reading reads it:
-// its end, or nullptr for any other number, left to that reading.
-[[gnu::always_inline]] inline const char* ReadShortDecimal(const char* p, double* value) {
-  const bool negative = *p == '-';
-  p += negative ? 1 : 0;
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  const uint64_t whole = word - ZeroBytes;
-  const uint64_t wholeEnds = NonDigitBytes(whole);
-  if (wholeEnds == 0) return nullptr;
-  const int wholeDigits = std::countr_zero(wholeEnds) / 8;
-  uint64_t mantissa = wholeDigits > 0 ? EightDigitsValue(whole << (64 - 8 * wholeDigits)) : 0;
-  const char* q = p + wholeDigits;
-  int decimals = 0;
-  if (*q == '.') {
-    ++q;
-    std::memcpy(&word, q, sizeof word);
-    const uint64_t first = word - ZeroBytes;
-    const uint64_t firstEnds = NonDigitBytes(first);
-    if (firstEnds != 0) {
-      decimals = std::countr_zero(firstEnds) / 8;
-      if (decimals > 0) {
-        mantissa = mantissa * IntegerPowers[decimals] + EightDigitsValue(first << (64 - 8 * decimals));
-      }
-    } else {
-      std::memcpy(&word, q + 8, sizeof word);
-      const uint64_t second = word - ZeroBytes;
-      const uint64_t secondEnds = NonDigitBytes(second);
-      if (secondEnds == 0) return nullptr;
-      const int more = std::countr_zero(secondEnds) / 8;
-      mantissa = mantissa * 100000000 + EightDigitsValue(first);
-      if (more > 0) {
-        mantissa = mantissa * IntegerPowers[more] + EightDigitsValue(second << (64 - 8 * more));
-      }
-      decimals = 8 + more;
-    }
-    q += decimals;
-  }
-  const int digits = wholeDigits + decimals;
-  if (digits == 0 || digits > 19 || mantissa >= ExactIntegers || *q == 'e' || *q == 'E') {
-    return nullptr;
-  }
-  const double m = static_cast<double>(mantissa);
-  *value = decimals == 0 ? m * ExactPowers[0] : m / ExactPowers[decimals];
-  if (negative) *value = -*value;
-  return q;
-}
-
 }  // namespace
 
 // Digits, an optional point and an optional exponent read as an integer
