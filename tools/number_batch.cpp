@@ -29,6 +29,7 @@ struct Lanes {
   int precisions[8];
   __m512d power;
   __m512i integerPower;
+  __m512i fractionShift;  // bits of the eight digits before the precision's last ones
   __mmask8 ahead;
 };
 
@@ -36,16 +37,19 @@ struct Lanes {
   Lanes lanes{};
   alignas(64) double powers[8];
   alignas(64) uint64_t integerPowers[8];
+  alignas(64) uint64_t fractionShifts[8];
   for (int lane = 0; lane < 8; ++lane) {
     const int precision = precisions[(first + lane) % 3];
     const bool ahead = precision <= MaxAheadPrecision;
     lanes.precisions[lane] = precision;
     integerPowers[lane] = IntegerPowers[ahead ? precision : 0];
     powers[lane] = static_cast<double>(integerPowers[lane]);
+    fractionShifts[lane] = static_cast<uint64_t>(8 * (8 - (ahead ? precision : 0)));
     if (ahead) lanes.ahead = static_cast<__mmask8>(lanes.ahead | (1u << lane));
   }
   lanes.power = _mm512_load_pd(powers);
   lanes.integerPower = _mm512_load_si512(integerPowers);
+  lanes.fractionShift = _mm512_load_si512(fractionShifts);
   return lanes;
 }
 
@@ -71,7 +75,7 @@ struct Lanes {
 // Eight values: the integer part and the scaled fraction rounded as
 // WriteNumber's split does it, with the same operations in the same order,
 // so that each text is the one WriteNumber writes.
-[[gnu::target("avx512f,avx512dq,avx512bw")]] void FormatEight(const double* values,
+[[gnu::target("avx512f,avx512dq,avx512bw,avx512cd")]] void FormatEight(const double* values,
                                                             const Lanes& lanes,
                                                             NumberText* texts) {
   const __m512d value = _mm512_loadu_pd(values);
@@ -97,10 +101,22 @@ struct Lanes {
   const __mmask8 zero = _mm512_cmpeq_epu64_mask(_mm512_or_si512(whole, fraction), _mm512_setzero_si512());
   const __mmask8 minus = static_cast<__mmask8>(negative & ~zero);
 
-  alignas(64) uint64_t wholeDigits[8];
-  alignas(64) uint64_t fractionDigits[8];
-  _mm512_store_si512(wholeDigits, EightDigitsEach(whole));
-  _mm512_store_si512(fractionDigits, EightDigitsEach(fraction));
+  // The whole part's leading zeros are the low bytes that are zero: bits up
+  // to the lowest that is set, rounded down to bytes. A mark in the last
+  // byte keeps one digit of zero.
+  const __m512i wholeDigits = EightDigitsEach(whole);
+  const __m512i marked = _mm512_or_si512(wholeDigits, _mm512_set1_epi64(int64_t{1} << 56));
+  const __m512i lowestBit = _mm512_and_si512(marked, _mm512_sub_epi64(_mm512_setzero_si512(), marked));
+  const __m512i leadingBits = _mm512_andnot_si512(
+      _mm512_set1_epi64(7), _mm512_sub_epi64(_mm512_set1_epi64(63), _mm512_lzcnt_epi64(lowestBit)));
+  const __m512i zeros = _mm512_set1_epi64(static_cast<int64_t>(ZeroBytes));
+  alignas(64) uint64_t wholeTexts[8];
+  alignas(64) uint64_t leading[8];
+  alignas(64) uint64_t fractionTexts[8];
+  _mm512_store_si512(wholeTexts, _mm512_srlv_epi64(_mm512_or_si512(wholeDigits, zeros), leadingBits));
+  _mm512_store_si512(leading, leadingBits);
+  _mm512_store_si512(fractionTexts, _mm512_srlv_epi64(_mm512_or_si512(EightDigitsEach(fraction), zeros),
+                                                      lanes.fractionShift));
   for (int lane = 0; lane < 8; ++lane) {
     NumberText& text = texts[lane];
     if ((made >> lane & 1) == 0) {
@@ -108,25 +124,21 @@ struct Lanes {
       continue;
     }
     char* p = text.text;
-    if ((minus >> lane & 1) != 0) *p++ = '-';
-    const uint64_t digits = wholeDigits[lane];
-    // Leading zeros are the low bytes that are zero; zero keeps one.
-    const int leading = digits == 0 ? 7 : std::countr_zero(digits) / 8;
-    const uint64_t wholeText = (digits | ZeroBytes) >> (8 * leading);
-    std::memcpy(p, &wholeText, sizeof wholeText);
-    p += 8 - leading;
+    *p = '-';
+    p += minus >> lane & 1;
+    std::memcpy(p, &wholeTexts[lane], sizeof wholeTexts[lane]);
+    p += 8 - (leading[lane] >> 3);
     const int precision = lanes.precisions[lane];
     if (precision > 0) {
       *p++ = '.';
-      const uint64_t fractionText = (fractionDigits[lane] | ZeroBytes) >> (8 * (8 - precision));
-      std::memcpy(p, &fractionText, sizeof fractionText);
+      std::memcpy(p, &fractionTexts[lane], sizeof fractionTexts[lane]);
       p += precision;
     }
     text.length = static_cast<int>(p - text.text);
   }
 }
 
-[[gnu::target("avx512f,avx512dq,avx512bw")]] void FormatBlocks(const double* values,
+[[gnu::target("avx512f,avx512dq,avx512bw,avx512cd")]] void FormatBlocks(const double* values,
                                                              std::size_t count,
                                                              const int* precisions,
                                                              NumberText* texts) {
@@ -147,7 +159,8 @@ struct Lanes {
 bool FormatsAhead() {
   static const bool ahead = __builtin_cpu_supports("avx512f") &&
                             __builtin_cpu_supports("avx512dq") &&
-                            __builtin_cpu_supports("avx512bw");
+                            __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512cd");
   return ahead;
 }
 
