@@ -1,5 +1,10 @@
 #include "number_batch.h"
 
+#include <algorithm>
+
+NumberTexts::NumberTexts(std::size_t points)
+    : wholes_(3 * points), fractions_(3 * points), shapes_(3 * points) {}
+
 #if defined(__x86_64__)
 
 // GCC 12's AVX-512 shifts and multiplies start from an undefined register,
@@ -24,9 +29,8 @@ constexpr uint64_t AheadBelow = 100000000;
 constexpr int PointsAtOnce = 8;  // three registers of eight values
 
 // What each lane of the three registers of a block of points holds: its
-// value's precision, 10^precision, and which lanes have texts made.
+// value's 10^precision, and which lanes have texts made.
 struct Lanes {
-  int precisions[8];
   __m512d power;
   __m512i integerPower;
   __m512i fractionShift;  // bits of the eight digits before the precision's last ones
@@ -41,7 +45,6 @@ struct Lanes {
   for (int lane = 0; lane < 8; ++lane) {
     const int precision = precisions[(first + lane) % 3];
     const bool ahead = precision <= MaxAheadPrecision;
-    lanes.precisions[lane] = precision;
     integerPowers[lane] = IntegerPowers[ahead ? precision : 0];
     powers[lane] = static_cast<double>(integerPowers[lane]);
     fractionShifts[lane] = static_cast<uint64_t>(8 * (8 - (ahead ? precision : 0)));
@@ -72,12 +75,21 @@ struct Lanes {
   return _mm512_or_si512(tens, _mm512_slli_epi16(ones, 8));
 }
 
+// Where the texts of values go.
+struct Out {
+  uint64_t* wholes;
+  uint64_t* fractions;
+  uint8_t* shapes;
+  Out At(std::size_t i) const { return {wholes + i, fractions + i, shapes + i}; }
+};
+
 // Eight values: the integer part and the scaled fraction rounded as
 // WriteNumber's split does it, with the same operations in the same order,
 // so that each text is the one WriteNumber writes.
+
 [[gnu::target("avx512f,avx512dq,avx512bw,avx512cd")]] void FormatEight(const double* values,
-                                                            const Lanes& lanes,
-                                                            NumberText* texts) {
+                                                                     const Lanes& lanes,
+                                                                     const Out& out) {
   const __m512d value = _mm512_loadu_pd(values);
   const __m512d magnitude = _mm512_abs_pd(value);
   const __mmask8 negative = _mm512_movepi64_mask(_mm512_castpd_si512(value));
@@ -110,48 +122,30 @@ struct Lanes {
   const __m512i leadingBits = _mm512_andnot_si512(
       _mm512_set1_epi64(7), _mm512_sub_epi64(_mm512_set1_epi64(63), _mm512_lzcnt_epi64(lowestBit)));
   const __m512i zeros = _mm512_set1_epi64(static_cast<int64_t>(ZeroBytes));
-  alignas(64) uint64_t wholeTexts[8];
-  alignas(64) uint64_t leading[8];
-  alignas(64) uint64_t fractionTexts[8];
-  _mm512_store_si512(wholeTexts, _mm512_srlv_epi64(_mm512_or_si512(wholeDigits, zeros), leadingBits));
-  _mm512_store_si512(leading, leadingBits);
-  _mm512_store_si512(fractionTexts, _mm512_srlv_epi64(_mm512_or_si512(EightDigitsEach(fraction), zeros),
-                                                      lanes.fractionShift));
-  for (int lane = 0; lane < 8; ++lane) {
-    NumberText& text = texts[lane];
-    if ((made >> lane & 1) == 0) {
-      text.length = 0;
-      continue;
-    }
-    char* p = text.text;
-    *p = '-';
-    p += minus >> lane & 1;
-    std::memcpy(p, &wholeTexts[lane], sizeof wholeTexts[lane]);
-    p += 8 - (leading[lane] >> 3);
-    const int precision = lanes.precisions[lane];
-    if (precision > 0) {
-      *p++ = '.';
-      std::memcpy(p, &fractionTexts[lane], sizeof fractionTexts[lane]);
-      p += precision;
-    }
-    text.length = static_cast<int>(p - text.text);
-  }
+  _mm512_storeu_si512(out.wholes, _mm512_srlv_epi64(_mm512_or_si512(wholeDigits, zeros), leadingBits));
+  _mm512_storeu_si512(out.fractions,
+                      _mm512_srlv_epi64(_mm512_or_si512(EightDigitsEach(fraction), zeros),
+                                        lanes.fractionShift));
+  const __m512i digits = _mm512_sub_epi64(_mm512_set1_epi64(8), _mm512_srli_epi64(leadingBits, 3));
+  const __m512i shapes =
+      _mm512_maskz_or_epi64(made, digits, _mm512_maskz_mov_epi64(minus, _mm512_set1_epi64(1 << NumberTexts::MinusShift)));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.shapes), _mm512_cvtepi64_epi8(shapes));
 }
 
-[[gnu::target("avx512f,avx512dq,avx512bw,avx512cd")]] void FormatBlocks(const double* values,
-                                                             std::size_t count,
-                                                             const int* precisions,
-                                                             NumberText* texts) {
+[[gnu::target("avx512f,avx512dq,avx512bw,avx512cd")]] void MakeBlocks(const double* values,
+                                                                    std::size_t count,
+                                                                    const int* precisions,
+                                                                    const Out& out) {
   const Lanes lanes[3] = {LanesOf(precisions, 0), LanesOf(precisions, 8),
                           LanesOf(precisions, 16)};
   std::size_t point = 0;
   for (; point + PointsAtOnce <= count; point += PointsAtOnce) {
     for (int k = 0; k < 3; ++k) {
       const std::size_t first = 3 * point + 8 * static_cast<std::size_t>(k);
-      FormatEight(values + first, lanes[k], texts + first);
+      FormatEight(values + first, lanes[k], out.At(first));
     }
   }
-  for (std::size_t i = 3 * point; i < 3 * count; ++i) texts[i].length = 0;
+  for (std::size_t i = 3 * point; i < 3 * count; ++i) out.shapes[i] = 0;
 }
 
 }  // namespace
@@ -164,12 +158,11 @@ bool FormatsAhead() {
   return ahead;
 }
 
-void FormatPoints(const double* values, std::size_t count, const int* precisions,
-                  NumberText* texts) {
+void NumberTexts::Make(const double* values, std::size_t count, const int* precisions) {
   if (FormatsAhead()) {
-    FormatBlocks(values, count, precisions, texts);
+    MakeBlocks(values, count, precisions, {wholes_.data(), fractions_.data(), shapes_.data()});
   } else {
-    for (std::size_t i = 0; i < 3 * count; ++i) texts[i].length = 0;
+    std::fill_n(shapes_.begin(), 3 * count, 0);
   }
 }
 
@@ -177,8 +170,8 @@ void FormatPoints(const double* values, std::size_t count, const int* precisions
 
 bool FormatsAhead() { return false; }
 
-void FormatPoints(const double*, std::size_t count, const int*, NumberText* texts) {
-  for (std::size_t i = 0; i < 3 * count; ++i) texts[i].length = 0;
+void NumberTexts::Make(const double*, std::size_t count, const int*) {
+  std::fill_n(shapes_.begin(), 3 * count, 0);
 }
 
 #endif

@@ -3,31 +3,51 @@
 // than its point's projection.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "number_text.h"
 
-// A number's text as WriteNumber writes it, made ahead; length 0 where it
-// was not made and WriteNumber must write it.
-struct NumberText {
-  char text[28];
-  int length;
-};
-
-// Whether this processor makes texts ahead; FormatPoints needs it.
+// Whether this processor makes texts ahead; without, NumberTexts makes none.
 bool FormatsAhead();
 
-// Texts for count points of three values each (x, y, height), the value k
-// of each at precisions[k]: made for values below 10^8 with at most 8
-// decimals, but for the rare one near a tie, which WriteNumber rounds.
-void FormatPoints(const double* values, std::size_t count, const int* precisions,
-                  NumberText* texts);
+// Texts of the values of points (x, y, height) made ahead, as WriteNumber
+// writes them: for values below 10^8 with at most 8 decimals, but for the
+// rare one near a tie, which WriteNumber rounds. Each value's whole part and
+// fraction are kept as the digits of a word each, put together when written.
+class NumberTexts {
+ public:
+  explicit NumberTexts(std::size_t points);
 
-// The value's text, made ahead or written now; stores as WriteNumber does.
-inline char* WriteNumberText(char* out, const NumberText& text, double value, int precision) {
-  if (text.length == 0) return WriteNumber(out, value, precision);
-  // The whole buffer: one fixed copy is cheaper than one of the text's length.
-  static_assert(sizeof text.text <= MaxNumberChars);
-  std::memcpy(out, text.text, sizeof text.text);
-  return out + text.length;
-}
+  // Texts for count points (at most the constructor's), the value k of each
+  // at precisions[k].
+  void Make(const double* values, std::size_t count, const int* precisions);
+  bool Made(std::size_t i) const { return shapes_[i] != 0; }
+
+  // A shape is the whole part's digit count and a minus bit; 0 where no
+  // text was made.
+  static constexpr unsigned WholeDigits = 15;
+  static constexpr int MinusShift = 4;
+
+  // Value i's text, made ahead or written now; stores as WriteNumber does.
+  char* Write(char* out, std::size_t i, double value, int precision) const {
+    const unsigned shape = shapes_[i];
+    if (shape == 0) return WriteNumber(out, value, precision);
+    *out = '-';
+    out += shape >> MinusShift;
+    std::memcpy(out, &wholes_[i], sizeof wholes_[i]);
+    out += shape & WholeDigits;
+    if (precision > 0) {
+      *out++ = '.';
+      std::memcpy(out, &fractions_[i], sizeof fractions_[i]);
+      out += precision;
+    }
+    return out;
+  }
+
+ private:
+  std::vector<uint64_t> wholes_;
+  std::vector<uint64_t> fractions_;  // the precision's digits, first in the lowest byte
+  std::vector<uint8_t> shapes_;
+};

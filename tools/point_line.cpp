@@ -324,7 +324,7 @@ std::size_t RewrittenLineChars(std::string_view line, std::string_view lineEnd) 
 
 char* WriteRewrittenLine(char* out, std::string_view line, std::string_view lineEnd,
                          const PointLine& parsed, const double* values, const int* precisions,
-                         const NumberText* texts) {
+                         const NumberTexts* texts, std::size_t first) {
   // Fields in the order they stand in the line, whatever coordinates they
   // hold; columns chosen out of order are the only ones to sort.
   int order[3] = {0, 1, 2};
@@ -349,7 +349,7 @@ char* WriteRewrittenLine(char* out, std::string_view line, std::string_view line
   for (int k = 0; k < parsed.coordinates; ++k) {
     const int i = order[k];
     copy(line.substr(copied, parsed.fields[i].begin - copied));
-    out = texts != nullptr ? WriteNumberText(out, texts[i], values[i], precisions[i])
+    out = texts != nullptr ? texts->Write(out, first + i, values[i], precisions[i])
                            : WriteNumber(out, values[i], precisions[i]);
     copied = parsed.fields[i].end;
   }

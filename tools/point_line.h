@@ -56,7 +56,8 @@ std::size_t RewrittenLineChars(std::string_view line, std::string_view lineEnd);
 
 // The line with its coordinate fields replaced by values, each with its own
 // precision, and its line end, written at out; returns the end. texts, when
-// not null, are the values' texts as far as they were made ahead.
+// not null, holds the values' texts from its value first on, as far as they
+// were made ahead.
 char* WriteRewrittenLine(char* out, std::string_view line, std::string_view lineEnd,
                          const PointLine& parsed, const double* values, const int* precisions,
-                         const NumberText* texts = nullptr);
+                         const NumberTexts* texts = nullptr, std::size_t first = 0);

@@ -17,17 +17,21 @@ std::string Written(double value, int precision) {
   return std::string(buffer, WriteNumber(buffer, value, precision));
 }
 
-// Made texts equal WriteNumber's; returns how many were made.
+std::string WrittenFrom(const NumberTexts& texts, std::size_t i, double value, int precision) {
+  char buffer[MaxNumberChars];
+  return std::string(buffer, texts.Write(buffer, i, value, precision));
+}
+
+// Texts, made or not, are WriteNumber's; returns how many were made.
 int ExpectTextsAsWritten(const std::vector<double>& values, const int* precisions) {
   const std::size_t points = values.size() / 3;
-  std::vector<NumberText> texts(values.size());
-  FormatPoints(values.data(), points, precisions, texts.data());
+  NumberTexts texts(points);
+  texts.Make(values.data(), points, precisions);
   int made = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (texts[i].length == 0) continue;
-    ++made;
+    made += texts.Made(i) ? 1 : 0;
     const int precision = precisions[i % 3];
-    EXPECT_EQ(std::string(texts[i].text, texts[i].length), Written(values[i], precision))
+    EXPECT_EQ(WrittenFrom(texts, i, values[i], precision), Written(values[i], precision))
         << values[i] << " at " << precision << " (value " << i << ")";
   }
   return made;
@@ -89,18 +93,17 @@ TEST(NumberBatch, TheOneNumberWriterWritesWhatIsNotMade) {
     values.insert(values.end(), {k == 0 ? 1e9 : 1.25, k == 0 ? 0.5 : 7.0, 3.0});
   }
   const int precisions[3] = {3, 0, 12};
-  std::vector<NumberText> texts(values.size());
-  FormatPoints(values.data(), Points, precisions, texts.data());
+  NumberTexts texts(Points);
+  texts.Make(values.data(), Points, precisions);
   for (int k = 0; k < Points; ++k) {
     const bool made = k > 0 && k < 8;
-    EXPECT_EQ(texts[3 * k].length != 0, made) << k;
-    EXPECT_EQ(texts[3 * k + 1].length != 0, made) << k;
-    EXPECT_EQ(texts[3 * k + 2].length, 0) << k;
+    EXPECT_EQ(texts.Made(3 * k), made) << k;
+    EXPECT_EQ(texts.Made(3 * k + 1), made) << k;
+    EXPECT_FALSE(texts.Made(3 * k + 2)) << k;
   }
-  char buffer[MaxNumberChars];
-  EXPECT_EQ(std::string(buffer, WriteNumberText(buffer, texts[0], values[0], 3)), "1000000000.000");
-  EXPECT_EQ(std::string(buffer, WriteNumberText(buffer, texts[1], values[1], 0)), "0");
-  EXPECT_EQ(std::string(buffer, WriteNumberText(buffer, texts[3], values[3], 3)), "1.250");
+  EXPECT_EQ(WrittenFrom(texts, 0, values[0], 3), "1000000000.000");
+  EXPECT_EQ(WrittenFrom(texts, 1, values[1], 0), "0");
+  EXPECT_EQ(WrittenFrom(texts, 3, values[3], 3), "1.250");
 }
 
 }  // namespace
