@@ -11,6 +11,7 @@
 
 #include "number_text.h"
 #include "point_line.h"
+#include "number_batch.h"
 #include "support/process_allocations.h"
 #include "text_buffer.h"
 
@@ -257,16 +258,24 @@ TEST(NumberText, AGoodLineIsReadAndWrittenWithoutAllocating) {
   } cases[] = {{{}, "59.329444,18.068611, 28.5 ,station"},
                {{Delimiter::Comma, {3, 1, 2}, 3}, "59.329444,18.068611, 28.5 ,station"},
                {{}, "59.329444 18.068611 28.5"}};  // the one-pass reader's line
-  out.Room(100 * std::size(cases) * RewrittenLineChars(cases[0].line, "\n"));
-  const double values[3] = {6543920.33415, -672319.9641, 1e6};
+  out.Room(200 * std::size(cases) * RewrittenLineChars(cases[0].line, "\n"));
+  // Eight points, so that texts are made ahead where the processor can.
+  constexpr int Points = 8;
+  std::vector<double> values;
+  for (int k = 0; k < Points; ++k) values.insert(values.end(), {6543920.33415, -672319.9641, 1e6});
   const int precisions[3] = {4, 4, 4};
+  NumberTexts texts(Points);
+  const NumberTexts* const ways[] = {nullptr, &texts};  // written now, made ahead
   const long before = ProcessAllocationCount();
   for (int i = 0; i < 100; ++i) {
+    texts.Make(values.data(), Points, precisions);
     for (const auto& c : cases) {
       ParsePointLine(c.line, c.layout, &parsed);
       ASSERT_EQ(parsed.kind, LineKind::Point) << c.line;
-      out.SetEnd(WriteRewrittenLine(out.Room(RewrittenLineChars(c.line, "\n")), c.line, "\n",
-                                    parsed, values, precisions));
+      for (const NumberTexts* made : ways) {
+        out.SetEnd(WriteRewrittenLine(out.Room(RewrittenLineChars(c.line, "\n")), c.line, "\n",
+                                      parsed, values.data(), precisions, made, 0));
+      }
     }
   }
   EXPECT_EQ(ProcessAllocationCount(), before);
