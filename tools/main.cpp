@@ -91,9 +91,8 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                 "Pass bad lines through unchanged (reported on stderr) instead of failing; "
                 "exit status 3 when there were any");
   sub->add_option("-j,--jobs", options->jobs,
-                  "Transform on N threads, one library session each (default: one per "
-                  "processor; at most 20, the library's sessions); the output keeps the "
-                  "input's order")
+                  "Transform on N threads sharing the one compiled transformation (default: "
+                  "one per processor); the output keeps the input's order")
       ->check(WholeNumber(1))
       ->type_name("N");
   sub->footer(TransformFooter);
