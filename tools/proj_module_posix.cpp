@@ -7,11 +7,15 @@
 
 std::unique_ptr<ProjSystems> LoadProjSystems(std::string* error) {
   // Only where the tool itself lies, never a path from the environment.
-  const std::filesystem::path tool = ExecutablePath();
-  std::filesystem::path module = tool.parent_path() / ProjModuleName;
+  const std::filesystem::path beside = std::filesystem::path(ExecutablePath()).parent_path();
+  const std::filesystem::path installed = beside.parent_path() / "lib" / "ruvize";
   std::error_code missing;
+  std::filesystem::path module = beside / ProjModuleName;
+  if (!std::filesystem::exists(module, missing)) module = installed / ProjModuleName;
   if (!std::filesystem::exists(module, missing)) {
-    module = tool.parent_path().parent_path() / "lib" / "ruvize" / ProjModuleName;
+    *error = std::string("cannot load PROJ's reader: ") + ProjModuleName + " is in neither " +
+             beside.string() + " nor " + installed.lexically_normal().string();
+    return nullptr;
   }
   // Kept loaded for the rest of the run: the reader's code lives in it.
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -8,6 +8,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -213,6 +215,22 @@ TEST_F(ToolTest, FromProjWritesToStandardOutputWithoutAFile) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\nSLUT/\n"), std::string::npos)
       << run.out;
+}
+
+// A tool with no module beside it or in lib/ruvize says what it could not
+// load, and only from-proj needs it.
+TEST_F(ToolTest, FromProjWithoutTheModuleSaysSo) {
+  const std::string tool = dir.File("ruvize");
+  std::filesystem::copy_file(RUVIZE_TOOL, tool);
+  const std::string run = tool + " --config-dir " + dir.path();
+  const int status = std::system((run + " from-proj EPSG:4619 EPSG:3006 2>" + dir.File("err") +
+                                  " >/dev/null").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(dir.Read("err").find("from-proj: cannot load PROJ's reader: ruvize-proj.so is in "
+                                 "neither " + dir.path() + " nor "),
+            std::string::npos)
+      << dir.Read("err");
+  EXPECT_EQ(std::system((run + " --version >/dev/null").c_str()), 0);
 }
 
 }  // namespace
