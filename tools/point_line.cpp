@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "number_batch.h"
 #include "number_text.h"
 #include "text_encoding.h"
 

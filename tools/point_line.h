@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_batch.h"
+class NumberTexts;
 
 enum class LineKind { PassThrough, Point, Malformed };
 
