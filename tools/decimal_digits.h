@@ -1,7 +1,9 @@
 // Decimal digits as point files hold them, eight at a time in the bytes of
 // a 64-bit word, for the readers and writers of numbers.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 // Powers of ten that doubles hold exactly.
 inline constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -49,4 +51,39 @@ inline constexpr uint64_t IntegerPowers[] = {1ull,
             ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
            32;
   return static_cast<uint32_t>(digits);
+}
+
+// The digits that begin the eight bytes at p, appended to *mantissa (which
+// wraps past 19 digits, a count the callers refuse): how many, 8 when all
+// eight are. The first byte that is no digit ends them, whatever the bytes
+// after it are, and no branch depends on how many there are.
+[[gnu::always_inline]] inline int ReadDigitWord(const char* p, uint64_t* mantissa) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  const uint64_t values = word - ZeroBytes;
+  const uint64_t ends = NonDigitBytes(values);
+  const int count = ends == 0 ? 8 : std::countr_zero(ends) / 8;
+  if (count > 0) {
+    *mantissa = *mantissa * IntegerPowers[count] + EightDigitsValue(values << (64 - 8 * count));
+  }
+  return count;
+}
+
+// mantissa times 10^scale, correctly rounded by one multiplication or
+// division of exact doubles, with the sign: false where that cannot be, for
+// more than 19 digits (leading zeros count), a mantissa from 2^53 on or a
+// power of ten beyond 22.
+[[gnu::always_inline]] inline bool DecimalValue(uint64_t mantissa, int digits, int scale,
+                                                bool negative, double* value) {
+  if (digits > 19 || mantissa >= ExactIntegers) return false;
+  const double m = static_cast<double>(mantissa);
+  if (scale >= 0 && scale <= MaxExactPower) {
+    *value = m * ExactPowers[scale];
+  } else if (scale < 0 && scale >= -MaxExactPower) {
+    *value = m / ExactPowers[-scale];
+  } else {
+    return false;
+  }
+  if (negative) *value = -*value;
+  return true;
 }

@@ -120,27 +120,15 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
   return true;
 }
 
-// The digits from p appended to *mantissa (which wraps past 19 of them, a
-// count the caller refuses); returns where they end. Eight bytes at a time
-// while eight remain: the first that is no digit ends the number, whatever
-// the bytes after it are, and no branch depends on how many digits there are.
-[[gnu::always_inline]] inline const char* ReadDigits(const char* p, const char* end, uint64_t* mantissa) {
-  uint64_t m = *mantissa;
+// The digits from p appended to *mantissa, as ReadDigitWord appends them;
+// returns where they end. A word at a time while eight bytes remain.
+const char* ReadDigits(const char* p, const char* end, uint64_t* mantissa) {
   while (end - p >= 8) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    const uint64_t values = word - ZeroBytes;
-    const uint64_t nonDigits = NonDigitBytes(values);
-    if (nonDigits == 0) {
-      m = m * 100000000 + EightDigitsValue(values);
-      p += 8;
-      continue;
-    }
-    const int count = std::countr_zero(nonDigits) / 8;
-    if (count > 0) m = m * IntegerPowers[count] + EightDigitsValue(values << (64 - 8 * count));
-    *mantissa = m;
-    return p + count;
+    const int count = ReadDigitWord(p, mantissa);
+    p += count;
+    if (count < 8) return p;
   }
+  uint64_t m = *mantissa;
   for (; p != end; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) break;
@@ -156,10 +144,7 @@ bool SplitFixed(double magnitude, int precision, uint64_t* whole, uint64_t* frac
 // mantissa and a power of ten, when both are small enough that one
 // multiplication or division of exact doubles gives the correctly rounded
 // result.
-const char* ReadPlainNumber(const char* p, const char* end, double* value) {
-  if (end - p >= ShortDecimalBytes) {
-    if (const char* stop = ReadShortDecimal(p, value)) return stop;
-  }
+const char* ReadGeneralNumber(const char* p, const char* end, double* value) {
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   uint64_t mantissa = 0;
@@ -184,18 +169,7 @@ const char* ReadPlainNumber(const char* p, const char* end, double* value) {
     if (p == exponentStart || (p != end && IsDigit(*p))) return nullptr;
     scale += negativeExponent ? -exponent : exponent;
   }
-  // 19 digits cannot overflow; leading zeros count, which only costs the fast path.
-  if (digits > 19 || mantissa >= ExactIntegers) return nullptr;
-  const double m = static_cast<double>(mantissa);
-  if (scale >= 0 && scale <= MaxExactPower) {
-    *value = m * ExactPowers[scale];
-  } else if (scale < 0 && scale >= -MaxExactPower) {
-    *value = m / ExactPowers[-scale];
-  } else {
-    return nullptr;
-  }
-  if (negative) *value = -*value;
-  return p;
+  return DecimalValue(mantissa, digits, scale, negative, value) ? p : nullptr;
 }
 
 bool ParseNumber(std::string_view field, double* value) {

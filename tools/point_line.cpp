@@ -270,9 +270,7 @@ std::size_t ReadPlainLine(std::string_view text, std::size_t start, const LineLa
     while (p != end && IsBlank(*p)) ++p;
     if (p == end || IsLineEnd(*p)) break;
     if (count == 3) return std::string_view::npos;
-    const char* stop = end - p >= ShortDecimalBytes ? ReadShortDecimal(p, &parsed->values[count])
-                                                     : nullptr;
-    if (stop == nullptr) stop = ReadPlainNumber(p, end, &parsed->values[count]);
+    const char* const stop = ReadPlainNumber(p, end, &parsed->values[count]);
     if (stop == nullptr || (stop != end && !IsBlank(*stop) && !IsLineEnd(*stop))) {
       return std::string_view::npos;
     }
