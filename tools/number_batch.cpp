@@ -46,7 +46,7 @@ struct Lanes {
     const int precision = precisions[(first + lane) % 3];
     const bool ahead = precision <= MaxAheadPrecision;
     integerPowers[lane] = IntegerPowers[ahead ? precision : 0];
-    powers[lane] = static_cast<double>(integerPowers[lane]);
+    powers[lane] = ExactPowers[ahead ? precision : 0];
     fractionShifts[lane] = static_cast<uint64_t>(8 * (8 - (ahead ? precision : 0)));
     if (ahead) lanes.ahead = static_cast<__mmask8>(lanes.ahead | (1u << lane));
   }

@@ -143,9 +143,9 @@ PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOption
 }
 
 const char* GaussRangeError(const PointEnd& end, double longitude) {
-  const double range = end.quarterTurn * (GaussLongitudeRange / 90.0);
   // The series folds longitudes into a turn.
-  if (std::fabs(std::remainder(longitude - end.gaussMeridian, 4 * end.quarterTurn)) <= range) {
+  if (std::fabs(std::remainder(longitude - end.gaussMeridian, 4 * end.quarterTurn)) <=
+      GaussRange(end)) {
     return nullptr;
   }
   static const std::string outOfRange =

@@ -45,6 +45,11 @@ PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOption
 PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOptions& options,
                    std::string* warning);
 
+// GaussLongitudeRange in the end's unit.
+inline double GaussRange(const PointEnd& end) {
+  return end.quarterTurn * (GaussLongitudeRange / 90.0);
+}
+
 // Why a longitude more than GaussLongitudeRange from the end's Gauss-Krueger
 // meridian is outside what the end takes or gives; null when, folded into a
 // turn, it is not.
@@ -63,8 +68,7 @@ inline const char* DomainError(const PointEnd& end, const double* point) {
   if (std::fabs(point[0]) > end.quarterTurn * (1 + Rounding)) {
     return "latitude beyond 90 degrees north or south";
   }
-  if (end.gaussStep &&
-      std::fabs(point[1] - end.gaussMeridian) > end.quarterTurn * (GaussLongitudeRange / 90.0)) {
+  if (end.gaussStep && std::fabs(point[1] - end.gaussMeridian) > GaussRange(end)) {
     return GaussRangeError(end, point[1]);
   }
   return nullptr;

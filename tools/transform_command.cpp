@@ -120,7 +120,7 @@ class alignas(64) Transformer {
       p[0] = point[target_.swapped ? 1 : 0];
       p[1] = point[target_.swapped ? 0 : 1];
     }
-    if (ahead_) texts_.Make(points_.data(), static_cast<std::size_t>(count), target_.precisions);
+    texts_.Make(points_.data(), static_cast<std::size_t>(count), target_.precisions);
     TextBuffer& text = chunk->output;
     for (int i = 0; i < lines; ++i) {
       const PointLine& parsed = parsed_[i];
@@ -129,7 +129,7 @@ class alignas(64) Transformer {
         const std::size_t first = 3 * static_cast<std::size_t>(line.point);
         text.SetEnd(WriteRewrittenLine(text.Room(RewrittenLineChars(line.text, line.end)),
                                        line.text, line.end, parsed, &points_[first],
-                                       target_.precisions, ahead_ ? &texts_ : nullptr, first));
+                                       target_.precisions, &texts_, first));
         continue;
       }
       if (parsed.kind == LineKind::Malformed) {
@@ -159,8 +159,7 @@ class alignas(64) Transformer {
   std::vector<Line> lines_;
   std::vector<PointLine> parsed_;
   std::vector<double> points_;
-  const bool ahead_ = FormatsAhead();
-  NumberTexts texts_{BatchPoints};  // of points_, when made ahead
+  NumberTexts texts_{BatchPoints};  // of points_
   int lineCount_ = 0;
   int pointCount_ = 0;
 };

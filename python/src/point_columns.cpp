@@ -54,11 +54,8 @@ void Scatter(const double* rows, std::size_t n, EndConversion c, const PointColu
 
 }  // namespace
 
-EndConversion SourceConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy) {
-  return {Geographic(end) ? ruvize::RadiansPer(angles) : 1.0, Swaps(end, xy)};
-}
-
-EndConversion TargetConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy) {
+EndConversion ConversionAt(const ruvize::SystemDescription& end, ruvize::AngleUnit angles,
+                           bool xy) {
   return {Geographic(end) ? ruvize::RadiansPer(angles) : 1.0, Swaps(end, xy)};
 }
 

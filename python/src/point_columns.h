@@ -31,9 +31,10 @@ struct EndConversion {
 
 // The caller's side of one end of the chain: angles only at geographic ends,
 // and PROJ's order (easting, longitude first) swaps every end but a geocentric
-// one, whose X Y Z PROJ keeps in the chain's order.
-EndConversion SourceConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy);
-EndConversion TargetConversion(const ruvize::SystemDescription& end, ruvize::AngleUnit angles, bool xy);
+// one, whose X Y Z PROJ keeps in the chain's order. The same for the source
+// and the target.
+EndConversion ConversionAt(const ruvize::SystemDescription& end, ruvize::AngleUnit angles,
+                           bool xy);
 
 // Transforms count points from in to out: each column of out is its own
 // column of in (changed in place) or overlaps none of them. Results depend on

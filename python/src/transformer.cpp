@@ -83,8 +83,8 @@ ruvize::Compiled Unlocked(Compile compile) {
 
 void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
          std::size_t count, ruvize::AngleUnit angles, bool xy) {
-  const EndConversion source = SourceConversion(t.Source(), angles, xy);
-  const EndConversion target = TargetConversion(t.Target(), angles, xy);
+  const EndConversion source = ConversionAt(t.Source(), angles, xy);
+  const EndConversion target = ConversionAt(t.Target(), angles, xy);
   py::gil_scoped_release release;
   TransformPoints(t, source, target, in, out, count);
 }

@@ -1,6 +1,6 @@
 # Installs the built library and tool (with its manual page, shell completion
-# and PROJ module) into a fresh prefix, then configures, builds and runs a caller's project (C and C++)
-# that finds it with find_package(ruvize32).
+# and PROJ module) into a fresh prefix, then configures, builds and runs a
+# caller's project (C and C++) that finds it with find_package(ruvize32).
 # Run as: cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=... -P this
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output
