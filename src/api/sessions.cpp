@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "ruvize_error_codes.h"
 #include "common/error_out.h"
 #include "common/text_copy.h"

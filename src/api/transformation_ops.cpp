@@ -1,4 +1,4 @@
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "compiler/transformation.h"
+#include "compiler/transformation_record.h"
 
 struct TransformationOps {
   void (*Load)(Transformation* t, const char* descriptionPath, const char* ellipsoidPath);
