@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "ruvize_error_codes.h"
-#include "config/config_file.h"
 #include "config/ellipsoid_catalogue.h"
 #include "config/system_names.h"
 #include "platform/file_access.h"
@@ -33,16 +32,6 @@ bool Fits(const std::string& text, int size) {
 }
 
 }  // namespace
-
-std::string ConfigurationFile() {
-  char config[ConfigPathSize];
-  return BuildConfigPath(ConfigPathSize, config) ? config : "";
-}
-
-std::string EllipsoidFile() {
-  char path[FoundFileSize];
-  return FindEllipsoidFile(path) ? path : "";
-}
 
 std::string RegistryFailureCause(int32_t code, const std::string& source,
                                  const std::string& target, QuoteText quote) {

@@ -1,11 +1,30 @@
-// ruvize::SearchDirectories: where the file search looks, for messages that
-// say so.
+// Where the library takes itself to lie, and so which configuration the C
+// exports read: its VUROVARE.INI, the ellipsoid file that names and the
+// directories it searches, for messages that say so.
 #include "config/config_file.h"
-#include "config/search_directories.h"
+#include "config/ellipsoid_catalogue.h"
+#include "config/search_keys.h"
+#include "platform/module.h"
 #include "platform/paths.h"
 #include "ruvize.hpp"
 
 namespace ruvize {
+
+bool UseLibraryFile(const std::string& path) {
+  OverrideModulePath(path.c_str());
+  char configPath[ConfigPathSize];
+  return BuildConfigPath(ConfigPathSize, configPath) != 0;
+}
+
+std::string ConfigurationFile() {
+  char config[ConfigPathSize];
+  return BuildConfigPath(ConfigPathSize, config) ? config : "";
+}
+
+std::string EllipsoidFile() {
+  char path[FoundFileSize];
+  return FindEllipsoidFile(path) ? path : "";
+}
 
 std::vector<std::string> SearchDirectories() {
   std::vector<std::string> directories;
