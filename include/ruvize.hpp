@@ -1,7 +1,8 @@
 // RUVIZE32's engine for C++ callers: compile a transformation description once,
 // then transform any number of points from any number of threads. The thirteen
 // C exports of ruvize32.h are a layer over this API (sessions, 16-bit codes,
-// caller buffers); the command-line tool and the Python package use it directly.
+// caller buffers); the command-line tool and the Python package use it directly,
+// the tool with its own helpers beside it (ruvize_tool_support.hpp).
 // Nothing here throws: failures are values. The shared library exports only
 // the thirteen C functions: C++ callers link the static library.
 #ifndef RUVIZE_HPP
@@ -12,7 +13,6 @@
 #include <memory>
 #include <numbers>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -128,48 +128,12 @@ const char* ErrorExplanation(int32_t code);
 std::string ConfigurationFile();
 std::string EllipsoidFile();
 
-// Why a registration (VurOvareSetFileName) or a change of the ellipsoid
-// catalogue (VurOvareSetEllipsoid) failed with code, in English, where the
-// code alone does not say: the name or the pair's key too long, a text that
-// would not read back, the file or its directory not writable by this user.
-// Empty when the code's explanation says all there is. quote shows the
-// caller's own texts within the explanation (a program may cut or escape them).
-using QuoteText = std::string (*)(std::string_view text);
-std::string RegistryFailureCause(int32_t code, const std::string& source,
-                                 const std::string& target, QuoteText quote);
-std::string CatalogueFailureCause(int32_t code, const std::string& group, const std::string& name,
-                                  const std::string& axis, const std::string& inverseFlattening,
-                                  QuoteText quote);
-
 // The directories the library searches for a bare file name, in its order:
 // the "SystemPath" directories of its VUROVARE.INI as written there (a
 // relative one is taken from the current directory), then its own directory.
 // Empty when the library's directory is unknown or memory ran out.
 std::vector<std::string> SearchDirectories();
 
-// The likely causes of a failed compile, read from the failing statement: the
-// mistakes whose codes point elsewhere (a missing '/' before the next
-// statement, a decimal comma). One English line each; none when the statement
-// looks right.
-std::vector<std::string> LikelyCauses(std::string_view statement);
-
-// A name as ELLIPSOID statements seek it in the catalogue: without blanks and
-// upper-cased.
-std::string SoughtEllipsoidName(std::string_view name);
-
-// The name under which a new catalogue entry can be found by an ELLIPSOID
-// statement, which seeks the name as the first place in the file where it
-// stands, also at the end of a longer name; others are the names already in
-// the catalogue.
-struct EllipsoidName {
-  std::string stored;   // what to store; empty when refused
-  std::string problem;  // why it is refused, or a note on how it was changed
-};
-EllipsoidName StatementEllipsoidName(const std::string& given,
-                                     const std::vector<std::string>& others);
-
-// A compiled chain: read-only once made, so any number of threads may call
-// Transform on one object at once, with the results of one thread.
 // Points the library at the configuration beside the library file path, as if
 // it had been loaded from there: the C exports and every compile whose
 // Configuration names no directory then read that VUROVARE.INI. For programs
@@ -178,6 +142,8 @@ EllipsoidName StatementEllipsoidName(const std::string& given,
 // (which would then read no configuration at all).
 bool UseLibraryFile(const std::string& path);
 
+// A compiled chain: read-only once made, so any number of threads may call
+// Transform on one object at once, with the results of one thread.
 class Transformation {
  public:
   struct Parts;  // what the library keeps of a compile

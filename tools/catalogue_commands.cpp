@@ -12,6 +12,7 @@
 #include "library_list.h"
 #include "number_text.h"
 #include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "registered_file.h"
 #include "ruvize32.h"
 #include "session.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ruvize_error_codes.h"
-#include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "search_directories.h"
 #include "text_encoding.h"
 

@@ -9,6 +9,7 @@
 #include "platform/file_access.h"
 #include "platform/paths.h"
 #include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 
 namespace ruvize {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "support/case_file.h"
 #include "support/tool_run.h"
 

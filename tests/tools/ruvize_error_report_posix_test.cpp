@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "support/tool_run.h"
 
 namespace {
