@@ -1,4 +1,4 @@
-// Reading a list item by item and handing it back.
+// The exports that read a list item by item and hand it back.
 #include <cstring>
 
 #include "ruvize_error_codes.h"

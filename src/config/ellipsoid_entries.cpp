@@ -1,14 +1,12 @@
-// The exported functions of the ellipsoid catalogue: the whole catalogue as a
-// list, and adding, replacing or deleting one entry.
+#include "config/ellipsoid_entries.h"
+
 #include <cstring>
 
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
 #include "config/ellipsoid_catalogue.h"
 #include "config/lists.h"
 #include "config/system_names.h"
 #include "platform/global_memory.h"
-#include "ruvize32.h"
 
 namespace {
 
@@ -76,7 +74,7 @@ bool CanBeWritten(const EllipsoidEntry& entry) {
          ReadsBackWhole(entry.inverseFlattening);
 }
 
-// Adds or replaces (type 1) or deletes (216) the entry of that name.
+// Adds or replaces (type 1) or deletes (216) the entry of that name in memory.
 int ChangeCatalogue(EllipsoidCatalogue* catalogue, short type, const char* group,
                     const char* name, const char* axis, const char* inverseFlattening,
                     int32_t* error) {
@@ -104,44 +102,34 @@ int ChangeCatalogue(EllipsoidCatalogue* catalogue, short type, const char* group
 
 }  // namespace
 
-extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetEllipsoidList(char** list,
-                                                                     short* errorCode) {
-  short* code = ClearErrorCode(errorCode);
-  if (list == nullptr) return Fail(code, ErrNullPointer);
+int ListEllipsoidEntries(char** list, int32_t* error) {
   EllipsoidCatalogue catalogue;
-  int32_t error = ErrNone;
-  // A file that is there but cannot be opened lists as an empty catalogue.
-  if (!ReadEllipsoidCatalogue(&catalogue, &error) && error != ErrEllipsoidFileUnreadable) {
-    return Fail(code, error);
+  if (!ReadEllipsoidCatalogue(&catalogue, error)) {
+    if (*error != ErrEllipsoidFileUnreadable) return 0;
+    *error = ErrNone;
   }
   char* block = ListCatalogue(catalogue);
   ReleaseEllipsoidCatalogue(&catalogue);
-  if (block == nullptr) return Fail(code, ErrNoMemory);
+  if (block == nullptr) {
+    *error = ErrNoMemory;
+    return 0;
+  }
   *list = block;
   return 1;
 }
 
-extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareSetEllipsoid(short type, const char* group,
-                                                                 const char* name,
-                                                                 const char* axis,
-                                                                 const char* inverseFlattening,
-                                                                 short* errorCode) {
-  short* code = ClearErrorCode(errorCode);
-  if (group == nullptr || name == nullptr || axis == nullptr || inverseFlattening == nullptr) {
-    return Fail(code, ErrNullText);
-  }
+int ChangeEllipsoidEntry(short type, const char* group, const char* name, const char* axis,
+                         const char* inverseFlattening, int32_t* error) {
   // A catalogue that cannot be read whole is never replaced.
   EllipsoidCatalogue catalogue;
   FileHold hold;
-  int32_t error = ErrNone;
-  if (!HoldEllipsoidCatalogue(&catalogue, &hold, &error)) return Fail(code, error);
-  int result =
-      ChangeCatalogue(&catalogue, type, group, name, axis, inverseFlattening, &error);
+  if (!HoldEllipsoidCatalogue(&catalogue, &hold, error)) return 0;
+  int result = ChangeCatalogue(&catalogue, type, group, name, axis, inverseFlattening, error);
   if (result) {
     SortEllipsoidCatalogue(&catalogue);
-    result = WriteEllipsoidCatalogue(catalogue, &hold, &error);
+    result = WriteEllipsoidCatalogue(catalogue, &hold, error);
   }
   ReleaseFileHold(&hold);
   ReleaseEllipsoidCatalogue(&catalogue);
-  return result ? 1 : Fail(code, error);
+  return result;
 }
