@@ -1,7 +1,7 @@
 // The exports of the ellipsoid catalogue: the whole catalogue as a list, and
 // adding, replacing or deleting one entry.
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
+#include "api/error_out.h"
 #include "config/ellipsoid_entries.h"
 #include "ruvize32.h"
 

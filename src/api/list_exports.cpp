@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
+#include "api/error_out.h"
 #include "common/text_copy.h"
 #include "platform/global_memory.h"
 #include "ruvize32.h"

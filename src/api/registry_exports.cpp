@@ -1,7 +1,7 @@
 // The exports of the registry: registering a pair's description, looking it
 // up, and listing the systems in use and the registered pairs.
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
+#include "api/error_out.h"
 #include "config/registry.h"
 #include "ruvize32.h"
 

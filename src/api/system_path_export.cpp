@@ -1,7 +1,7 @@
 // VurOvareGetSystemPathKeyList: the configuration's path and its search keys
 // as a list.
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
+#include "api/error_out.h"
 #include "config/system_path_list.h"
 #include "ruvize32.h"
 
