@@ -1,5 +1,5 @@
-// The compiled form of one description, reached through its constant table of
-// operations.
+// The constant table of operations through which a compiled description (the
+// record of compiler/transformation_record.h) is reached, and a new record.
 #pragma once
 #include <cstdint>
 
