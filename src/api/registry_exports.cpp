@@ -38,9 +38,5 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetUsedSystems(short type, c
 
 extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetRegisteredTransList(char** list,
                                                                            short* errorCode) {
-  short* code = ClearErrorCode(errorCode);
-  if (list == nullptr) return Fail(code, ErrNullPointer);
-  if (*list != nullptr) return Fail(code, ErrListNotNull);
-  int32_t error = ErrNone;
-  return RegisteredPairList(list, &error) ? 1 : Fail(code, error);
+  return HandOutList(list, errorCode, RegisteredPairList);
 }
