@@ -10,7 +10,8 @@ install(TARGETS ruvize32 EXPORT ruvize32Targets
   LIBRARY DESTINATION lib
   ARCHIVE DESTINATION lib
   INCLUDES DESTINATION include)
-install(FILES ${CMAKE_SOURCE_DIR}/include/ruvize32.h DESTINATION include)
+install(FILES ${CMAKE_SOURCE_DIR}/include/ruvize32.h ${CMAKE_SOURCE_DIR}/include/ruvize_names.hpp
+        DESTINATION include)
 # The search for the ellipsoid file ends in the library's own directory.
 if(WIN32)
   install(FILES ${CMAKE_SOURCE_DIR}/src/resources/TFELLIPS.TXT DESTINATION bin)

@@ -98,8 +98,10 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
 // operands after the keyword), its formulas and its description.
 struct EqualAreaUnit : ProjectionUnit<EqualAreaUnit, EqualAreaStep> {
   static constexpr StepKind Kinds[] = {
-      {StepEqualAreaForward, "LAMBERTAZEQAREA", false, GeographicCoordinates, PlaneCoordinates},
-      {StepEqualAreaInverse, "LAMBERTAZEQAREA", true, PlaneCoordinates, GeographicCoordinates}};
+      {StepEqualAreaForward, ruvize::Keyword::LambertAzEqArea, false, GeographicCoordinates,
+       PlaneCoordinates},
+      {StepEqualAreaInverse, ruvize::Keyword::LambertAzEqArea, true, PlaneCoordinates,
+       GeographicCoordinates}};
   static constexpr int32_t Keyword = TokLambertAzEqArea;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, EqualAreaStep* step);

@@ -60,11 +60,12 @@ void StereoUnit::SetUp(bool forward, StereoStep* step) {
 
 void StereoUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const StereoStep*>(step);
-  d->method = s->params.cosChi0 < StereoTiny ? "polar stereographic (conformal sphere)"
-                                              : "oblique stereographic (conformal sphere)";
+  d->aspect = AzimuthalAspect(s->params.cosChi0 < StereoTiny, s->params.originLatitude);
+  d->method = d->aspect == ruvize::Aspect::Polar ? "polar stereographic (conformal sphere)"
+                                                 : "oblique stereographic (conformal sphere)";
   AddEllipsoid(d, s->a, s->f);
-  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
-  AddDegrees(d, "origin_latitude", s->params.originLatitude);
-  AddOperand(d, "k0", s->k0);
-  AddDegrees(d, "true_scale_latitude", s->trueScaleLatitude);
+  AddDegrees(d, OperandName::CentralMeridian, s->origin.centralMeridian);
+  AddDegrees(d, OperandName::OriginLatitude, s->params.originLatitude);
+  AddOperand(d, OperandName::K0, s->k0);
+  AddDegrees(d, OperandName::TrueScaleLatitude, s->trueScaleLatitude);
 }

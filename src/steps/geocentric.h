@@ -51,8 +51,8 @@ int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runnin
 
 struct GeocentricUnit : PointUnit {
   static constexpr StepKind Kinds[] = {
-      {StepGeoCart, "GEOCART", false, GeographicCoordinates, GeocentricCoordinates},
-      {StepCartGeo, "CARTGEO", true, GeocentricCoordinates, GeographicCoordinates}};
+      {StepGeoCart, ruvize::Keyword::Geocart, false, GeographicCoordinates, GeocentricCoordinates},
+      {StepCartGeo, ruvize::Keyword::Cartgeo, true, GeocentricCoordinates, GeographicCoordinates}};
   static constexpr int32_t Statements[] = {TokGeocart, TokCartgeo};
   static int Compile(StepStatement& s);
   static int Invert(const Step* step, StepInversion& inversion);

@@ -12,7 +12,7 @@ int CompileReturn(const char* statement, int* cursor, const Step* chain, Step** 
 
 // Runs on whole blocks, as StackUnit does.
 struct ReturnUnit : PointUnit {
-  static constexpr StepKind Kinds[] = {{StepReturn, "RETURN", false}};
+  static constexpr StepKind Kinds[] = {{StepReturn, ruvize::Keyword::Return, false}};
   static constexpr int32_t Statements[] = {TokReturn};
   static int Compile(StepStatement& s);
   static int Invert(const Step* step, StepInversion& inversion);

@@ -27,7 +27,7 @@ constexpr int32_t CoordinateFlags[3] = {CoordFirst, CoordSecond, CoordThird};
 // the count of points the block runs, padding included. Reversed, a STACK's
 // last RETURN saves what it restored and the STACK's place restores it.
 struct StackUnit : PointUnit {
-  static constexpr StepKind Kinds[] = {{StepStack, "STACK", false}};
+  static constexpr StepKind Kinds[] = {{StepStack, ruvize::Keyword::Stack, false}};
   static constexpr int32_t Statements[] = {TokStack};
   static int Compile(StepStatement& s);
   static int Invert(const Step* step, StepInversion& inversion);

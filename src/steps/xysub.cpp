@@ -19,6 +19,6 @@ int XysubUnit::Invert(const Step* step, StepInversion& inversion) {
 void XysubUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const XysubStep*>(step);
   d->method = "shift of x and y";
-  AddMetres(d, "dx", s->dx);
-  AddMetres(d, "dy", s->dy);
+  AddMetres(d, OperandName::Dx, s->dx);
+  AddMetres(d, OperandName::Dy, s->dy);
 }

@@ -14,7 +14,7 @@ endfunction()
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-foreach(file include/ruvize32.h lib/libruvize32.so lib/TFELLIPS.TXT
+foreach(file include/ruvize32.h include/ruvize_names.hpp lib/libruvize32.so lib/TFELLIPS.TXT
              lib/cmake/ruvize32/ruvize32Config.cmake bin/ruvize share/man/man1/ruvize.1
              share/bash-completion/completions/ruvize)
   if(NOT EXISTS ${prefix}/${file})
