@@ -84,9 +84,9 @@ std::string StackStepText(const char* operation, const std::vector<int>& compone
 
 class Translation {
  public:
-  Translation(const ruvize::Transformation& t, std::string* refusal)
-      : steps_(t.Steps()),
-        kind_(t.Source().kind),
+  Translation(const std::vector<StepDescription>& steps, SystemKind source, std::string* refusal)
+      : steps_(steps),
+        kind_(source),
         writer_(kind_ != SystemKind::Geocentric),
         refusal_(refusal) {
     for (const StepDescription& s : steps_) {
@@ -273,10 +273,15 @@ std::string Ellipsoid(StepOperands& o) {
   return "+a=" + Exact(a) + " +rf=" + Readable(rf);
 }
 
+bool StepsToPipeline(const std::vector<StepDescription>& steps, SystemKind source,
+                     std::string* pipeline, std::string* refusal) {
+  Translation translation(steps, source, refusal);
+  return translation.Run(pipeline);
+}
+
 bool ChainToPipeline(const ruvize::Transformation& t, std::string* pipeline,
                      std::string* refusal) {
-  Translation translation(t, refusal);
-  return translation.Run(pipeline);
+  return StepsToPipeline(t.Steps(), t.Source().kind, pipeline, refusal);
 }
 
 std::string PipelineToProjJson(const std::string& pipeline) {

@@ -109,6 +109,11 @@ TEST_F(EngineApi, EndsAreDescribed) {
   EXPECT_EQ(c.transformation->Source().angles, ruvize::AngleUnit::Gon);
   EXPECT_EQ(c.transformation->Target().kind, ruvize::SystemKind::Plane);
   EXPECT_EQ(c.transformation->Target().angles, ruvize::AngleUnit::None);
+  EXPECT_EQ(c.transformation->Source().typeKeyword, ruvize::Keyword::Latlong);
+  EXPECT_EQ(c.transformation->Source().unitKeyword, ruvize::Keyword::Gon);
+  // Undeclared heights are normal heights in metres.
+  EXPECT_EQ(c.transformation->Source().heightKeyword, ruvize::Keyword::Normal);
+  EXPECT_EQ(c.transformation->Target().heightUnitKeyword, ruvize::Keyword::Meter);
 }
 
 double OperandValue(const ruvize::StepDescription& step, ruvize::OperandName name) {
@@ -213,6 +218,34 @@ TEST_F(EngineApi, PolynomialsStateTheirCoefficientsByTerm) {
   EXPECT_EQ(steps[2].keyword, ruvize::Keyword::Return);
   EXPECT_EQ(steps[2].components, 3);
   EXPECT_EQ(steps[2].label, "H");
+}
+
+// The azimuthal projections say their aspect, which the origin decides: a
+// pole, the equator or between, in either hemisphere; the other steps have
+// none.
+TEST_F(EngineApi, AzimuthalStepsSayTheirAspect) {
+  using ruvize::Aspect;
+  const struct {
+    const char* body;
+    Aspect aspect;
+  } cases[] = {
+      {"PROJ STEREOGR G 0 0 0 DEG 90 0 0 DEG 0.994/", Aspect::Polar},
+      {"PROJ STEREOGR G 0 0 0 DEG -90 0 0 DEG 1 -71 0 0 DEG/", Aspect::Polar},
+      {"PROJ STEREOGR G 5 0 0 DEG 0 0 0 DEG 1/", Aspect::Equatorial},
+      {"PROJ STEREOGR G 5 0 0 DEG 52 0 0 DEG 0.9999079/", Aspect::Oblique},
+      {"PROJ STEREOGR G 170 0 0 DEG -40 0 0 DEG 0.9999/", Aspect::Oblique},
+      {"PROJ LAMBERTAZEQAREA G 0 0 0 DEG 90 0 0 DEG/", Aspect::Polar},
+      {"PROJ LAMBERTAZEQAREA G 0 0 0 DEG -90 0 0 DEG/", Aspect::Polar},
+      {"PROJ LAMBERTAZEQAREA G 10 0 0 DEG 0 0 0 DEG/", Aspect::Equatorial},
+      {"PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/", Aspect::Oblique},
+      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/", Aspect::None},
+      {"PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/", Aspect::None},
+  };
+  for (const auto& c : cases) {
+    ruvize::Compiled compiled = Compile(c.body);
+    ASSERT_TRUE(compiled) << c.body << ": " << compiled.error.code;
+    EXPECT_EQ(compiled.transformation->Steps().at(0).aspect, c.aspect) << c.body;
+  }
 }
 
 }  // namespace
