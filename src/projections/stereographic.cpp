@@ -58,11 +58,28 @@ void StereoUnit::SetUp(bool forward, StereoStep* step) {
               step->k0, &step->params);
 }
 
+namespace {
+
+// One ellipsoidal projection through the conformal latitude in every aspect,
+// not the double projection through a conformal sphere.
+const char* StereoMethod(ruvize::Aspect aspect) {
+  switch (aspect) {
+    case ruvize::Aspect::Polar:
+      return "stereographic through the conformal latitude (polar aspect)";
+    case ruvize::Aspect::Equatorial:
+      return "stereographic through the conformal latitude (equatorial aspect)";
+    case ruvize::Aspect::Oblique:
+    case ruvize::Aspect::None: break;
+  }
+  return "stereographic through the conformal latitude (oblique aspect)";
+}
+
+}  // namespace
+
 void StereoUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const StereoStep*>(step);
   d->aspect = AzimuthalAspect(s->params.cosChi0 < StereoTiny, s->params.originLatitude);
-  d->method = d->aspect == ruvize::Aspect::Polar ? "polar stereographic (conformal sphere)"
-                                                 : "oblique stereographic (conformal sphere)";
+  d->method = StereoMethod(d->aspect);
   AddEllipsoid(d, s->a, s->f);
   AddDegrees(d, OperandName::CentralMeridian, s->origin.centralMeridian);
   AddDegrees(d, OperandName::OriginLatitude, s->params.originLatitude);
