@@ -3,10 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "steps/lanes.h"
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/authalic_latitude.h"
 #include "projections/origin.h"
 #include "projections/turns.h"
