@@ -86,6 +86,6 @@ void HeightFormulaUnit::Describe(const Step* step, ruvize::StepDescription* d) {
 void SetHeightUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const double height = static_cast<const SetHeightStep*>(step)->height;
   d->method = "set height";
-  if (height == UndefinedHeight) d->label = "ODEF";
+  if (height == UndefinedHeight) d->label = ruvize::NameOf(ruvize::Keyword::Odef);
   AddMetres(d, OperandName::Height, height);
 }
