@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "ruvize_names.hpp"
+
 namespace ruvize {
 
 // Where a compile finds what a description names: the configuration file
@@ -57,7 +59,7 @@ struct Warning {
 
 // One operand of a step as its published definition states it.
 struct Operand {
-  std::string name;  // a stable identifier: "central_meridian", "k0", "rx" ...
+  OperandName name{};  // NameOf gives its stable identifier
   double value = 0.0;
   std::string unit;  // "deg", "m", "arcsec", "ppm", "" for a pure number
 };
@@ -70,8 +72,9 @@ enum class SystemKind { Unknown, Plane, Geographic, Geocentric };
 
 // One step of a compiled chain, stated in the terms of the method it computes.
 struct StepDescription {
-  std::string keyword;  // the statement that made it: "GAUSS", "BW", "STACK" ...
-  std::string method;   // in words: "transverse Mercator (Gauss-Krueger series)" ...
+  Keyword keyword = Keyword::None;  // of the statement that made it: GAUSS, BW, STACK ...
+  std::string method;  // in words, for people: "transverse Mercator (Gauss-Krueger series)" ...
+  Aspect aspect = Aspect::None;
   Direction direction = Direction::Forward;
   // The coordinates the step takes and gives (a forward projection geographic
   // and plane); Unknown where it keeps what it is given, as the plane
@@ -87,6 +90,14 @@ struct StepDescription {
   std::string label;
   // RETURN: the place in Steps() of the STACK whose values it restores.
   int32_t restores = -1;
+
+  // The operand of that name; null when the step has none.
+  const Operand* Find(OperandName name) const {
+    for (const Operand& operand : operands) {
+      if (operand.name == name) return &operand;
+    }
+    return nullptr;
+  }
 };
 
 // What a description says of its ends.
@@ -111,11 +122,11 @@ struct SystemDescription {
   SystemKind kind = SystemKind::Unknown;
   AngleUnit angles = AngleUnit::None;  // geographic ends: the declared unit
   // The keywords as the block declares them (or as they stand without a
-  // declaration): "PLAN" "METER", and the heights' "NORMAL" "METER".
-  std::string typeKeyword;
-  std::string unitKeyword;
-  std::string heightKeyword;
-  std::string heightUnitKeyword;
+  // declaration): PLAN METER, and the heights' NORMAL METER.
+  Keyword typeKeyword = Keyword::None;
+  Keyword unitKeyword = Keyword::None;
+  Keyword heightKeyword = Keyword::None;
+  Keyword heightUnitKeyword = Keyword::None;
 };
 
 // The English explanation of an error code (of a compile or of the C

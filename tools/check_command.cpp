@@ -9,11 +9,14 @@
 
 namespace {
 
+// The keyword's text, for printf's %s.
+std::string Text(ruvize::Keyword keyword) { return std::string(ruvize::NameOf(keyword)); }
+
 void PrintSystem(const ruvize::SystemDescription& system, const char* label) {
   std::printf("%-13s %s\n", label, UserTextToUtf8(system.name).c_str());
-  std::printf("%-13s %s %s, heights %s %s\n", "", system.typeKeyword.c_str(),
-              system.unitKeyword.c_str(), system.heightKeyword.c_str(),
-              system.heightUnitKeyword.c_str());
+  std::printf("%-13s %s %s, heights %s %s\n", "", Text(system.typeKeyword).c_str(),
+              Text(system.unitKeyword).c_str(), Text(system.heightKeyword).c_str(),
+              Text(system.heightUnitKeyword).c_str());
 }
 
 std::string Components(int32_t components) {
@@ -31,7 +34,7 @@ std::string Operands(const ruvize::StepDescription& step) {
     char value[40];
     std::snprintf(value, sizeof value, "%.12g", o.value);
     if (!text.empty()) text += ", ";
-    text += o.name + " = " + value;
+    text += std::string(ruvize::NameOf(o.name)) + " = " + value;
     if (!o.unit.empty()) text += " " + o.unit;
   }
   return text;
@@ -63,12 +66,13 @@ void ReportWarning(const ruvize::Warning& warning) {
 }
 
 void PrintStep(const ruvize::StepDescription& step) {
-  std::printf("%-16s%-8s %s\n", step.keyword.c_str(),
+  std::printf("%-16s%-8s %s\n", Text(step.keyword).c_str(),
               step.direction == ruvize::Direction::Inverse ? "inverse" : "forward",
               step.method.c_str());
   std::string details = Operands(step);
   if (step.components != 0) {
-    details = Components(step.components).substr(1) + (step.keyword == "STACK" ? " as " : " from ") +
+    details = Components(step.components).substr(1) +
+              (step.keyword == ruvize::Keyword::Stack ? " as " : " from ") +
               UserTextToUtf8(step.label);
   } else if (!step.label.empty()) {
     details += " (" + step.label + ")";

@@ -57,9 +57,11 @@ AngleUnit ChooseAngles(const ruvize::SystemDescription& system, const char* role
     case ruvize::AngleUnit::Degree: return AngleUnit::Degrees;
     case ruvize::AngleUnit::None: break;
   }
-  if (system.kind == SystemKind::Geographic && system.unitKeyword != "DPT") {
+  if (system.kind == SystemKind::Geographic && system.unitKeyword != ruvize::Keyword::Dpt) {
     *warning += std::string("the ") + role + " system's angles are declared in " +
-                (system.unitKeyword.empty() ? "no unit" : system.unitKeyword) +
+                (system.unitKeyword == ruvize::Keyword::None
+                     ? std::string("no unit")
+                     : std::string(ruvize::NameOf(system.unitKeyword))) +
                 ", which the tool does not read: taking degrees (choose with --angles)\n";
   }
   return AngleUnit::Degrees;
@@ -93,13 +95,11 @@ template <class Steps>
 void FindGaussStep(Steps begin, Steps stop, ruvize::Direction direction, PointEnd* end) {
   for (Steps step = begin; step != stop; ++step) {
     if (!IsProjection(*step)) continue;
-    if (step->keyword != "GAUSS" || step->direction != direction) return;
-    for (const ruvize::Operand& operand : step->operands) {
-      if (operand.name == "central_meridian") {
-        end->gaussStep = true;
-        end->gaussMeridian =
-            operand.value * ruvize::RadiansPer(ruvize::AngleUnit::Degree) / end->radiansPerUnit;
-      }
+    if (step->keyword != ruvize::Keyword::Gauss || step->direction != direction) return;
+    if (const ruvize::Operand* meridian = step->Find(ruvize::OperandName::CentralMeridian)) {
+      end->gaussStep = true;
+      end->gaussMeridian =
+          meridian->value * ruvize::RadiansPer(ruvize::AngleUnit::Degree) / end->radiansPerUnit;
     }
     return;
   }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 namespace {
 
+using ruvize::Keyword;
+using ruvize::OperandName;
 using ruvize::StepDescription;
 using ruvize::SystemKind;
 
@@ -40,14 +43,14 @@ std::string Inv(const StepDescription& s) { return IsInverse(s) ? "+inv " : ""; 
 
 // Degree 0 and 1 polynomials are affine; higher ones have no exact PROJ step
 // (horner scales and orders its terms otherwise).
-bool PolynomialAffine(const StepDescription& s, Affine* m) {
-  const double degree = Operand(s, "degree");
-  if (degree < 0 || degree > 1) return false;
+bool PolynomialAffine(const StepDescription& s, StepOperands& o, Affine* m) {
+  const double degree = o(OperandName::Degree);
+  if (degree != 0 && degree != 1) return false;
   const double* c = s.coefficients.data();
-  const double k = 1 / Operand(s, "scale");
+  const double k = 1 / o(OperandName::Scale);
   if (degree == 0) {
     *m = {c[0], c[1], 0, 0, 0, 0};
-  } else if (s.keyword == "KONFORM") {
+  } else if (s.keyword == Keyword::Konform) {
     // (c0r + i c0i) + (c1r + i c1i)(u + i v)
     *m = {c[0], c[1], k * c[2], -k * c[3], k * c[3], k * c[2]};
   } else {
@@ -55,8 +58,8 @@ bool PolynomialAffine(const StepDescription& s, Affine* m) {
     *m = {c[0], c[1], k * c[2], k * c[4], k * c[3], k * c[5]};
   }
   if (degree == 1) {
-    const double cx = Operand(s, "centre_x");
-    const double cy = Operand(s, "centre_y");
+    const double cx = o(OperandName::CentreX);
+    const double cy = o(OperandName::CentreY);
     m->x0 -= m->m11 * cx + m->m12 * cy;
     m->y0 -= m->m21 * cx + m->m22 * cy;
   }
@@ -81,13 +84,13 @@ std::string StackStepText(const char* operation, const std::vector<int>& compone
 
 class Translation {
  public:
-  Translation(const ruvize::Transformation& t, std::string* refusal)
-      : steps_(t.Steps()),
-        kind_(t.Source().kind),
+  Translation(const std::vector<StepDescription>& steps, SystemKind source, std::string* refusal)
+      : steps_(steps),
+        kind_(source),
         writer_(kind_ != SystemKind::Geocentric),
         refusal_(refusal) {
     for (const StepDescription& s : steps_) {
-      if (s.keyword == "RETURN") ++returnsLeft_[s.restores];
+      if (s.keyword == Keyword::Return) ++returnsLeft_[s.restores];
     }
   }
 
@@ -108,46 +111,71 @@ class Translation {
 
  private:
   bool Add(const StepDescription& s, int index) {
-    const std::string& k = s.keyword;
-    if (k == "GEOCART" || k == "CARTGEO") {
-      const bool toCart = !IsInverse(s);
-      writer_.Order(toCart);
-      writer_.Add(Inv(s) + "+proj=cart " + Ellipsoid(s));
-      writer_.Leave(!toCart);
-    } else if (k == "BW") {
-      writer_.Order(false);
-      writer_.Add(Inv(s) + "+proj=helmert +convention=coordinate_frame +exact +x=" +
-                  Exact(Operand(s, "tx")) + " +y=" + Exact(Operand(s, "ty")) +
-                  " +z=" + Exact(Operand(s, "tz")) + " +rx=" + Readable(Operand(s, "rx")) +
-                  " +ry=" + Readable(Operand(s, "ry")) + " +rz=" + Readable(Operand(s, "rz")) +
-                  " +s=" + Readable(Operand(s, "scale")));
-    } else if (k == "XYSUB") {
-      writer_.Add(AffineText({Operand(s, "dx"), Operand(s, "dy"), 1, 0, 0, 1}, writer_.swapped()));
-    } else if (k == "6-PAR") {
-      writer_.Add(Inv(s) + AffineText({Operand(s, "x0"), Operand(s, "y0"), Operand(s, "m11"),
-                                       Operand(s, "m12"), Operand(s, "m21"), Operand(s, "m22")},
-                                      writer_.swapped()));
-    } else if (k == "KONFORM" || k == "POLYNOM" || k == "APOLYNOM") {
-      Affine m;
-      if (!PolynomialAffine(s, &m)) {
-        *refusal_ = "FORMEL PLAN " + k + " of degree " +
-                    std::to_string(static_cast<int>(Operand(s, "degree"))) +
-                    ": PROJ has no exact counterpart of a polynomial above degree 1";
-        return false;
+    StepOperands o(s);
+    bool written = true;
+    switch (s.keyword) {
+      case Keyword::Geocart:
+      case Keyword::Cartgeo: {
+        const bool toCart = !IsInverse(s);
+        writer_.Order(toCart);
+        writer_.Add(Inv(s) + "+proj=cart " + Ellipsoid(o));
+        writer_.Leave(!toCart);
+        break;
       }
-      writer_.Add(AffineText(m, writer_.swapped()));
-    } else if (k == "2-PAR") {
-      writer_.Add(Inv(s) + "+proj=affine +zoff=" + Exact(Operand(s, "b")) +
-                  " +s33=" + Exact(Operand(s, "a")));
-    } else if (k == "HTRANS") {
-      writer_.Add("+proj=set +v_3=" + Exact(Operand(s, "height")));
-    } else if (k == "STACK") {
-      Stack(s, index);
-    } else if (k == "RETURN") {
-      return Return(s);
-    } else {
-      if (!AddProjectionStep(s, &writer_, refusal_)) return false;
+      case Keyword::Bw:
+        writer_.Order(false);
+        writer_.Add(Inv(s) + "+proj=helmert +convention=coordinate_frame +exact +x=" +
+                    Exact(o(OperandName::Tx)) + " +y=" + Exact(o(OperandName::Ty)) +
+                    " +z=" + Exact(o(OperandName::Tz)) + " +rx=" + Readable(o(OperandName::Rx)) +
+                    " +ry=" + Readable(o(OperandName::Ry)) +
+                    " +rz=" + Readable(o(OperandName::Rz)) +
+                    " +s=" + Readable(o(OperandName::Scale)));
+        break;
+      case Keyword::Xysub:
+        writer_.Add(AffineText({o(OperandName::Dx), o(OperandName::Dy), 1, 0, 0, 1},
+                               writer_.swapped()));
+        break;
+      case Keyword::SixPar:
+        writer_.Add(Inv(s) + AffineText({o(OperandName::X0), o(OperandName::Y0),
+                                         o(OperandName::M11), o(OperandName::M12),
+                                         o(OperandName::M21), o(OperandName::M22)},
+                                        writer_.swapped()));
+        break;
+      case Keyword::Konform:
+      case Keyword::Polynom:
+      case Keyword::Apolynom: {
+        Affine m;
+        written = PolynomialAffine(s, o, &m);
+        if (!written) {
+          *refusal_ = "FORMEL PLAN " + std::string(ruvize::NameOf(s.keyword)) + " of degree " +
+                      Readable(o(OperandName::Degree)) +
+                      ": PROJ has no exact counterpart of a polynomial above degree 1";
+          break;
+        }
+        writer_.Add(AffineText(m, writer_.swapped()));
+        break;
+      }
+      case Keyword::TwoPar:
+        writer_.Add(Inv(s) + "+proj=affine +zoff=" + Exact(o(OperandName::B)) +
+                    " +s33=" + Exact(o(OperandName::A)));
+        break;
+      case Keyword::Htrans:
+        writer_.Add("+proj=set +v_3=" + Exact(o(OperandName::Height)));
+        break;
+      case Keyword::Stack:
+        Stack(s, index);
+        break;
+      case Keyword::Return:
+        return Return(s);
+      default:
+        written = AddProjectionStep(s, &writer_, refusal_);
+        break;
     }
+    if (!o.Complete()) {
+      *refusal_ = o.Lack();
+      return false;
+    }
+    if (!written) return false;
     if (s.gives != SystemKind::Unknown) kind_ = s.gives;
     return true;
   }
@@ -222,35 +250,38 @@ std::string Readable(double value) {
   return text;
 }
 
-double Operand(const StepDescription& step, const char* name) {
-  for (const ruvize::Operand& o : step.operands) {
-    if (o.name == name) return o.value;
-  }
-  return 0.0;
+double StepOperands::operator()(OperandName name) {
+  if (const ruvize::Operand* operand = step_.Find(name)) return operand->value;
+  if (!lacking_) first_ = name;
+  lacking_ = true;
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
-bool HasOperand(const StepDescription& step, const char* name) {
-  for (const ruvize::Operand& o : step.operands) {
-    if (o.name == name) return true;
-  }
-  return false;
+std::string StepOperands::Lack() const {
+  return std::string(ruvize::NameOf(step_.keyword)) + ": the step's description has no " +
+         std::string(ruvize::NameOf(first_));
 }
 
 bool IsInverse(const StepDescription& step) {
   return step.direction == ruvize::Direction::Inverse;
 }
 
-std::string Ellipsoid(const StepDescription& step) {
-  const double a = Operand(step, "a");
-  const double rf = Operand(step, "inverse_flattening");
+std::string Ellipsoid(StepOperands& o) {
+  const double a = o(OperandName::A);
+  const double rf = o(OperandName::InverseFlattening);
   if (rf == 0.0) return "+a=" + Exact(a) + " +b=" + Exact(a);
   return "+a=" + Exact(a) + " +rf=" + Readable(rf);
 }
 
+bool StepsToPipeline(const std::vector<StepDescription>& steps, SystemKind source,
+                     std::string* pipeline, std::string* refusal) {
+  Translation translation(steps, source, refusal);
+  return translation.Run(pipeline);
+}
+
 bool ChainToPipeline(const ruvize::Transformation& t, std::string* pipeline,
                      std::string* refusal) {
-  Translation translation(t, refusal);
-  return translation.Run(pipeline);
+  return StepsToPipeline(t.Steps(), t.Source().kind, pipeline, refusal);
 }
 
 std::string PipelineToProjJson(const std::string& pipeline) {

@@ -3,6 +3,7 @@
 // easting before northing at plane ends.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ruvize.hpp"
 
@@ -10,6 +11,9 @@
 // *refusal when a step has no exact PROJ counterpart.
 bool ChainToPipeline(const ruvize::Transformation& t, std::string* pipeline,
                      std::string* refusal);
+// The same for steps that begin at points of the source kind.
+bool StepsToPipeline(const std::vector<ruvize::StepDescription>& steps,
+                     ruvize::SystemKind source, std::string* pipeline, std::string* refusal);
 
 // The pipeline as PROJJSON: the PROJ-based operation that PROJ itself writes
 // for a pipeline and reads back.

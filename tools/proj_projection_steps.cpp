@@ -6,9 +6,12 @@
 
 namespace {
 
+using ruvize::Aspect;
+using ruvize::Keyword;
+using ruvize::OperandName;
 using ruvize::StepDescription;
 
-std::string Deg(const StepDescription& s, const char* name) { return Readable(Operand(s, name)); }
+std::string Deg(StepOperands& o, OperandName name) { return Readable(o(name)); }
 
 // A projection, and the scale and northing PROJ's parameters cannot hold,
 // applied after its forward steps.
@@ -21,67 +24,68 @@ struct ProjStep {
 // Forward steps fold λ − λ0 as PROJ does by default. Inverse Gauss-Krüger,
 // Mercator and oblique Mercator steps leave the longitude unwrapped, which
 // PROJ does with +over; the oblique Mercator's forward step does not fold.
-std::string Head(const char* projection, bool over, const StepDescription& s) {
+std::string Head(const char* projection, bool over, StepOperands& o) {
   std::string text = std::string("+proj=") + projection;
   if (over) text += " +over";
-  return text + " " + Ellipsoid(s);
+  return text + " " + Ellipsoid(o);
 }
 
-ProjStep Gauss(const StepDescription& s) {
-  return {Head("tmerc +algo=poder_engsager", IsInverse(s), s) + " +lon_0=" +
-          Deg(s, "central_meridian") + " +k_0=" + Exact(Operand(s, "k0")) +
-          " +x_0=" + Exact(Operand(s, "false_easting")) +
-          " +y_0=" + Exact(Operand(s, "false_northing"))};
+ProjStep Gauss(const StepDescription& s, StepOperands& o) {
+  return {Head("tmerc +algo=poder_engsager", IsInverse(s), o) + " +lon_0=" +
+          Deg(o, OperandName::CentralMeridian) + " +k_0=" + Exact(o(OperandName::K0)) +
+          " +x_0=" + Exact(o(OperandName::FalseEasting)) +
+          " +y_0=" + Exact(o(OperandName::FalseNorthing))};
 }
 
 // The set-up mirrors |φ1| and |φ2| into the hemisphere of the last parallel,
 // so that is the cone PROJ is given.
-ProjStep Lambert(const StepDescription& s) {
-  const double first = Operand(s, "standard_parallel_1");
-  const bool two = HasOperand(s, "standard_parallel_2");
-  const double last = two ? Operand(s, "standard_parallel_2") : first;
+ProjStep Lambert(StepOperands& o) {
+  const double first = o(OperandName::StandardParallel1);
+  const bool two = o.Has(OperandName::StandardParallel2);
+  const double last = two ? o(OperandName::StandardParallel2) : first;
   const double sign = last < 0 ? -1.0 : 1.0;
-  std::string text = Head("lcc", false, s) + " +lat_0=" + Deg(s, "origin_latitude") +
+  std::string text = Head("lcc", false, o) + " +lat_0=" + Deg(o, OperandName::OriginLatitude) +
                      " +lat_1=" + Readable(sign * std::fabs(first));
   if (two && last != first) text += " +lat_2=" + Readable(sign * std::fabs(last));
-  return {text + " +lon_0=" + Deg(s, "central_meridian")};
+  return {text + " +lon_0=" + Deg(o, OperandName::CentralMeridian)};
 }
 
 // PROJ's +lat_ts replaces its +k_0, so a scale beside a latitude of true
 // scale follows as a step of its own; the origin northing becomes a false
 // northing.
-ProjStep Mercator(const StepDescription& s) {
-  ProjStep step{Head("merc", IsInverse(s), s) + " +lon_0=" + Deg(s, "central_meridian")};
-  const double k0 = Operand(s, "k0");
-  const double trueScale = Operand(s, "true_scale_latitude");
+ProjStep Mercator(const StepDescription& s, StepOperands& o) {
+  ProjStep step{Head("merc", IsInverse(s), o) + " +lon_0=" +
+                Deg(o, OperandName::CentralMeridian)};
+  const double k0 = o(OperandName::K0);
+  const double trueScale = o(OperandName::TrueScaleLatitude);
   if (trueScale == 0.0) {
     step.text += " +k_0=" + Exact(k0);
   } else {
     step.text += " +lat_ts=" + Readable(trueScale);
     step.scale = k0;
   }
-  step.northing = Operand(s, "false_northing");
+  step.northing = o(OperandName::FalseNorthing);
   return step;
 }
 
 // Both forms of the central line as its centre and azimuth: PROJ's two-point
 // form keeps the u offset.
-ProjStep ObliqueMercator(const StepDescription& s) {
-  const std::string alpha = Deg(s, "azimuth");
-  return {Head("omerc", true, s) + " +lat_0=" + Deg(s, "centre_latitude") +
-          " +lonc=" + Deg(s, "centre_longitude") + " +alpha=" + alpha + " +gamma=" + alpha +
-          " +k_0=" + Exact(Operand(s, "k0")) + " +no_uoff"};
+ProjStep ObliqueMercator(StepOperands& o) {
+  const std::string alpha = Deg(o, OperandName::Azimuth);
+  return {Head("omerc", true, o) + " +lat_0=" + Deg(o, OperandName::CentreLatitude) +
+          " +lonc=" + Deg(o, OperandName::CentreLongitude) + " +alpha=" + alpha +
+          " +gamma=" + alpha + " +k_0=" + Exact(o(OperandName::K0)) + " +no_uoff"};
 }
 
 // PROJ ignores +k_0 beside a polar +lat_ts, so that scale follows as a step
 // of its own.
-bool Stereo(const StepDescription& s, ProjStep* step, std::string* refusal) {
-  const double phi0 = Operand(s, "origin_latitude");
-  const double k0 = Operand(s, "k0");
-  step->text = Head("stere", false, s) + " +lat_0=" + Readable(phi0) +
-               " +lon_0=" + Deg(s, "central_meridian");
-  const double trueScale = Operand(s, "true_scale_latitude");
-  if (s.method.rfind("polar", 0) != 0 || trueScale == phi0) {
+bool Stereo(const StepDescription& s, StepOperands& o, ProjStep* step, std::string* refusal) {
+  const double phi0 = o(OperandName::OriginLatitude);
+  const double k0 = o(OperandName::K0);
+  step->text = Head("stere", false, o) + " +lat_0=" + Readable(phi0) +
+               " +lon_0=" + Deg(o, OperandName::CentralMeridian);
+  const double trueScale = o(OperandName::TrueScaleLatitude);
+  if (s.aspect != Aspect::Polar || trueScale == phi0) {
     step->text += " +k_0=" + Exact(k0);
     return true;
   }
@@ -94,9 +98,9 @@ bool Stereo(const StepDescription& s, ProjStep* step, std::string* refusal) {
   return true;
 }
 
-ProjStep EqualArea(const StepDescription& s) {
-  return {Head("laea", false, s) + " +lat_0=" + Deg(s, "origin_latitude") +
-          " +lon_0=" + Deg(s, "central_meridian")};
+ProjStep EqualArea(StepOperands& o) {
+  return {Head("laea", false, o) + " +lat_0=" + Deg(o, OperandName::OriginLatitude) +
+          " +lon_0=" + Deg(o, OperandName::CentralMeridian)};
 }
 
 std::string Scaling(const ProjStep& step, bool inverse) {
@@ -110,24 +114,26 @@ std::string Scaling(const ProjStep& step, bool inverse) {
 }  // namespace
 
 bool AddProjectionStep(const StepDescription& s, PipelineWriter* writer, std::string* refusal) {
+  StepOperands o(s);
   ProjStep step;
-  const std::string& k = s.keyword;
-  if (k == "GAUSS") {
-    step = Gauss(s);
-  } else if (k == "LAMBERT") {
-    step = Lambert(s);
-  } else if (k == "MERCATOR") {
-    step = Mercator(s);
-  } else if (k == "OBLIQUEMERCATOR") {
-    step = ObliqueMercator(s);
-  } else if (k == "STEREOGR") {
-    if (!Stereo(s, &step, refusal)) return false;
-  } else if (k == "LAMBERTAZEQAREA") {
-    step = EqualArea(s);
-  } else {
-    *refusal = "a step of kind " + k + " that PROJ cannot write";
+  bool written = true;
+  switch (s.keyword) {
+    case Keyword::Gauss: step = Gauss(s, o); break;
+    case Keyword::Lambert: step = Lambert(o); break;
+    case Keyword::Mercator: step = Mercator(s, o); break;
+    case Keyword::ObliqueMercator: step = ObliqueMercator(o); break;
+    case Keyword::Stereogr: written = Stereo(s, o, &step, refusal); break;
+    case Keyword::LambertAzEqArea: step = EqualArea(o); break;
+    default:
+      *refusal = "a step of kind " + std::string(ruvize::NameOf(s.keyword)) +
+                 " that PROJ cannot write";
+      return false;
+  }
+  if (!o.Complete()) {
+    *refusal = o.Lack();
     return false;
   }
+  if (!written) return false;
   const bool inverse = IsInverse(s);
   const bool scaled = step.scale != 1.0 || step.northing != 0.0;
   writer->Order(true);

@@ -4,16 +4,19 @@
 #pragma once
 #include <cstdint>
 
+#include "projections/equal_area.h"
 #include "projections/gauss.h"
 #include "projections/lambert.h"
-#include "projections/lambert_azimuthal.h"
 #include "projections/mercator.h"
 #include "projections/oblique_mercator.h"
 #include "projections/stereographic.h"
+#include "steps/geocentric.h"
 #include "steps/height.h"
 #include "steps/plane_formulas.h"
+#include "steps/return.h"
 #include "steps/seven_param.h"
-#include "steps/simple_steps.h"
+#include "steps/stack.h"
+#include "steps/xysub.h"
 
 template <class... Units>
 struct UnitList {};

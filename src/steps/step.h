@@ -51,7 +51,7 @@ struct Step {
 // gives (Unknown: it keeps the kind it is given).
 struct StepKind {
   int32_t type;
-  const char* keyword;
+  ruvize::Keyword keyword;
   bool inverse;
   ruvize::SystemKind takes = ruvize::SystemKind::Unknown;
   ruvize::SystemKind gives = ruvize::SystemKind::Unknown;

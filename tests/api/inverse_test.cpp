@@ -12,6 +12,7 @@
 
 #include "platform/heap_faults.h"
 #include "support/allocation_faults.h"
+#include "support/name_printing.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -144,25 +145,27 @@ void ExpectSameSystem(const ruvize::SystemDescription& got,
   EXPECT_EQ(got.name, expected.name);
   EXPECT_EQ(got.kind, expected.kind);
   EXPECT_EQ(got.angles, expected.angles);
-  EXPECT_EQ(got.typeKeyword + " " + got.unitKeyword + " " + got.heightKeyword + " " +
-                got.heightUnitKeyword,
-            expected.typeKeyword + " " + expected.unitKeyword + " " + expected.heightKeyword +
-                " " + expected.heightUnitKeyword);
+  EXPECT_EQ(got.typeKeyword, expected.typeKeyword);
+  EXPECT_EQ(got.unitKeyword, expected.unitKeyword);
+  EXPECT_EQ(got.heightKeyword, expected.heightKeyword);
+  EXPECT_EQ(got.heightUnitKeyword, expected.heightUnitKeyword);
 }
 
 void ExpectSameSteps(const std::vector<ruvize::StepDescription>& got,
                      const std::vector<ruvize::StepDescription>& expected) {
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
-    SCOPED_TRACE(testing::Message() << "step " << i + 1 << ", " << expected[i].keyword);
+    SCOPED_TRACE(testing::Message() << "step " << i + 1 << ", "
+                                    << ruvize::NameOf(expected[i].keyword));
     EXPECT_EQ(got[i].keyword, expected[i].keyword);
     EXPECT_EQ(got[i].method, expected[i].method);
+    EXPECT_EQ(got[i].aspect, expected[i].aspect);
     EXPECT_EQ(got[i].direction, expected[i].direction);
     ASSERT_EQ(got[i].operands.size(), expected[i].operands.size());
     for (std::size_t j = 0; j < got[i].operands.size(); ++j) {
       EXPECT_EQ(got[i].operands[j].name, expected[i].operands[j].name);
       EXPECT_EQ(got[i].operands[j].value, expected[i].operands[j].value)
-          << got[i].operands[j].name;
+          << ruvize::NameOf(got[i].operands[j].name);
     }
     EXPECT_EQ(got[i].components, expected[i].components);
     EXPECT_EQ(got[i].label, expected[i].label);

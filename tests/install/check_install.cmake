@@ -16,8 +16,8 @@ set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(file include/ruvize32.h include/ruvize_error_codes.h include/ruvize.hpp
-             include/ruvize_tool_support.hpp lib/libruvize32.so lib/libruvize32_static.a
-             lib/TFELLIPS.TXT lib/cmake/ruvize32/ruvize32Config.cmake bin/ruvize
+             include/ruvize_names.hpp include/ruvize_tool_support.hpp lib/libruvize32.so
+             lib/libruvize32_static.a lib/TFELLIPS.TXT lib/cmake/ruvize32/ruvize32Config.cmake bin/ruvize
              share/man/man1/ruvize.1 share/bash-completion/completions/ruvize)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install lacks ${file}")

@@ -14,6 +14,7 @@
 #include "support/case_file.h"
 #include "support/command_output.h"
 #include "support/compile.h"
+#include "support/name_printing.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -239,6 +240,98 @@ TEST(ProjPipeline, RefusesPolynomialsAboveDegreeOne) {
   const std::string refusal = Refusal(description);
   EXPECT_EQ(refusal, "step 2 (FORMEL PLAN POLYNOM of degree 2: PROJ has no exact counterpart of "
                      "a polynomial above degree 1)");
+}
+
+// The chain's steps with one operand of one step taken away, as a Describe
+// that forgot it (or renamed it) would leave them.
+std::vector<ruvize::StepDescription> Without(std::vector<ruvize::StepDescription> steps,
+                                             std::size_t step, ruvize::OperandName name) {
+  std::erase_if(steps[step].operands,
+                [name](const ruvize::Operand& operand) { return operand.name == name; });
+  return steps;
+}
+
+// A step whose description lacks an operand the pipeline needs is refused by
+// the operand's name: it was once written with 0 in its place (+lon_0=0).
+TEST(ProjPipeline, RefusesAStepThatLacksAnOperandItNeeds) {
+  using N = ruvize::OperandName;
+  struct Case {
+    std::string description;
+    std::size_t step;
+    std::vector<N> needed;
+  };
+  const std::string datumShift = "FSYSTEM A/ LATLONG DEG/ " + Grs80 +
+                                 "GEOCART/ FORMEL CART BW 7 -100 -50 -30 1.2 -0.5 2 3.5/ SLUT/";
+  const std::string planeSteps =
+      "FSYSTEM A/ PLAN METER/ XYSUB 100 200/ "
+      "FORMEL PLAN 6-PAR AFFIN# 100 1.0001 0.0002 -50 -0.0003 0.9998/ "
+      "FORMEL PLAN KONFORM 1 1000 6500000 500000 10 20 1000.1 0.2/ FORMEL HTRANS 2-PAR 10 2/ "
+      "HTRANS NORMAL 12.5/ SLUT/";
+  const Case cases[] = {
+      {FromGeographic + "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ SLUT/", 0,
+       {N::A, N::InverseFlattening, N::CentralMeridian, N::K0, N::FalseEasting,
+        N::FalseNorthing}},
+      // Without its second parallel a Lambert step is the cone of one.
+      {FromGeographic + CaseDefinition("LAMBERT_2SP") + " SLUT/", 0,
+       {N::A, N::InverseFlattening, N::OriginLatitude, N::StandardParallel1,
+        N::CentralMeridian}},
+      {FromGeographic + "PROJ MERCATOR G 0 0 0 DEG 10 0 0 DEG 0.999 30 0 0 DEG/ SLUT/", 0,
+       {N::A, N::InverseFlattening, N::CentralMeridian, N::K0, N::TrueScaleLatitude,
+        N::FalseNorthing}},
+      {FromGeographic +
+           "PROJ OBLIQUEMERCATOR A 53 18 56.9537 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/ SLUT/",
+       0, {N::A, N::InverseFlattening, N::Azimuth, N::CentreLatitude, N::CentreLongitude, N::K0}},
+      {FromGeographic + "PROJ STEREOGR G 0 0 0 DEG -90 0 0 DEG 1 -71 0 0 DEG/ SLUT/", 0,
+       {N::A, N::InverseFlattening, N::OriginLatitude, N::K0, N::CentralMeridian,
+        N::TrueScaleLatitude}},
+      {FromGeographic + "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/ SLUT/", 0,
+       {N::A, N::InverseFlattening, N::OriginLatitude, N::CentralMeridian}},
+      {datumShift, 0, {N::A, N::InverseFlattening}},
+      {datumShift, 1, {N::Tx, N::Ty, N::Tz, N::Rx, N::Ry, N::Rz, N::Scale}},
+      {planeSteps, 0, {N::Dx, N::Dy}},
+      {planeSteps, 1, {N::X0, N::Y0, N::M11, N::M12, N::M21, N::M22}},
+      {planeSteps, 2, {N::Degree, N::Scale, N::CentreX, N::CentreY}},
+      {planeSteps, 3, {N::B, N::A}},
+      {planeSteps, 4, {N::Height}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    std::shared_ptr<const ruvize::Transformation> t = CompileThroughApi(c.description);
+    if (t == nullptr && NotBuiltYet(*CompileText(c.description))) continue;
+    ASSERT_NE(t, nullptr);
+    const ruvize::StepDescription& step = t->Steps().at(c.step);
+    std::string pipeline, refusal;
+    ASSERT_TRUE(ChainToPipeline(*t, &pipeline, &refusal)) << refusal;
+    for (N name : c.needed) {
+      ASSERT_NE(step.Find(name), nullptr) << ruvize::NameOf(name);
+      EXPECT_FALSE(StepsToPipeline(Without(t->Steps(), c.step, name), t->Source().kind,
+                                   &pipeline, &refusal))
+          << pipeline;
+      EXPECT_EQ(refusal, "step " + std::to_string(c.step + 1) + " (" +
+                             std::string(ruvize::NameOf(step.keyword)) +
+                             ": the step's description has no " +
+                             std::string(ruvize::NameOf(name)) + ")");
+    }
+  }
+}
+
+// PROJ's polar stereographic is true to scale at +lat_ts, its oblique one
+// scaled by +k_0: which one is written follows the step's aspect, whatever
+// the words of its method.
+TEST(ProjPipeline, WritesTheStereographicOfTheStepsAspect) {
+  std::shared_ptr<const ruvize::Transformation> t =
+      CompileThroughApi(FromGeographic + "PROJ STEREOGR G 0 0 0 DEG -90 0 0 DEG 1 -71 0 0 DEG/ SLUT/");
+  ASSERT_NE(t, nullptr);
+  std::vector<ruvize::StepDescription> steps = t->Steps();
+  ASSERT_EQ(steps[0].aspect, ruvize::Aspect::Polar);
+  std::string pipeline, refusal;
+  steps[0].method = "oblique";
+  ASSERT_TRUE(StepsToPipeline(steps, t->Source().kind, &pipeline, &refusal)) << refusal;
+  EXPECT_TRUE(pipeline.ends_with(" +lat_0=-90 +lon_0=0 +lat_ts=-71")) << pipeline;
+  steps[0].method = "polar";
+  steps[0].aspect = ruvize::Aspect::Oblique;
+  ASSERT_TRUE(StepsToPipeline(steps, t->Source().kind, &pipeline, &refusal)) << refusal;
+  EXPECT_TRUE(pipeline.ends_with(" +lat_0=-90 +lon_0=0 +k_0=1")) << pipeline;
 }
 
 }  // namespace

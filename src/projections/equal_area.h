@@ -3,10 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "steps/lanes.h"
-#include "ruvize.hpp"
-#include "reading/keywords.h"
-#include "steps/step.h"
 #include "projections/authalic_latitude.h"
 #include "projections/origin.h"
 #include "projections/turns.h"
@@ -98,8 +94,10 @@ void EqualAreaInverse(T* point, const EqualAreaParams& params) {
 // operands after the keyword), its formulas and its description.
 struct EqualAreaUnit : ProjectionUnit<EqualAreaUnit, EqualAreaStep> {
   static constexpr StepKind Kinds[] = {
-      {StepEqualAreaForward, "LAMBERTAZEQAREA", false, GeographicCoordinates, PlaneCoordinates},
-      {StepEqualAreaInverse, "LAMBERTAZEQAREA", true, PlaneCoordinates, GeographicCoordinates}};
+      {StepEqualAreaForward, ruvize::Keyword::LambertAzEqArea, false, GeographicCoordinates,
+       PlaneCoordinates},
+      {StepEqualAreaInverse, ruvize::Keyword::LambertAzEqArea, true, PlaneCoordinates,
+       GeographicCoordinates}};
   static constexpr int32_t Keyword = TokLambertAzEqArea;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, EqualAreaStep* step);

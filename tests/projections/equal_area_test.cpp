@@ -1,4 +1,4 @@
-#include "projections/lambert_azimuthal.h"
+#include "projections/equal_area.h"
 
 #include <gtest/gtest.h>
 

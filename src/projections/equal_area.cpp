@@ -1,4 +1,4 @@
-#include "projections/lambert_azimuthal.h"
+#include "projections/equal_area.h"
 
 #include <cmath>
 
@@ -50,7 +50,8 @@ void EqualAreaUnit::SetUp(bool, EqualAreaStep*) {}
 void EqualAreaUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const EqualAreaStep*>(step);
   d->method = "Lambert azimuthal equal-area";
+  d->aspect = AzimuthalAspect((s->params.flags & EqualAreaPolar) != 0, s->originLatitude);
   AddEllipsoid(d, s->a, s->f);
-  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
-  AddDegrees(d, "origin_latitude", s->originLatitude);
+  AddDegrees(d, OperandName::CentralMeridian, s->origin.centralMeridian);
+  AddDegrees(d, OperandName::OriginLatitude, s->originLatitude);
 }
