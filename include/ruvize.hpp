@@ -7,6 +7,7 @@
 #ifndef RUVIZE_HPP
 #define RUVIZE_HPP
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -258,6 +259,21 @@ CompiledOwned InverseOwned(const Transformation& transformation);
 inline Compiled Inverse(const Transformation& transformation) {
   return Share(InverseOwned(transformation));
 }
+
+// Geodesy for callers that write descriptions, so that their numbers are the
+// library's own.
+
+// The length of the meridian from the equator to latitude phi (radians) on
+// the ellipsoid of semi-major axis a and flattening f, in the unit of a:
+// Helmert's series in the third flattening to n^6, within a micrometre on the
+// Earth (two orders beyond the projections' series, whose false origins it
+// can give).
+double MeridianArc(double a, double f, double phi);
+
+// The exact rotation matrix of a seven-parameter shift (FORMEL CART BW 7),
+// row by row, for its rotations in arc seconds in the coordinate-frame
+// convention: a point P becomes translation + scale * R P.
+std::array<double, 9> SevenParameterRotation(double rx, double ry, double rz);
 
 }  // namespace ruvize
 

@@ -1,11 +1,13 @@
 #include "description_writer.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
 #include "description_numbers.h"
 #include "projection_statements.h"
+#include "ruvize.hpp"
 
 namespace {
 
@@ -34,19 +36,10 @@ std::string Accuracy(double metres) {
 // Largest change of a point 6400 km from the centre between the exact
 // rotation matrix and EPSG's small-angle one.
 double SmallAngleDifference(const DatumStep& h) {
+  const std::array<double, 9> exact =
+      ruvize::SevenParameterRotation(h.rotation[0], h.rotation[1], h.rotation[2]);
   const double a = h.rotation[0] * ArcSecond, b = h.rotation[1] * ArcSecond,
                g = h.rotation[2] * ArcSecond;
-  const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b),
-               cg = std::cos(g), sg = std::sin(g);
-  const double exact[9] = {cb * cg,
-                           ca * sg + sa * sb * cg,
-                           sa * sg - ca * sb * cg,
-                           -cb * sg,
-                           ca * cg - sa * sb * sg,
-                           sa * cg + ca * sb * sg,
-                           sb,
-                           -sa * cb,
-                           ca * cb};
   const double linear[9] = {1, g, -b, -g, 1, a, b, -a, 1};
   double sum = 0;
   for (int i = 0; i < 9; ++i) sum += (exact[i] - linear[i]) * (exact[i] - linear[i]);
