@@ -2,7 +2,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,127 +77,46 @@ void RemoveTemporaryAndDie(int signal) {
   std::raise(signal);
 }
 
-void WatchInterrupts(const std::string& temporary) {
-  std::size_t length = std::min(temporary.size(), sizeof interruptedTemporary - 1);
-  std::memcpy(interruptedTemporary, temporary.c_str(), length);
-  interruptedTemporary[length] = '\0';
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, RemoveTemporaryAndDie);
-}
-
-void StopWatchingInterrupts() {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
-  interruptedTemporary[0] = '\0';
-}
-
-// The permissions a newly created file would get: 0666 less the umask.
-mode_t NewFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-// The temporary file as the target was, or as a new file would be: owner and
-// group where this user may give them, then the mode.
-void TakeOwnerAndMode(int descriptor, const std::string& target) {
-  struct stat info {};
-  if (stat(target.c_str(), &info) != 0) {
-    fchmod(descriptor, NewFileMode());
-    return;
-  }
-  if (fchown(descriptor, info.st_uid, info.st_gid) != 0) {
-    (void)!fchown(descriptor, static_cast<uid_t>(-1), info.st_gid);
-  }
-  fchmod(descriptor, info.st_mode & 07777);
-}
+constexpr int Interrupts[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 }  // namespace
 
-AtomicFile::~AtomicFile() { Discard(); }
+void InterruptCleanup::Start(const char* temporary) {
+  const std::size_t length = std::min(std::strlen(temporary), sizeof interruptedTemporary - 1);
+  std::memcpy(interruptedTemporary, temporary, length);
+  interruptedTemporary[length] = '\0';
+  for (int signal : Interrupts) std::signal(signal, RemoveTemporaryAndDie);
+  active_ = true;
+}
 
-bool AtomicFile::Open(const std::string& target) {
-  Discard();
-  // A symbolic link stays and its file is replaced; a device or pipe (such
-  // as /dev/stdout) is written as it is, never replaced by a file.
-  std::error_code error;
-  const std::filesystem::path resolved = std::filesystem::canonical(target, error);
-  target_ = error ? target : resolved.string();
-  const auto status = std::filesystem::status(target_, error);
-  const bool exists = !error && std::filesystem::exists(status);
-  if (exists && !MayWrite(target_)) {
-    errno = EACCES;
-    return false;
-  }
-  if (exists && !std::filesystem::is_regular_file(status)) {
-    stream_ = std::fopen(target_.c_str(), "wb");
-    direct_ = stream_ != nullptr;
-    return direct_;
-  }
-  std::string pattern = target_ + ".tmp-XXXXXX";
-  // An interrupt between making the file and watching for interrupts would
-  // leave it behind: held back until the handlers know its name.
+void InterruptCleanup::Stop() {
+  if (!active_) return;
+  for (int signal : Interrupts) std::signal(signal, SIG_DFL);
+  interruptedTemporary[0] = '\0';
+  active_ = false;
+}
+
+bool OutputFile::Open(const std::string& target) {
+  // An interrupt between making the temporary file and watching for
+  // interrupts would leave it behind: held back until the handlers know its
+  // name.
   sigset_t interrupts;
   sigset_t previous;
   sigemptyset(&interrupts);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&interrupts, signal);
+  for (int signal : Interrupts) sigaddset(&interrupts, signal);
   pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
-  int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
-  if (descriptor >= 0) {
-    temporary_ = pattern;
-    WatchInterrupts(temporary_);
-  }
+  const bool opened = file_.Open(target);
+  const int saved = errno;
+  if (opened && file_.TemporaryPath()[0] != '\0') cleanup_.Start(file_.TemporaryPath());
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  if (descriptor < 0) return false;
-  TakeOwnerAndMode(descriptor, target_);
-  stream_ = fdopen(descriptor, "wb");
-  if (stream_ == nullptr) {
-    int saved = errno;
-    close(descriptor);
-    Discard();
-    errno = saved;
-    return false;
-  }
-  return true;
-}
-
-void AtomicFile::StartWriteBack() {
-  if (stream_ != nullptr && !direct_) {
-    sync_file_range(fileno(stream_), 0, 0, SYNC_FILE_RANGE_WRITE);
-  }
-}
-
-bool AtomicFile::Commit() {
-  if (stream_ == nullptr) return false;
-  bool written = std::fflush(stream_) == 0 && std::ferror(stream_) == 0 &&
-                 (direct_ || fsync(fileno(stream_)) == 0);
-  int saved = errno;
-  bool closed = std::fclose(stream_) == 0;
-  if (written && !closed) saved = errno;
-  stream_ = nullptr;
-  if (direct_) {
-    direct_ = false;
-    errno = saved;
-    return written && closed;
-  }
-  if (written && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) {
-    temporary_.clear();
-    StopWatchingInterrupts();
-    return true;
-  }
-  if (written && closed) saved = errno;
-  Discard();
   errno = saved;
-  return false;
+  return opened;
 }
 
-void AtomicFile::Discard() {
-  if (stream_ != nullptr) {
-    std::fclose(stream_);
-    stream_ = nullptr;
-  }
-  direct_ = false;
-  if (!temporary_.empty()) {
-    unlink(temporary_.c_str());
-    temporary_.clear();
-    StopWatchingInterrupts();
-  }
+bool OutputFile::Commit() {
+  const bool committed = file_.Commit();
+  const int saved = errno;
+  cleanup_.Stop();
+  errno = saved;
+  return committed;
 }
