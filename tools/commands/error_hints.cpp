@@ -5,7 +5,7 @@
 
 #include "ruvize_error_codes.h"
 #include "ruvize.hpp"
-#include "search_directories.h"
+#include "bare_name_search.h"
 #include "text_encoding.h"
 
 void PrintErrorHints(int code, std::string_view statement) {

@@ -33,9 +33,9 @@ constexpr int ChunksPerJob = 2;
 // shared transformation and written out again. Its counters change at every line, so
 // each worker's sits on cache lines of its own: sharing one with the next
 // worker's cost eight jobs a tenth of their time.
-class alignas(64) Transformer {
+class alignas(64) ChunkWorker {
  public:
-  Transformer(const ruvize::Transformation& transformation, const PointEnd& source,
+  ChunkWorker(const ruvize::Transformation& transformation, const PointEnd& source,
               const PointEnd& target, const TransformOptions& options)
       : transformation_(transformation),
         source_(source),
@@ -257,11 +257,11 @@ int RunTransform(const TransformOptions& options) {
   bool firstPending = reader.Next(&first);
   const int jobs = reader.Ended() ? 1 : JobCount(options.jobs);
 
-  std::deque<Transformer> transformers;
+  std::deque<ChunkWorker> workers;
   ChunkStages stages;
   for (int i = 0; i < jobs; ++i) {
-    Transformer& transformer = transformers.emplace_back(opened.transformation(), source, target, options);
-    stages.work.push_back([&transformer](Chunk* chunk) { transformer.Run(chunk); });
+    ChunkWorker& worker = workers.emplace_back(opened.transformation(), source, target, options);
+    stages.work.push_back([&worker](Chunk* chunk) { worker.Run(chunk); });
   }
   stages.read = [&](Chunk* chunk) {
     if (!firstPending) return reader.Next(chunk);
