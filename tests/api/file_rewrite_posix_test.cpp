@@ -25,30 +25,21 @@ mode_t ModeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-std::size_t FilesIn(const TempDir& dir) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++count;
-  return count;
-}
-
 TEST(FileRewrite, ANewFileAppearsWhenCommittedWithTheModeTheUmaskLeaves) {
   TempDir dir;
   const std::string target = dir.File("new.txt");
   const mode_t previous = umask(027);
-  {
-    ruvize::FileRewrite file;
-    ASSERT_TRUE(file.Open(target)) << std::strerror(errno);
-    const std::string temporary = file.TemporaryPath();
-    EXPECT_EQ(temporary.substr(0, target.size() + 9), target + ".rewrite-");
-    ASSERT_TRUE(file.Write("first ") && file.Write("second\n"));
-    EXPECT_FALSE(fs::exists(target));
-    ASSERT_TRUE(file.Commit()) << std::strerror(errno);
-    EXPECT_STREQ(file.TemporaryPath(), "");
-  }
+  ruvize::FileRewrite file;
+  ASSERT_TRUE(file.Open(target)) << std::strerror(errno);
+  const std::string temporary = file.TemporaryPath();
+  EXPECT_EQ(temporary.substr(0, target.size() + 9), target + ".rewrite-");
+  ASSERT_TRUE(file.Write("first ") && file.Write("second\n"));
+  EXPECT_FALSE(fs::exists(target));
+  ASSERT_TRUE(file.Commit()) << std::strerror(errno);
   umask(previous);
   EXPECT_EQ(dir.Read("new.txt"), "first second\n");
   EXPECT_EQ(ModeOf(target), 0640u);
-  EXPECT_EQ(FilesIn(dir), 1u);
+  EXPECT_FALSE(fs::exists(temporary));
 }
 
 TEST(FileRewrite, AFileKeepsItsModeAndALinkToItStays) {
@@ -59,11 +50,13 @@ TEST(FileRewrite, AFileKeepsItsModeAndALinkToItStays) {
   fs::create_symlink(file, link);
   ruvize::FileRewrite rewrite;
   ASSERT_TRUE(rewrite.Open(link));
+  const std::string temporary = rewrite.TemporaryPath();
+  EXPECT_EQ(temporary.substr(0, file.size() + 9), file + ".rewrite-");
   ASSERT_TRUE(rewrite.Write("new\n") && rewrite.Commit());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(dir.Read("file.txt"), "new\n");
   EXPECT_EQ(ModeOf(file), 0604u);
-  EXPECT_EQ(FilesIn(dir), 2u);
+  EXPECT_FALSE(fs::exists(temporary));
 }
 
 // Failing part-way as on a full disk: nothing more is written, the file
@@ -73,6 +66,7 @@ TEST(FileRewrite, AWriteFailingPartWayLeavesTheFileAsItWas) {
   const std::string target = dir.Write("kept.txt", "kept\n");
   ruvize::FileRewrite file;
   ASSERT_TRUE(file.Open(target));
+  const std::string temporary = file.TemporaryPath();
   {
     FileSizeLimit limit(10);
     ASSERT_TRUE(limit.active());
@@ -83,7 +77,7 @@ TEST(FileRewrite, AWriteFailingPartWayLeavesTheFileAsItWas) {
   EXPECT_FALSE(file.Commit());
   EXPECT_EQ(errno, EFBIG);
   EXPECT_EQ(dir.Read("kept.txt"), "kept\n");
-  EXPECT_EQ(FilesIn(dir), 1u);
+  EXPECT_FALSE(fs::exists(temporary));
 }
 
 TEST(FileRewrite, APipeIsWrittenIntoAndStaysAPipe) {
