@@ -260,8 +260,9 @@ inline Compiled Inverse(const Transformation& transformation) {
   return Share(InverseOwned(transformation));
 }
 
-// Geodesy for callers that write descriptions, so that their numbers are the
-// library's own.
+// What a caller writing descriptions and files takes from the library, so
+// that its numbers and files are the library's own: the meridian arc, the
+// seven-parameter rotation and the rewrite of a file.
 
 // The length of the meridian from the equator to latitude phi (radians) on
 // the ellipsoid of semi-major axis a and flattening f, in the unit of a:
@@ -292,6 +293,8 @@ class FileRewrite {
   // False when the target is there but this user may not write it, or when
   // the temporary file cannot be made.
   bool Open(const std::string& target);
+  // False when the text cannot be written (a full disk, a file size limit);
+  // nothing more is written then, and Commit fails.
   bool Write(std::string_view text);
   // Starts putting on disk what has been written so far, so that Commit,
   // which waits until the whole file is there, waits for its last part

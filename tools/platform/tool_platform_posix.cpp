@@ -107,7 +107,11 @@ bool OutputFile::Open(const std::string& target) {
   pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
   const bool opened = file_.Open(target);
   const int saved = errno;
-  if (opened && file_.TemporaryPath()[0] != '\0') cleanup_.Start(file_.TemporaryPath());
+  if (opened && file_.TemporaryPath()[0] != '\0') {
+    cleanup_.Start(file_.TemporaryPath());
+  } else {
+    cleanup_.Stop();
+  }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   errno = saved;
   return opened;
