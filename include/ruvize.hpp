@@ -8,6 +8,7 @@
 #ifndef RUVIZE_HPP
 #define RUVIZE_HPP
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -235,6 +236,58 @@ CompiledOwned InverseOwned(const Transformation& transformation);
 inline Compiled Inverse(const Transformation& transformation) {
   return Share(InverseOwned(transformation));
 }
+
+// What a caller writing descriptions and files takes from the library, so
+// that its numbers and files are the library's own: the meridian arc, the
+// seven-parameter rotation and the rewrite of a file.
+
+// The length of the meridian from the equator to latitude phi (radians) on
+// the ellipsoid of semi-major axis a and flattening f, in the unit of a:
+// Helmert's series in the third flattening to n^6, within a micrometre on the
+// Earth (two orders beyond the projections' series, whose false origins it
+// can give).
+double MeridianArc(double a, double f, double phi);
+
+// The exact rotation matrix of a seven-parameter shift (FORMEL CART BW 7),
+// row by row, for its rotations in arc seconds in the coordinate-frame
+// convention: a point P becomes translation + scale * R P.
+std::array<double, 9> SevenParameterRotation(double rx, double ry, double rz);
+
+// A file that appears under its name only when it is complete, written the
+// way the library rewrites its configuration: to a temporary file beside the
+// target (NAME.rewrite-XXXXXX), which takes the target's place in one rename
+// on Commit. A symbolic link stays and its file is replaced; the new file
+// keeps the old one's mode, and its owner and group where this user may set
+// them (a new file gets the mode the umask leaves); a target that is no
+// regular file (a pipe, a device) is written directly. Failures set errno.
+class FileRewrite {
+ public:
+  FileRewrite();
+  ~FileRewrite();  // discards the temporary file unless committed
+  FileRewrite(const FileRewrite&) = delete;
+  FileRewrite& operator=(const FileRewrite&) = delete;
+
+  // False when the target is there but this user may not write it, or when
+  // the temporary file cannot be made.
+  bool Open(const std::string& target);
+  // False when the text cannot be written (a full disk, a file size limit);
+  // nothing more is written then, and Commit fails.
+  bool Write(std::string_view text);
+  // Starts putting on disk what has been written so far, so that Commit,
+  // which waits until the whole file is there, waits for its last part
+  // alone. A hint: Commit reports what could not be written.
+  void StartWriteBack();
+  // False, with the target as it was and the temporary file removed, when
+  // the file cannot be completed.
+  bool Commit();
+  // The temporary file, for a program that removes it when interrupted;
+  // empty when there is none.
+  const char* TemporaryPath() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace ruvize
 

@@ -5,7 +5,7 @@
 # both must be built. Prints the largest difference of each description.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-linux=$PWD/build/tools/drift/drift_points
+linux=$PWD/build/tools/maintenance/drift/drift_points
 windows=$PWD/build-windows/drift_points.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -14,8 +14,8 @@
 namespace {
 
 bool Save(const std::string& path, const std::string& text) {
-  AtomicFile file;
-  if (!file.Open(path) || std::fputs(text.c_str(), file.stream()) < 0 || !file.Commit()) {
+  OutputFile file;
+  if (!file.Open(path) || !file.Write(text) || !file.Commit()) {
     ReportError(("cannot write '" + path + "': " + std::strerror(errno)).c_str());
     return false;
   }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ruvize_error_codes.h"
+#include "bare_name_search.h"
 #include "ruvize_tool_support.hpp"
-#include "search_directories.h"
 #include "text_encoding.h"
 
 void PrintErrorHints(int code, std::string_view statement) {

@@ -51,12 +51,14 @@ struct ProjectionDefinition {
   std::map<int, ProjectionParameter> parameters;  // by EPSG parameter code
 };
 
-enum class SystemKind { Geographic, Projected, Geocentric };
+// The category of system PROJ defines, which decides how a description is
+// written for it (a projected one through its projection).
+enum class ProjSystemCategory { Geographic, Projected, Geocentric };
 
 struct SystemDefinition {
   std::string name;
   std::string identifier;  // "EPSG:3006", or empty
-  SystemKind kind = SystemKind::Geographic;
+  ProjSystemCategory category = ProjSystemCategory::Geographic;
   std::string datumName;
   EllipsoidDefinition ellipsoid;
   double primeMeridian = 0.0;  // radians east of Greenwich

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compares the shipped ellipsoid file with the EPSG ellipsoid table that
 PROJ's proj.db carries (apt: proj-data). Run by hand when the file changes:
-    tools/check_ellipsoids.py [src/resources/TFELLIPS.TXT] [/usr/share/proj/proj.db]
+    tools/maintenance/check_ellipsoids.py [src/resources/TFELLIPS.TXT] [/usr/share/proj/proj.db]
 Clarke 1880 is the RGS variant (7012), as most African datums use it."""
 import sqlite3
 import sys

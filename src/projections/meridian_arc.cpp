@@ -1,9 +1,11 @@
-#include "meridian_arc.h"
+#include "projections/meridian_arc.h"
 
 #include <cmath>
 
+#include "projections/latitude_series.h"
+
 double MeridianArc(double a, double f, double phi) {
-  const double n = f / (2.0 - f);
+  const double n = ThirdFlattening(f);
   const double n2 = n * n, n3 = n2 * n, n4 = n2 * n2, n5 = n4 * n, n6 = n3 * n3;
   const double radius = a / (1.0 + n) * (1.0 + n2 / 4.0 + n4 / 64.0 + n6 / 256.0);
   const double c2 = -3.0 / 2.0 * n + 9.0 / 16.0 * n3 - 3.0 / 32.0 * n5;

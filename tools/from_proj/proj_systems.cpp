@@ -288,15 +288,15 @@ class ShiftReader {
       parts.emplace_back(proj_clone(ctx_, op));
     }
     std::size_t first = 0, last = parts.size();
-    if (source_.kind == SystemKind::Projected && last > first &&
+    if (source_.category == ProjSystemCategory::Projected && last > first &&
         proj_get_type(parts[first].get()) == PJ_TYPE_CONVERSION) {
       ++first;
     }
-    if (target_.kind == SystemKind::Projected && last > first &&
+    if (target_.category == ProjSystemCategory::Projected && last > first &&
         proj_get_type(parts[last - 1].get()) == PJ_TYPE_CONVERSION) {
       --last;
     }
-    bool geocentric = source_.kind == SystemKind::Geocentric;
+    bool geocentric = source_.category == ProjSystemCategory::Geocentric;
     std::vector<std::string> names, identifiers, methods;
     for (std::size_t i = first; i < last; ++i) {
       const PJ* part = parts[i].get();
@@ -333,7 +333,7 @@ class ShiftReader {
         return false;
       }
     }
-    const bool wantGeocentric = target_.kind == SystemKind::Geocentric;
+    const bool wantGeocentric = target_.category == ProjSystemCategory::Geocentric;
     if (geocentric != wantGeocentric) {
       DatumStep end;
       end.kind = wantGeocentric ? DatumStep::ToGeocentric : DatumStep::ToGeographic;
@@ -342,7 +342,7 @@ class ShiftReader {
     }
     // A geocentric source that nothing took to geographic coordinates is
     // taken there on its own ellipsoid.
-    if (source_.kind == SystemKind::Geocentric && !shift->steps.empty() &&
+    if (source_.category == ProjSystemCategory::Geocentric && !shift->steps.empty() &&
         shift->steps.front().kind == DatumStep::ToGeographic) {
       shift->steps.front().ellipsoid = source_.ellipsoid;
     }
@@ -473,13 +473,13 @@ bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition
   switch (proj_get_type(definition)) {
     case PJ_TYPE_GEOGRAPHIC_2D_CRS:
     case PJ_TYPE_GEOGRAPHIC_3D_CRS:
-      system->kind = SystemKind::Geographic;
+      system->category = ProjSystemCategory::Geographic;
       break;
     case PJ_TYPE_GEOCENTRIC_CRS:
-      system->kind = SystemKind::Geocentric;
+      system->category = ProjSystemCategory::Geocentric;
       break;
     case PJ_TYPE_PROJECTED_CRS:
-      system->kind = SystemKind::Projected;
+      system->category = ProjSystemCategory::Projected;
       break;
     case PJ_TYPE_COMPOUND_CRS:
       *error = "'" + argument + "' is a compound system: give its horizontal part";
@@ -515,10 +515,10 @@ bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition
   const char* unitName = nullptr;
   if (cs && proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, nullptr, &unit, &unitName,
                                   nullptr, nullptr)) {
-    if (system->kind == SystemKind::Geographic) {
+    if (system->category == ProjSystemCategory::Geographic) {
       system->angleUnit = unit;
       system->angleUnitName = Text(unitName);
-    } else if (system->kind == SystemKind::Projected) {
+    } else if (system->category == ProjSystemCategory::Projected) {
       system->lengthUnit = unit;
       system->lengthUnitName = Text(unitName);
       // Only an east-west axis beside a north-south one: polar systems name
@@ -538,7 +538,7 @@ bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition
       }
     }
   }
-  if (system->kind != SystemKind::Projected) return true;
+  if (system->category != ProjSystemCategory::Projected) return true;
 
   Object conversion(proj_crs_get_coordoperation(ctx, definition));
   if (!conversion) {

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "description_numbers.h"
-#include "meridian_arc.h"
+#include "ruvize.hpp"
 
 namespace {
 
@@ -68,7 +68,7 @@ class Builder {
       case TransverseMercator:
       case TransverseMercatorSouth: {
         const double k0 = Need(ScaleAtOrigin), phi0 = Need(LatitudeOfOrigin);
-        const double arc = k0 * MeridianArc(s_.ellipsoid.a, f, phi0);
+        const double arc = k0 * ruvize::MeridianArc(s_.ellipsoid.a, f, phi0);
         if (!ok_) return false;
         const bool south = s_.projection.method == TransverseMercatorSouth;
         double fn = Need(FalseNorthing), fe = Need(FalseEasting);
@@ -84,7 +84,7 @@ class Builder {
           steps_->comments.push_back(
               "the latitude of origin as the false northing " + NumberText(fn) + " m less " +
               NumberText(k0) + " times the meridian arc to " + DecimalDegrees(phi0) + " degrees, " +
-              Fixed(MeridianArc(s_.ellipsoid.a, f, phi0)) + " m");
+              Fixed(ruvize::MeridianArc(s_.ellipsoid.a, f, phi0)) + " m");
         }
         steps_->projection = "PROJ GAUSS G " + Longitude(LongitudeOfOrigin) + " " +
                              NumberText(fn - arc) + " " + NumberText(fe) + " " + NumberText(k0);

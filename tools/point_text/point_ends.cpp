@@ -26,37 +26,33 @@ const char* KindName(SystemKind kind) {
   return "undeclared";
 }
 
-double RadiansPer(AngleUnit unit) {
+double QuarterTurn(ruvize::AngleUnit unit) {
   switch (unit) {
-    case AngleUnit::Gons: return ruvize::RadiansPer(ruvize::AngleUnit::Gon);
-    case AngleUnit::Radians: return ruvize::RadiansPer(ruvize::AngleUnit::Radian);
-    case AngleUnit::Degrees:
-    case AngleUnit::Declared: break;
-  }
-  return ruvize::RadiansPer(ruvize::AngleUnit::Degree);
-}
-
-double QuarterTurn(AngleUnit unit) {
-  switch (unit) {
-    case AngleUnit::Gons: return 100.0;
-    case AngleUnit::Radians: return std::numbers::pi / 2;
-    case AngleUnit::Degrees:
-    case AngleUnit::Declared: break;
+    case ruvize::AngleUnit::Gon: return 100.0;
+    case ruvize::AngleUnit::Radian: return std::numbers::pi / 2;
+    case ruvize::AngleUnit::Degree:
+    case ruvize::AngleUnit::None: break;
   }
   return 90.0;
 }
 
+// The unit of a choice; degrees where none was made.
+ruvize::AngleUnit ChosenUnit(AngleChoice choice) {
+  switch (choice) {
+    case AngleChoice::Gons: return ruvize::AngleUnit::Gon;
+    case AngleChoice::Radians: return ruvize::AngleUnit::Radian;
+    case AngleChoice::Degrees:
+    case AngleChoice::Declared: break;
+  }
+  return ruvize::AngleUnit::Degree;
+}
+
 // The unit a geographic end is read in: the option's, else the declared one;
 // a unit the tool cannot read (SEC, DMP) is taken as degrees, with a warning.
-AngleUnit ChooseAngles(const ruvize::SystemDescription& system, const char* role,
-                       AngleUnit option, std::string* warning) {
-  if (option != AngleUnit::Declared) return option;
-  switch (system.angles) {
-    case ruvize::AngleUnit::Gon: return AngleUnit::Gons;
-    case ruvize::AngleUnit::Radian: return AngleUnit::Radians;
-    case ruvize::AngleUnit::Degree: return AngleUnit::Degrees;
-    case ruvize::AngleUnit::None: break;
-  }
+ruvize::AngleUnit ChooseAngles(const ruvize::SystemDescription& system, const char* role,
+                               AngleChoice option, std::string* warning) {
+  if (option != AngleChoice::Declared) return ChosenUnit(option);
+  if (system.angles != ruvize::AngleUnit::None) return system.angles;
   if (system.kind == SystemKind::Geographic && system.unitKeyword != ruvize::Keyword::Dpt) {
     *warning += std::string("the ") + role + " system's angles are declared in " +
                 (system.unitKeyword == ruvize::Keyword::None
@@ -64,7 +60,7 @@ AngleUnit ChooseAngles(const ruvize::SystemDescription& system, const char* role
                      : std::string(ruvize::NameOf(system.unitKeyword))) +
                 ", which the tool does not read: taking degrees (choose with --angles)\n";
   }
-  return AngleUnit::Degrees;
+  return ruvize::AngleUnit::Degree;
 }
 
 PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, const char* role,
@@ -76,11 +72,10 @@ PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, con
   if (kind == SystemKind::Geographic) {
     const bool declaredGeographic = declared.kind == SystemKind::Geographic;
     end.angles = declaredGeographic ? ChooseAngles(declared, role, options.angles, warning)
-                 : options.angles == AngleUnit::Declared ? AngleUnit::Degrees
-                                                         : options.angles;
-    end.radiansPerUnit = RadiansPer(end.angles);
+                                    : ChosenUnit(options.angles);
+    end.radiansPerUnit = ruvize::RadiansPer(end.angles);
     end.quarterTurn = QuarterTurn(end.angles);
-    horizontal = end.angles == AngleUnit::Radians ? RadianPrecision : AnglePrecision;
+    horizontal = end.angles == ruvize::AngleUnit::Radian ? RadianPrecision : AnglePrecision;
   }
   const bool chosen = options.precision >= 0;
   end.precisions[0] = end.precisions[1] = chosen ? options.precision : horizontal;

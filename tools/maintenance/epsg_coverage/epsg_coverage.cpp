@@ -146,8 +146,9 @@ void Report(PJ_CONTEXT* ctx, const std::vector<System>& systems, std::FILE* out)
                "started from, since PROJ's inverse equal-area projection is a series good to "
                "about a millimetre; longitudes are compared modulo a turn, since inverse "
                "Gauss-Krüger, Mercator and oblique Mercator steps leave them unwrapped. Made by "
-               "`tools/epsg_coverage`, run by hand (about 3 minutes with 6 jobs): "
-               "`build/tools/epsg_coverage/epsg_coverage --tool build/ruvize --jobs 6 --output "
+               "`tools/maintenance/epsg_coverage`, run by hand (about 3 minutes with 6 jobs): "
+               "`build/tools/maintenance/epsg_coverage/epsg_coverage --tool build/ruvize --jobs 6 "
+               "--output "
                "docs/epsg_coverage.md`.\n\n",
                proj_info().version, epsg != nullptr ? epsg : "version unknown");
   std::fprintf(out, "| | systems |\n|---|---|\n");

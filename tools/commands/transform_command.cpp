@@ -33,9 +33,9 @@ constexpr int ChunksPerJob = 2;
 // shared transformation and written out again. Its counters change at every line, so
 // each worker's sits on cache lines of its own: sharing one with the next
 // worker's cost eight jobs a tenth of their time.
-class alignas(64) Transformer {
+class alignas(64) ChunkWorker {
  public:
-  Transformer(const ruvize::Transformation& transformation, const PointEnd& source,
+  ChunkWorker(const ruvize::Transformation& transformation, const PointEnd& source,
               const PointEnd& target, const TransformOptions& options)
       : transformation_(transformation),
         source_(source),
@@ -168,9 +168,9 @@ class alignas(64) Transformer {
 // within each input.
 class ChunkWriter {
  public:
-  // file, when not null, is the one out writes.
-  ChunkWriter(std::FILE* out, AtomicFile* file, std::string outName, bool skipBad)
-      : out_(out), file_(file), outName_(std::move(outName)), skipBad_(skipBad) {}
+  // Writes to file, or to standard output when it is null.
+  ChunkWriter(OutputFile* file, std::string outName, bool skipBad)
+      : file_(file), outName_(std::move(outName)), skipBad_(skipBad) {}
 
   // False once the run must end: a bad line, a failed input or computation, or
   // the output cannot be written.
@@ -180,15 +180,11 @@ class ChunkWriter {
       linesBefore_ = 0;
       progress_.emplace(input_->showProgress, input_->name, input_->size);
     }
-    // Flushed at once, so that a live stream's lines come out as they are done.
-    const std::string_view output = chunk.output.View();
-    if ((!output.empty() && std::fwrite(output.data(), 1, output.size(), out_) != output.size()) ||
-        std::fflush(out_) != 0) {
+    if (!Put(chunk.output.View())) {
       std::fprintf(stderr, "ruvize: cannot write %s: %s\n", outName_.c_str(),
                    std::strerror(errno));
       return false;
     }
-    if (file_ != nullptr) file_->StartWriteBack();
     for (const LineDiagnostic& bad : chunk.diagnostics) {
       std::fprintf(stderr, "%s:%ld: %s%s\n", input_->name.c_str(), linesBefore_ + bad.line,
                    bad.reason.c_str(), skipBad_ ? " (passed through)" : "");
@@ -203,8 +199,19 @@ class ChunkWriter {
   bool badLines() const { return badLines_; }
 
  private:
-  std::FILE* out_;
-  AtomicFile* file_;
+  // Flushed at once, so that a live stream's lines come out as they are done.
+  bool Put(std::string_view output) {
+    if (file_ == nullptr) {
+      return (output.empty() || std::fwrite(output.data(), 1, output.size(), stdout) ==
+                                    output.size()) &&
+             std::fflush(stdout) == 0;
+    }
+    if (!file_->Write(output)) return false;
+    file_->StartWriteBack();
+    return true;
+  }
+
+  OutputFile* file_;
   std::string outName_;
   bool skipBad_;
   const InputInfo* input_ = nullptr;
@@ -237,13 +244,12 @@ int RunTransform(const TransformOptions& options) {
     start = end + 1;
   }
 
-  AtomicFile file;
+  OutputFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
     std::fprintf(stderr, "ruvize: cannot create %s: %s\n", options.output.c_str(),
                  std::strerror(errno));
     return 1;
   }
-  std::FILE* out = options.output.empty() ? stdout : file.stream();
 
   // Further jobs only for an input larger than one chunk.
   InputChunks reader(options.inputs, options.skipLines);
@@ -251,11 +257,11 @@ int RunTransform(const TransformOptions& options) {
   bool firstPending = reader.Next(&first);
   const int jobs = reader.Ended() ? 1 : JobCount(options.jobs);
 
-  std::deque<Transformer> transformers;
+  std::deque<ChunkWorker> workers;
   ChunkStages stages;
   for (int i = 0; i < jobs; ++i) {
-    Transformer& transformer = transformers.emplace_back(opened.transformation(), source, target, options);
-    stages.work.push_back([&transformer](Chunk* chunk) { transformer.Run(chunk); });
+    ChunkWorker& worker = workers.emplace_back(opened.transformation(), source, target, options);
+    stages.work.push_back([&worker](Chunk* chunk) { worker.Run(chunk); });
   }
   stages.read = [&](Chunk* chunk) {
     if (!firstPending) return reader.Next(chunk);
@@ -264,7 +270,7 @@ int RunTransform(const TransformOptions& options) {
     return true;
   };
   stages.stop = [&reader] { reader.Stop(); };
-  ChunkWriter writer(out, options.output.empty() ? nullptr : &file,
+  ChunkWriter writer(options.output.empty() ? nullptr : &file,
                      options.output.empty() ? "the output" : options.output, options.skipBad);
   stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
   if (!RunChunkPipeline(stages, ChunksPerJob * jobs)) return 1;

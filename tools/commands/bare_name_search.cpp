@@ -1,4 +1,4 @@
-#include "search_directories.h"
+#include "bare_name_search.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> SearchDirectories() {
+std::vector<std::string> AbsoluteSearchDirectories() {
   std::vector<std::string> directories;
   std::error_code error;
   for (const std::string& value : ruvize::SearchDirectories()) {
@@ -20,14 +20,14 @@ std::vector<std::string> SearchDirectories() {
 }
 
 void PrintSearchDirectories() {
-  for (const std::string& directory : SearchDirectories()) {
+  for (const std::string& directory : AbsoluteSearchDirectories()) {
     std::fprintf(stderr, "  searched: %s\n", UserTextToUtf8(directory).c_str());
   }
 }
 
 std::string FindInSearchDirectories(const std::string& name) {
   std::error_code error;
-  for (const std::string& directory : SearchDirectories()) {
+  for (const std::string& directory : AbsoluteSearchDirectories()) {
     fs::path candidate = fs::path(directory) / name;
     if (fs::is_regular_file(candidate, error)) return candidate.string();
   }

@@ -7,7 +7,9 @@
 
 #include "ruvize.hpp"
 
-enum class AngleUnit { Declared, Degrees, Radians, Gons };
+// What --angles chooses for geographic ends: a unit, or the one the system
+// declares.
+enum class AngleChoice { Declared, Degrees, Radians, Gons };
 
 // A Gauss-Krueger series is refused for points farther than this from its
 // central meridian (degrees): beyond it the fourth-order series drifts from
@@ -17,11 +19,11 @@ inline constexpr double GaussLongitudeRange = 40.0;
 
 struct PointEnd {
   ruvize::SystemKind kind = ruvize::SystemKind::Plane;
-  AngleUnit angles = AngleUnit::Degrees;  // geographic ends only
-  double radiansPerUnit = 1.0;            // 1 for metres
-  double quarterTurn = 0.0;               // a right angle in the end's unit
-  bool swapped = false;                   // the file has x and y the other way round
-  int precisions[3] = {4, 4, 4};          // x, y, height
+  ruvize::AngleUnit angles = ruvize::AngleUnit::Degree;  // geographic ends only
+  double radiansPerUnit = 1.0;     // 1 for metres
+  double quarterTurn = 0.0;        // a right angle in the end's unit
+  bool swapped = false;            // the file has x and y the other way round
+  int precisions[3] = {4, 4, 4};   // x, y, height
   // The central meridian, in the end's unit, of the Gauss-Krueger step that
   // meets this end's geographic points.
   bool gaussStep = false;
@@ -29,7 +31,7 @@ struct PointEnd {
 };
 
 struct EndOptions {
-  AngleUnit angles = AngleUnit::Declared;
+  AngleChoice angles = AngleChoice::Declared;
   bool xy = false;      // longitude and easting first
   int precision = -1;   // -1: by the end's kind and unit
 };

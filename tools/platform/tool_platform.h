@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "ruvize.hpp"
 
 // The file name of the shared library whose configuration the tool uses.
 extern const char* const SharedLibraryName;
@@ -36,33 +39,39 @@ int OpenInput(const std::string& name);
 long ReadInput(int descriptor, char* buffer, std::size_t size, int waitMs);
 void CloseInput(int descriptor);
 
-// A file that appears under its name only when it is complete: written to a
-// temporary file in the same directory and renamed over the target, whose
-// mode (and owner, where this user may set it) it keeps. A target this user
-// may not write is refused; one that is no regular file is written directly.
-class AtomicFile {
+// Removes a temporary file when the process is interrupted (SIGINT, SIGTERM,
+// SIGHUP, SIGPIPE), which then dies of the signal; one file at a time.
+class InterruptCleanup {
  public:
-  AtomicFile() = default;
-  ~AtomicFile();  // discards the temporary file unless committed
-  AtomicFile(const AtomicFile&) = delete;
-  AtomicFile& operator=(const AtomicFile&) = delete;
+  InterruptCleanup() = default;
+  ~InterruptCleanup() { Stop(); }
+  InterruptCleanup(const InterruptCleanup&) = delete;
+  InterruptCleanup& operator=(const InterruptCleanup&) = delete;
 
+  void Start(const char* temporary);
+  void Stop();
+
+ private:
+  bool active_ = false;
+};
+
+// The file an output option names, which appears under its name only when it
+// is complete: the library's rewrite of it, whose temporary file an
+// interrupt removes.
+class OutputFile {
+ public:
   // False, with errno set, when the target is refused or the temporary file
   // cannot be made.
   bool Open(const std::string& target);
-  std::FILE* stream() const { return stream_; }
-  // Starts putting on disk what has been flushed to the stream so far, so
-  // that Commit, which waits until the whole file is there, waits for its
-  // last part alone. A hint: Commit reports what could not be written.
-  void StartWriteBack();
-  // Flushes, closes and renames; false, with errno set, when any of it fails.
+  // False, with errno set.
+  bool Write(std::string_view text) { return file_.Write(text); }
+  void StartWriteBack() { file_.StartWriteBack(); }
+  // False, with errno set, when the file cannot be completed.
   bool Commit();
 
  private:
-  void Discard();
-
-  std::FILE* stream_ = nullptr;
-  std::string target_;
-  std::string temporary_;
-  bool direct_ = false;
+  // Before file_, so that it stops only after file_ has removed an unfinished
+  // temporary file.
+  InterruptCleanup cleanup_;
+  ruvize::FileRewrite file_;
 };

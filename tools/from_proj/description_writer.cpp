@@ -1,11 +1,13 @@
 #include "description_writer.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
 #include "description_numbers.h"
 #include "projection_statements.h"
+#include "ruvize.hpp"
 
 namespace {
 
@@ -34,19 +36,10 @@ std::string Accuracy(double metres) {
 // Largest change of a point 6400 km from the centre between the exact
 // rotation matrix and EPSG's small-angle one.
 double SmallAngleDifference(const DatumStep& h) {
+  const std::array<double, 9> exact =
+      ruvize::SevenParameterRotation(h.rotation[0], h.rotation[1], h.rotation[2]);
   const double a = h.rotation[0] * ArcSecond, b = h.rotation[1] * ArcSecond,
                g = h.rotation[2] * ArcSecond;
-  const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b),
-               cg = std::cos(g), sg = std::sin(g);
-  const double exact[9] = {cb * cg,
-                           ca * sg + sa * sb * cg,
-                           sa * sg - ca * sb * cg,
-                           -cb * sg,
-                           ca * cg - sa * sb * sg,
-                           sa * cg + ca * sb * sg,
-                           sb,
-                           -sa * cb,
-                           ca * cb};
   const double linear[9] = {1, g, -b, -g, 1, a, b, -a, 1};
   double sum = 0;
   for (int i = 0; i < 9; ++i) sum += (exact[i] - linear[i]) * (exact[i] - linear[i]);
@@ -156,12 +149,12 @@ class Writer {
 };
 
 std::string EndText(const SystemDefinition& s) {
-  switch (s.kind) {
-    case SystemKind::Geographic:
+  switch (s.category) {
+    case ProjSystemCategory::Geographic:
       return "latitude, longitude (" + s.angleUnitName +
              (s.primeMeridian != 0 ? ", from the " + s.primeMeridianName + " meridian" : "") +
              "), height (metres)";
-    case SystemKind::Projected: {
+    case ProjSystemCategory::Projected: {
       const int method = s.projection.method;
       const bool south = s.southing || method == TransverseMercatorSouth;
       const bool west =
@@ -169,7 +162,7 @@ std::string EndText(const SystemDefinition& s) {
       return std::string(south ? "x southing, " : "x northing, ") +
              (west ? "y westing (" : "y easting (") + s.lengthUnitName + "), height";
     }
-    case SystemKind::Geocentric:
+    case ProjSystemCategory::Geocentric:
       return "X, Y, Z (metres)";
   }
   return "";
@@ -179,8 +172,8 @@ std::string EndText(const SystemDefinition& s) {
 // from another prime meridian, the shift to and from Greenwich.
 void Block(Writer* w, const char* keyword, const SystemDefinition& s) {
   w->Statement(std::string(keyword) + " " + DescriptionName(s));
-  switch (s.kind) {
-    case SystemKind::Geographic:
+  switch (s.category) {
+    case ProjSystemCategory::Geographic:
       w->Statement("LATLONG " + AngleKeyword(s));
       if (s.primeMeridian != 0) {
         w->Comment("Longitudes from the " + s.primeMeridianName + " meridian, " +
@@ -188,10 +181,10 @@ void Block(Writer* w, const char* keyword, const SystemDefinition& s) {
         w->Statement("XYSUB 0 " + NumberText(s.primeMeridian));
       }
       break;
-    case SystemKind::Projected:
+    case ProjSystemCategory::Projected:
       w->Statement("PLAN METER");
       break;
-    case SystemKind::Geocentric:
+    case ProjSystemCategory::Geocentric:
       w->Statement("CART METER");
       break;
   }
@@ -211,11 +204,13 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
                       const DatumShift& shift, const std::string& origin, std::string* text,
                       std::string* refusal) {
   PlaneSteps sourcePlane, targetPlane;
-  if (source.kind == SystemKind::Projected && !MakePlaneSteps(source, &sourcePlane, refusal)) {
+  if (source.category == ProjSystemCategory::Projected &&
+      !MakePlaneSteps(source, &sourcePlane, refusal)) {
     *refusal = Named(source) + ": " + *refusal;
     return false;
   }
-  if (target.kind == SystemKind::Projected && !MakePlaneSteps(target, &targetPlane, refusal)) {
+  if (target.category == ProjSystemCategory::Projected &&
+      !MakePlaneSteps(target, &targetPlane, refusal)) {
     *refusal = Named(target) + ": " + *refusal;
     return false;
   }
@@ -243,12 +238,12 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
   }
   Block(&w, "FSYSTEM", source);
   Block(&w, "TSYSTEM", target);
-  if (source.kind == SystemKind::Projected) {
+  if (source.category == ProjSystemCategory::Projected) {
     w.Affine(sourcePlane, true);
     w.Projection(sourcePlane);
   }
   w.Datum(shift);
-  if (target.kind == SystemKind::Projected) {
+  if (target.category == ProjSystemCategory::Projected) {
     w.Projection(targetPlane);
     w.Affine(targetPlane, false);
   }

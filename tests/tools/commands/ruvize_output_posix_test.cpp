@@ -141,10 +141,10 @@ TEST_F(RuvizeOutput, AnInterruptDuringOutputRemovesTheTemporaryFile) {
   for (int signal : {SIGINT, SIGTERM}) {
     ToolProcess tool(dir.path(), WithConfig({"transform", "-o", "out.txt", "shift.txt"}));
     tool.Write("1 2\n");
-    for (int i = 0; i < 200 && FilesNamed(dir.path(), "out.txt.tmp-") == 0; ++i) {
+    for (int i = 0; i < 200 && FilesNamed(dir.path(), "out.txt.rewrite-") == 0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_EQ(FilesNamed(dir.path(), "out.txt.tmp-"), 1);
+    ASSERT_EQ(FilesNamed(dir.path(), "out.txt.rewrite-"), 1);
     tool.Signal(signal);
     EXPECT_EQ(tool.WaitFor(5000), 128 + signal);
     EXPECT_EQ(FilesNamed(dir.path(), "out.txt"), 0) << signal;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "error_report.h"
-#include "search_directories.h"
+#include "bare_name_search.h"
 #include "text_encoding.h"
 
 namespace fs = std::filesystem;
