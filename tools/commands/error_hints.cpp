@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ruvize_error_codes.h"
 #include "bare_name_search.h"
+#include "ruvize_error_codes.h"
 #include "ruvize_tool_support.hpp"
 #include "text_encoding.h"
 
