@@ -30,7 +30,7 @@ struct Row {
 };
 
 template <class Unit>
-consteval bool IsStatementOf(int32_t type) {
+constexpr bool IsStatementOf(int32_t type) {
   if constexpr (requires { Unit::Statements; }) {
     for (int32_t keyword : Unit::Statements) {
       if (keyword == type) return true;
@@ -45,7 +45,7 @@ consteval auto RowsOf(UnitList<Units...>) {
   std::size_t n = 0;
   int unit = 0;
   (
-      [&]() consteval {
+      [&] {
         int place = 0;
         for (const StepKind& kind : Units::Kinds) {
           rows[n++] = {kind, unit, place++, IsStatementOf<Units>(kind.type)};
@@ -57,7 +57,7 @@ consteval auto RowsOf(UnitList<Units...>) {
 }
 
 // The inverse row that follows the forward one in its unit.
-consteval bool Pairs(const Row& inverse, const Row& forward) {
+constexpr bool Pairs(const Row& inverse, const Row& forward) {
   return inverse.kind.inverse && !forward.kind.inverse && inverse.unit == forward.unit &&
          inverse.place == forward.place + 1;
 }
@@ -106,7 +106,7 @@ consteval bool InversesFollowTheRule(UnitList<Units...> list) {
     const bool language = row.ownStatement && row.kind.type < FirstAddedStepType;
     if (row.kind.type != InverseStepType(forward.type) && !language) return false;
   }
-  return ([]() consteval {
+  return ([] {
     if constexpr (requires { Units::Keyword; }) {
       return std::size(Units::Kinds) == 2 && !Units::Kinds[0].inverse && Units::Kinds[1].inverse;
     }
