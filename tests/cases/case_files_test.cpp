@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <iomanip>
 #include <memory>
 #include <sstream>
@@ -56,9 +57,12 @@ ruvize::Configuration Configuration(const CaseBlock& block) {
   return configuration;
 }
 
+// A fixture by its path in the platform's own form: a name without the
+// platform's separator would be searched for as a bare name.
 CompiledCase CompileForward(const CaseBlock& block) {
-  return Outcome(block.fixture.empty() ? ruvize::CompileText(block.forward, Configuration(block))
-                                       : ruvize::CompileFile(block.fixture, Configuration(block)));
+  if (block.fixture.empty()) return Outcome(ruvize::CompileText(block.forward, Configuration(block)));
+  const std::string path = std::filesystem::path(block.fixture).make_preferred().string();
+  return Outcome(ruvize::CompileFile(path, Configuration(block)));
 }
 
 // The reverse description, or the library's inverse of the forward one (a
