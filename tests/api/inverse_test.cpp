@@ -274,10 +274,13 @@ TEST_F(Inverse, EveryKindIsUndoneOrNamedAsHavingNone) {
     const ruvize::Transformation& there = *forward.transformation;
     ruvize::Compiled inverse = ruvize::Inverse(there);
     if (!inverse) {
+      // The sample's step is the last (AStepWithoutAnInverseIsNamed holds the keyword).
       const std::string count = std::to_string(there.Steps().size());
       EXPECT_EQ(inverse.error.code, ErrNoInverse);
-      EXPECT_EQ(inverse.error.explanation, "step " + count + " of " + count + ", " +
-                                               there.Steps().back().keyword + ", has no inverse");
+      EXPECT_TRUE(inverse.error.explanation.starts_with("step " + count + " of " + count + ", "))
+          << inverse.error.explanation;
+      EXPECT_TRUE(inverse.error.explanation.ends_with(", has no inverse"))
+          << inverse.error.explanation;
       continue;
     }
     const std::vector<double> points = SamplePoints(sample.band, 13, 15);
