@@ -1,11 +1,13 @@
-// Every allocation of a compile made to fail in turn: each failure reports
-// "Minnet slut." (103) and leaks nothing (LeakSanitizer checks at exit).
+// Every allocation of a compile made to fail in turn, of a description of many
+// statements and of every kind's sample: each failure reports "Minnet slut."
+// (103) and leaks nothing (LeakSanitizer checks at exit).
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ruvize_error_codes.h"
+#include "kinds/step_samples.h"
 #include "platform/heap_faults.h"
+#include "ruvize_error_codes.h"
 #include "support/compile.h"
 
 namespace {
@@ -22,24 +24,36 @@ const char* const RichDescription =
 
 const std::string EllipsoidFile = RUVIZE32_TEST_DIR "/../src/resources/TFELLIPS.TXT";
 
-TEST(OutOfMemory, EveryFailingAllocationOfACompileGives103) {
-  if (!kHeapFaultInjection) GTEST_SKIP() << "built without fault injection";
+// The number of allocations of the compile that were made to fail.
+int FailEveryAllocation(const std::string& description, const std::string& ellipsoidFile) {
   int failures = 0;
   for (long n = 1;; ++n) {
     long before = HeapAllocationCount();
     FailAllocationAfter(n);
-    TransformationPtr t = CompileText(RichDescription, EllipsoidFile);
+    TransformationPtr t = CompileText(description, ellipsoidFile);
     FailAllocationAfter(-1);
     long used = HeapAllocationCount() - before;
     if (n > used) {
       EXPECT_EQ(t->errorCode, ErrNone);
-      break;
+      return failures;
     }
     ++failures;
     if (t == nullptr) continue;  // the transformation itself
     EXPECT_EQ(t->errorCode, ErrNoMemory) << "allocation " << n;
   }
-  EXPECT_GT(failures, 3);
+}
+
+TEST(OutOfMemory, EveryFailingAllocationOfACompileGives103) {
+  if (!kHeapFaultInjection) GTEST_SKIP() << "built without fault injection";
+  EXPECT_GT(FailEveryAllocation(RichDescription, EllipsoidFile), 3);
+}
+
+TEST(OutOfMemory, EveryKindsCompileGives103) {
+  if (!kHeapFaultInjection) GTEST_SKIP() << "built without fault injection";
+  for (const StepSample& sample : StepSamples()) {
+    SCOPED_TRACE(sample.name);
+    EXPECT_GT(FailEveryAllocation(SampleDescription(sample), ""), 1);
+  }
 }
 
 }  // namespace
