@@ -3,6 +3,8 @@
 // block. Included only by those units, whose lane types live in an
 // unnamed namespace, so that every instantiation stays inside its unit.
 #pragma once
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/vector_lanes.h"
@@ -21,6 +23,36 @@ void SinhCosh(L x, L* sh, L* ch) {
   const L r = Select(u == L(Infinity), L(1.0), u / (u + 1.0));
   *sh = 0.5 * (u + r);
   *ch = 1.0 + 0.5 * (u * r);
+}
+
+// The vector trigonometric functions reduce a whole group's arguments the slow
+// way when any lane is this large or NaN, which moves the other lanes' results
+// by an ulp. So such a group runs its small lanes together and every other
+// lane as a group of its own value, as that point runs alone.
+constexpr double TrigFastRange = 15.0;
+
+// f maps a group to N groups of results.
+template <class L, class F>
+auto InOwnLanes(L x, F f) {
+  const auto slow = (Fabs(x) >= L(TrigFastRange)) | (x != x);
+  if (!Any(slow)) return f(x);
+  auto together = f(Select(slow, L(0.0), x));
+  constexpr std::size_t N = std::tuple_size_v<decltype(together)>;
+  double values[L::Width];
+  double results[N][L::Width];
+  x.Store(values);
+  for (std::size_t k = 0; k < N; ++k) together[k].Store(results[k]);
+  for (int i = 0; i < L::Width; ++i) {
+    if (std::fabs(values[i]) < TrigFastRange) continue;
+    const auto alone = f(L(values[i]));
+    for (std::size_t k = 0; k < N; ++k) {
+      double lanes[L::Width];
+      alone[k].Store(lanes);
+      results[k][i] = lanes[0];
+    }
+  }
+  for (std::size_t k = 0; k < N; ++k) together[k] = L::Load(results[k]);
+  return together;
 }
 
 // The step of the unit at that place of the kind table over the block's first

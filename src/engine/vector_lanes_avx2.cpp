@@ -49,9 +49,6 @@ Mask4 operator|(Mask4 a, Mask4 b) { return {_mm256_or_pd(a.m, b.m)}; }
 Lanes4 Select(Mask4 mask, Lanes4 a, Lanes4 b) { return Lanes4(_mm256_blendv_pd(b.v, a.v, mask.m)); }
 bool Any(Mask4 mask) { return _mm256_movemask_pd(mask.m) != 0; }
 
-Lanes4 Sin(Lanes4 x) { return Lanes4(Sleef_sind4_u10avx2(x.v)); }
-Lanes4 Cos(Lanes4 x) { return Lanes4(Sleef_cosd4_u10avx2(x.v)); }
-Lanes4 Tan(Lanes4 x) { return Lanes4(Sleef_tand4_u10avx2(x.v)); }
 Lanes4 Asin(Lanes4 x) { return Lanes4(Sleef_asind4_u10avx2(x.v)); }
 Lanes4 Atan(Lanes4 x) { return Lanes4(Sleef_atand4_u10avx2(x.v)); }
 Lanes4 Atan2(Lanes4 y, Lanes4 x) { return Lanes4(Sleef_atan2d4_u10avx2(y.v, x.v)); }
@@ -62,11 +59,26 @@ Lanes4 Log(Lanes4 x) { return Lanes4(Sleef_logd4_u10avx2(x.v)); }
 Lanes4 Pow(Lanes4 x, Lanes4 y) { return Lanes4(Sleef_powd4_u10avx2(x.v, y.v)); }
 Lanes4 Sqrt(Lanes4 x) { return Lanes4(_mm256_sqrt_pd(x.v)); }
 Lanes4 Fabs(Lanes4 x) { return Lanes4(_mm256_andnot_pd(_mm256_set1_pd(-0.0), x.v)); }
+Lanes4 Sin(Lanes4 x) {
+  return lane_unit::InOwnLanes(
+      x, [](Lanes4 v) { return std::array{Lanes4(Sleef_sind4_u10avx2(v.v))}; })[0];
+}
+Lanes4 Cos(Lanes4 x) {
+  return lane_unit::InOwnLanes(
+      x, [](Lanes4 v) { return std::array{Lanes4(Sleef_cosd4_u10avx2(v.v))}; })[0];
+}
+Lanes4 Tan(Lanes4 x) {
+  return lane_unit::InOwnLanes(
+      x, [](Lanes4 v) { return std::array{Lanes4(Sleef_tand4_u10avx2(v.v))}; })[0];
+}
 
 void SinCos(Lanes4 x, Lanes4* s, Lanes4* c) {
-  const Sleef___m256d_2 r = Sleef_sincosd4_u10avx2(x.v);
-  *s = Lanes4(r.x);
-  *c = Lanes4(r.y);
+  const auto r = lane_unit::InOwnLanes(x, [](Lanes4 v) {
+    const Sleef___m256d_2 sc = Sleef_sincosd4_u10avx2(v.v);
+    return std::array{Lanes4(sc.x), Lanes4(sc.y)};
+  });
+  *s = r[0];
+  *c = r[1];
 }
 
 void SinCosOfAsin(Lanes4 t, Lanes4* s, Lanes4* c) { SinCosOfAsinByRoots(t, s, c); }

@@ -51,12 +51,11 @@ Mask8 operator!=(Lanes8 a, Lanes8 b) { return {_mm512_cmp_pd_mask(a.v, b.v, _CMP
 Mask8 operator&(Mask8 a, Mask8 b) { return {static_cast<__mmask8>(a.m & b.m)}; }
 Mask8 operator|(Mask8 a, Mask8 b) { return {static_cast<__mmask8>(a.m | b.m)}; }
 
-Lanes8 Select(Mask8 mask, Lanes8 a, Lanes8 b) { return Lanes8(_mm512_mask_blend_pd(mask.m, b.v, a.v)); }
+Lanes8 Select(Mask8 mask, Lanes8 a, Lanes8 b) {
+  return Lanes8(_mm512_mask_blend_pd(mask.m, b.v, a.v));
+}
 bool Any(Mask8 mask) { return mask.m != 0; }
 
-Lanes8 Sin(Lanes8 x) { return Lanes8(Sleef_sind8_u10avx512f(x.v)); }
-Lanes8 Cos(Lanes8 x) { return Lanes8(Sleef_cosd8_u10avx512f(x.v)); }
-Lanes8 Tan(Lanes8 x) { return Lanes8(Sleef_tand8_u10avx512f(x.v)); }
 Lanes8 Asin(Lanes8 x) { return Lanes8(Sleef_asind8_u10avx512f(x.v)); }
 Lanes8 Atan(Lanes8 x) { return Lanes8(Sleef_atand8_u10avx512f(x.v)); }
 Lanes8 Atan2(Lanes8 y, Lanes8 x) { return Lanes8(Sleef_atan2d8_u10avx512f(y.v, x.v)); }
@@ -68,11 +67,26 @@ Lanes8 Pow(Lanes8 x, Lanes8 y) { return Lanes8(Sleef_powd8_u10avx512f(x.v, y.v))
 // Masked to all lanes: GCC 12 warns of the plain form's undefined source.
 Lanes8 Sqrt(Lanes8 x) { return Lanes8(_mm512_maskz_sqrt_pd(0xff, x.v)); }
 Lanes8 Fabs(Lanes8 x) { return Lanes8(_mm512_abs_pd(x.v)); }
+Lanes8 Sin(Lanes8 x) {
+  return lane_unit::InOwnLanes(
+      x, [](Lanes8 v) { return std::array{Lanes8(Sleef_sind8_u10avx512f(v.v))}; })[0];
+}
+Lanes8 Cos(Lanes8 x) {
+  return lane_unit::InOwnLanes(
+      x, [](Lanes8 v) { return std::array{Lanes8(Sleef_cosd8_u10avx512f(v.v))}; })[0];
+}
+Lanes8 Tan(Lanes8 x) {
+  return lane_unit::InOwnLanes(
+      x, [](Lanes8 v) { return std::array{Lanes8(Sleef_tand8_u10avx512f(v.v))}; })[0];
+}
 
 void SinCos(Lanes8 x, Lanes8* s, Lanes8* c) {
-  const Sleef___m512d_2 r = Sleef_sincosd8_u10avx512f(x.v);
-  *s = Lanes8(r.x);
-  *c = Lanes8(r.y);
+  const auto r = lane_unit::InOwnLanes(x, [](Lanes8 v) {
+    const Sleef___m512d_2 sc = Sleef_sincosd8_u10avx512f(v.v);
+    return std::array{Lanes8(sc.x), Lanes8(sc.y)};
+  });
+  *s = r[0];
+  *c = r[1];
 }
 
 void SinCosOfAsin(Lanes8 t, Lanes8* s, Lanes8* c) { SinCosOfAsinByRoots(t, s, c); }

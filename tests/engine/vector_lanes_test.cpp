@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,40 @@ TEST_P(BlockExecution, EachPointComesOutAsIfRunAlone) {
       for (int i = 0; i < count; ++i) Run(*t, alone, i, 1);
       EXPECT_EQ(together, alone) << count << " points, " << stacks << " STACK steps";
       for (int i = 0; i < count; ++i) EXPECT_EQ(together[3 * i + 2], 1.5 * i) << i;
+    }
+  }
+}
+
+// A point the formulas cannot take (NaN, infinite, far beyond any angle)
+// beside good ones: each point of the batch, bad ones included, comes out as
+// it does alone. The vector math once took every lane of a group down its
+// slow argument reduction when one lane needed it, moving the others' results
+// by an ulp or two (thousands of ulp on a coordinate near 0).
+TEST_P(BlockExecution, ABadPointChangesNoOtherPoint) {
+  constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  const double bad[][3] = {{Nan, 0.2, 0.0}, {0.9, Nan, 0.0}, {0.9, 0.2, Nan}, {Inf, 0.2, 0.0},
+                           {0.9, -Inf, 0.0}, {1e308, 0.2, 0.0}, {0.9, 1e15, 0.0},
+                           {20.0, 0.2, 0.0}, {0.9, 0.2, 1e300}};
+  for (const StepSample& sample : StepSamples()) {
+    SCOPED_TRACE(sample.name);
+    TransformationPtr t = CompileText(SampleDescription(sample));
+    ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+    const std::vector<double> good = SamplePoints(sample.band, 29, 31);
+    std::vector<double> together;
+    for (std::size_t i = 0; i < good.size() / 3; ++i) {
+      if (i % 3 == 1) together.insert(together.end(), bad[i % 9], bad[i % 9] + 3);
+      together.insert(together.end(), good.begin() + 3 * i, good.begin() + 3 * i + 3);
+    }
+    std::vector<double> alone = together;
+    const std::size_t count = together.size() / 3;
+    Run(*t, together, 0, count);
+    for (std::size_t i = 0; i < count; ++i) Run(*t, alone, i, 1);
+    for (std::size_t i = 0; i < together.size(); ++i) {
+      if (std::isnan(alone[i]) && std::isnan(together[i])) continue;
+      EXPECT_EQ(std::memcmp(&together[i], &alone[i], sizeof(double)), 0)
+          << "coordinate " << i % 3 << " of point " << i / 3 << ": " << together[i]
+          << " in the batch, " << alone[i] << " alone";
     }
   }
 }
