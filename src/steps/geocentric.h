@@ -4,6 +4,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "ruvize.hpp"
 #include "steps/lanes.h"
@@ -25,14 +26,33 @@ void GeographicToGeocentric(T* p, double a, double e2) {
   p[2] = (n * (1 - e2) + h) * sinPhi;
 }
 
-// Bowring's closed formula in one pass, without iteration.
+// Within this distance of the centre Bowring's single pass drifts (by 1.4 mm at
+// it, by metres at 2000 km, and beyond ±90° inside a e², about 43 km), and the
+// exact solution below is taken instead; farther out Bowring's bits stay.
+constexpr double ExactInsideRadius = 6.0e6;
+
+// The nearest point of the ellipsoid, exactly, by the real root of the
+// quartic (Vermeille's solution, with the limits that GeographicLib takes in
+// the equatorial plane inside the evolute). A point on the axis, the centre
+// included, gets the pole on its side (north in the plane) and h = |z| − b.
+// Oblate ellipsoids only, and the axis of any: elsewhere Bowring is exact or
+// kept.
+void GeocentricToGeographicInside(double* p, double a, double e2);
+
+inline bool ExactlyInside(double x, double y, double z, double e2) {
+  const double r2 = x * x + y * y;
+  return r2 + z * z < ExactInsideRadius * ExactInsideRadius && (e2 > 0 || r2 == 0);
+}
+
+// Bowring's closed formula in one pass, without iteration, outside
+// ExactInsideRadius. A NaN in x or y gives a NaN longitude.
 template <class T>
 void GeocentricToGeographic(T* p, double a, double e2) {
   const T x = p[0];
   const T y = p[1];
   const T z = p[2];
   const T r = Sqrt(x * x + y * y);
-  const T lam = Select(r > 0, Atan2(y, x), T(0.0));
+  const T lam = Select(r == 0, T(0.0), Atan2(y, x));
   const double b = std::sqrt(1 - e2);  // b/a
   const T theta = Atan2(z, r * b);
   const T sinTheta = Sin(theta);
@@ -40,14 +60,39 @@ void GeocentricToGeographic(T* p, double a, double e2) {
   const T phi = Atan2(z + a * e2 * sinTheta * sinTheta * sinTheta / b,
                       r - a * e2 * cosTheta * cosTheta * cosTheta);
   const T sinPhi = Sin(phi);
+  const auto near = r * r + z * z < ExactInsideRadius * ExactInsideRadius * 1.000001;
   p[0] = phi;
   p[1] = lam;
   p[2] = r * Cos(phi) + z * sinPhi - a * Sqrt(1 - e2 * sinPhi * sinPhi);
+  if (!Any(near)) return;
+  if constexpr (std::is_same_v<T, double>) {
+    if (ExactlyInside(x, y, z, e2)) {
+      p[0] = x;
+      p[1] = y;
+      p[2] = z;
+      GeocentricToGeographicInside(p, a, e2);
+    }
+  } else {
+    // Each lane as one point alone, so that a lane gives the scalar bits.
+    double in[3][T::Width];
+    double out[3][T::Width];
+    x.Store(in[0]);
+    y.Store(in[1]);
+    z.Store(in[2]);
+    for (int c = 0; c < 3; ++c) p[c].Store(out[c]);
+    for (int i = 0; i < T::Width; ++i) {
+      if (!ExactlyInside(in[0][i], in[1][i], in[2][i], e2)) continue;
+      double point[3] = {in[0][i], in[1][i], in[2][i]};
+      GeocentricToGeographicInside(point, a, e2);
+      for (int c = 0; c < 3; ++c) out[c][i] = point[c];
+    }
+    for (int c = 0; c < 3; ++c) p[c] = T::Load(out[c]);
+  }
 }
 
 // CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
-int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,
-                               Step** link, int32_t* error);
+int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType, Step** link,
+                               int32_t* error);
 
 struct GeocentricUnit : PointUnit {
   static constexpr StepKind Kinds[] = {

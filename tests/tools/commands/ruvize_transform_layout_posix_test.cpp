@@ -135,6 +135,24 @@ TEST_F(RuvizeTransformLayout, XyTurnsGeographicAndPlaneEnds) {
   EXPECT_EQ(back.out, "18.000000000 59.000000000 28.0000\n");
 }
 
+// Geocentric X Y Z keep their order under --xy, at either end: the guard once
+// went untested, and without it X and Y swapped places.
+TEST_F(RuvizeTransformLayout, XyLeavesGeocentricEndsInTheirOrder) {
+  dir.Write("to_cart.txt",
+            "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ TSYSTEM B/ CART METER/ SLUT/");
+  dir.Write("from_cart.txt",
+            "FSYSTEM B/ CART METER/ ELLIPSOID GRS80/ CARTGEO/ TSYSTEM A/ LATLONG DEG/ SLUT/");
+  ToolRun plain = Run({"transform", "to_cart.txt"}, "50 7 100\n");
+  ToolRun xy = Run({"transform", "--xy", "to_cart.txt"}, "7 50 100\n");
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(xy.status, 0) << xy.err;
+  EXPECT_EQ(xy.out, plain.out);
+  EXPECT_EQ(xy.out.substr(0, 8), "4077308.") << xy.out;  // X, a cosine of 7 degrees
+  ToolRun back = Run({"transform", "--xy", "from_cart.txt"}, xy.out);
+  EXPECT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(back.out, "7.000000000 50.000000000 100.0000\n");
+}
+
 struct DomainCase {
   const char* description;
   const char* input;
