@@ -154,6 +154,24 @@ std::vector<std::string> SearchDirectories();
 // (which would then read no configuration at all).
 bool UseLibraryFile(const std::string& path);
 
+// Whether a point came through a transformation, or why not: the first step
+// that could not take it (or whose result is outside what it gives), or a
+// result that is not finite.
+enum class PointStatus : uint8_t {
+  Good,
+  // A latitude beyond ±90° where a step takes or gives geographic points.
+  LatitudeBeyondPole,
+  // A Gauss-Krueger point farther than 40° from the central meridian: there
+  // the fourth-order series drifts from the projection by more than survey
+  // precision, and near 90° it has no image at all.
+  BeyondGaussRange,
+  // A coordinate given or computed that is not finite.
+  NoFiniteResult,
+};
+
+// The reason in English, as the tool reports a line; empty for Good.
+const char* PointStatusText(PointStatus status);
+
 // A compiled chain: read-only once made, so any number of threads may call
 // Transform on one object at once, with the results of one thread.
 class Transformation {
@@ -168,8 +186,11 @@ class Transformation {
   // carried or changed as the chain says), from in to out; in == out is in
   // place, other overlaps are not allowed. Points in the units of the chain:
   // geographic ends in radians, latitude first; plane ends northing first.
+  // A point that fails (see PointStatus) comes out as three infinities.
   void Transform(const double* in, double* out, std::size_t count) const;
   void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
+  // The same, with the status of each point in status[0 .. count).
+  void Transform(const double* in, double* out, std::size_t count, PointStatus* status) const;
 
   const SystemDescription& Source() const;
   const SystemDescription& Target() const;

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "api/transformation_ops.h"
+#include "api/transformation_parts.h"
+#include "engine/chain.h"
 #include "ruvize_error_codes.h"
 #include "api/error_out.h"
 #include "common/text_copy.h"
@@ -82,7 +84,11 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareCompute(short session, short
   if (slot.state.load(std::memory_order_acquire) != Loaded) {
     return Fail(code, ErrSessionNotActive);
   }
-  if (count > 0) slot.transformation->Transform(points, static_cast<std::size_t>(count));
+  // As the language has it: no point refused, whatever the formulas give.
+  if (count > 0) {
+    const ::Transformation& core = *slot.transformation->parts().core;
+    RunChain(core.chain, count, points, points, core.lanes);
+  }
   return 1;
 }
 

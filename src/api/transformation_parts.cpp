@@ -58,7 +58,13 @@ Transformation::Transformation(std::unique_ptr<Parts> parts) : parts_(std::move(
 Transformation::~Transformation() = default;
 
 void Transformation::Transform(const double* in, double* out, std::size_t count) const {
-  RunChain(parts_->core->chain, static_cast<int64_t>(count), in, out, parts_->core->lanes);
+  Transform(in, out, count, nullptr);
+}
+
+void Transformation::Transform(const double* in, double* out, std::size_t count,
+                               PointStatus* status) const {
+  RunChainChecked(parts_->core->chain, static_cast<int64_t>(count), in, out, parts_->core->lanes,
+                  status);
 }
 
 const SystemDescription& Transformation::Source() const { return parts_->source; }

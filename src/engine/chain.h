@@ -11,4 +11,10 @@
 // place. lanes selects the path for the formula steps: One point at a time,
 // or the vector path of that width (see ChooseLaneWidth).
 void RunChain(const Step* chain, int64_t count, const double* in, double* out, LaneWidth lanes);
+// The same, with each point asked of every step whether the step takes it and
+// what it gives (the units' Refuses) and its result whether it is finite: a
+// point that fails comes out as three infinities, its status in status (when
+// not null) says why.
+void RunChainChecked(const Step* chain, int64_t count, const double* in, double* out,
+                     LaneWidth lanes, ruvize::PointStatus* status);
 void ReleaseChain(Step* chain);

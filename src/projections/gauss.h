@@ -1,6 +1,7 @@
 // Gauss-Krüger: the transverse Mercator by Krüger's series to the fourth
 // order in n, closed-form in both directions.
 #pragma once
+#include <cmath>
 
 #include "projections/latitude_series.h"
 #include "projections/origin.h"
@@ -126,5 +127,18 @@ struct GaussUnit : ProjectionUnit<GaussUnit, GaussStep> {
   template <class T>
   static void Formulas(bool forward, T* p, const GaussParams& params) {
     forward ? GaussForward(p, params) : GaussInverse(p, params);
+  }
+  // 40 degrees: beyond, the fourth-order series drifts from the projection
+  // by more than survey precision, and near 90 degrees it has no image.
+  static constexpr double LongitudeRange = 0.6981317007977318;
+  // Longitudes are taken folded into a turn, as the series takes them.
+  static ruvize::PointStatus Refuses(const Step* step, const double* p, bool result) {
+    const bool geographic = (step->type == ForwardType) != result;
+    if (!geographic) return ruvize::PointStatus::Good;
+    if (LatitudeRefusal(p) != ruvize::PointStatus::Good) return LatitudeRefusal(p);
+    const double meridian = static_cast<const GaussStep*>(step)->origin.centralMeridian;
+    return std::fabs(std::remainder(p[1] - meridian, FullTurn)) > LongitudeRange
+               ? ruvize::PointStatus::BeyondGaussRange
+               : ruvize::PointStatus::Good;
   }
 };

@@ -25,6 +25,10 @@ struct ProjectionUnit : PointUnit {
     const bool forward = step->type == ForwardType;
     Project(s->origin, forward, p, [s, forward](T* q) { Unit::Formulas(forward, q, s->params); });
   }
+  // The geographic side: what the forward takes, what the inverse gives.
+  static ruvize::PointStatus Refuses(const Step* step, const double* p, bool result) {
+    return (step->type == ForwardType) != result ? LatitudeRefusal(p) : ruvize::PointStatus::Good;
+  }
   static int Invert(const Step* step, StepInversion& inversion) {
     const bool forward = step->type == ForwardType;
     Record* inverse = AppendCopy(*static_cast<const Record*>(step),

@@ -103,6 +103,9 @@ struct GeocentricUnit : PointUnit {
   static int Invert(const Step* step, StepInversion& inversion);
   static constexpr bool Lanes = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);
+  static ruvize::PointStatus Refuses(const Step* step, const double* p, bool result) {
+    return step->type == StepGeoCart && !result ? LatitudeRefusal(p) : ruvize::PointStatus::Good;
+  }
   template <class T>
   static void Run(const Step* step, T* p) {
     const auto* s = static_cast<const GeocentricStep*>(step);

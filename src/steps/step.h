@@ -1,6 +1,7 @@
 // The nodes of a compiled chain: a shared header and the payload of each kind.
 // Projection steps are declared beside their projections.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -81,7 +82,23 @@ inline constexpr ruvize::SystemKind GeocentricCoordinates = ruvize::SystemKind::
 struct PointUnit {
   static constexpr bool Lanes = false;
   static constexpr bool Block = false;
+  // Why a point is outside what the step takes (its input, result false) or
+  // gives (its result, result true); Good when it is not. Asked by the C++
+  // API's transformations, never by the C exports.
+  static ruvize::PointStatus Refuses(const Step*, const double*, bool /*result*/) {
+    return ruvize::PointStatus::Good;
+  }
 };
+
+// π/2 and 1e-14 of it: a pole converted from another unit may land an ulp
+// beyond itself.
+constexpr double PoleLatitudeLimit = 1.5707963267949123;
+
+// Where a step takes or gives geographic points.
+inline ruvize::PointStatus LatitudeRefusal(const double* p) {
+  return std::fabs(p[0]) > PoleLatitudeLimit ? ruvize::PointStatus::LatitudeBeyondPole
+                                         : ruvize::PointStatus::Good;
+}
 
 // The call's scratch: each STACK slot holds the coordinates of one block.
 struct StackScratch {

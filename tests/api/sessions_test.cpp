@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -72,6 +73,23 @@ TEST_F(Sessions, ComputeTransformsInPlace) {
     EXPECT_EQ(Compute(s, count, points), ErrNone) << count;
     EXPECT_EQ(points[0], 1001) << count;
   }
+  End(s);
+}
+
+// The C exports refuse no point: latitude 91 and a longitude 45 degrees off
+// the Gauss-Krueger meridian get the formulas' numbers, as the language has
+// them (the C++ API gives infinities there).
+TEST_F(Sessions, ComputeRefusesNoPoint) {
+  dir().Write("TFELLIPS.TXT", "GRS80 6378137 298.257222101\n");
+  dir().Write("grid.txt",
+              "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ "
+              "TSYSTEM B/ PLAN METER/ SLUT/");
+  short s = Init("grid.txt");
+  ASSERT_EQ(code(), ErrNone);
+  constexpr double Degree = 0.017453292519943295;
+  double points[] = {91 * Degree, 15 * Degree, 0, 59 * Degree, 60 * Degree, 0};
+  EXPECT_EQ(Compute(s, 2, points), ErrNone);
+  for (double v : points) EXPECT_TRUE(std::isfinite(v)) << v;
   End(s);
 }
 

@@ -45,6 +45,7 @@ class alignas(64) ChunkWorker {
     lines_.resize(BatchLines);
     parsed_.resize(BatchLines);
     points_.resize(3 * BatchPoints);
+    statuses_.resize(BatchPoints);
   }
 
   // Stops at the first bad line unless bad lines pass through.
@@ -84,20 +85,12 @@ class alignas(64) ChunkWorker {
   }
 
  private:
-  // The point in the library's order and units, unless the source end cannot
-  // take it.
+  // The point in the library's order and units.
   void ReadPoint(PointLine* parsed) {
-    double point[3] = {parsed->values[source_.swapped ? 1 : 0],
-                       parsed->values[source_.swapped ? 0 : 1], parsed->values[2]};
-    if (const char* reason = DomainError(source_, point)) {
-      parsed->kind = LineKind::Malformed;
-      parsed->reason = reason;
-      return;
-    }
     double* p = &points_[3 * static_cast<std::size_t>(pointCount_++)];
-    p[0] = point[0] * source_.radiansPerUnit;
-    p[1] = point[1] * source_.radiansPerUnit;
-    p[2] = point[2];
+    p[0] = parsed->values[source_.swapped ? 1 : 0] * source_.radiansPerUnit;
+    p[1] = parsed->values[source_.swapped ? 0 : 1] * source_.radiansPerUnit;
+    p[2] = parsed->values[2];
   }
 
   // Transforms and writes the lines held; false when it stopped at a bad line.
@@ -106,19 +99,22 @@ class alignas(64) ChunkWorker {
     const int lines = lineCount_;
     lineCount_ = 0;
     pointCount_ = 0;
-    transformation_.Transform(points_.data(), static_cast<std::size_t>(count));
+    transformation_.Transform(points_.data(), points_.data(), static_cast<std::size_t>(count),
+                              statuses_.data());
     // The results in the file's units and order, in place, and the points the
-    // target cannot take marked as bad lines.
+    // library refused marked as bad lines.
     for (int i = 0; i < lines; ++i) {
       if (parsed_[i].kind != LineKind::Point) continue;
-      double* p = &points_[3 * static_cast<std::size_t>(lines_[i].point)];
-      const double point[3] = {p[0] / target_.radiansPerUnit, p[1] / target_.radiansPerUnit, p[2]};
-      if (const char* reason = DomainError(target_, point)) {
+      const ruvize::PointStatus status = statuses_[static_cast<std::size_t>(lines_[i].point)];
+      if (status != ruvize::PointStatus::Good) {
         parsed_[i].kind = LineKind::Malformed;
-        parsed_[i].reason = reason;
+        parsed_[i].reason = ruvize::PointStatusText(status);
       }
-      p[0] = point[target_.swapped ? 1 : 0];
-      p[1] = point[target_.swapped ? 0 : 1];
+      double* p = &points_[3 * static_cast<std::size_t>(lines_[i].point)];
+      const double u = p[0] / target_.radiansPerUnit;
+      const double v = p[1] / target_.radiansPerUnit;
+      p[0] = target_.swapped ? v : u;
+      p[1] = target_.swapped ? u : v;
     }
     texts_.Make(points_.data(), static_cast<std::size_t>(count), target_.precisions);
     TextBuffer& text = chunk->output;
@@ -159,6 +155,7 @@ class alignas(64) ChunkWorker {
   std::vector<Line> lines_;
   std::vector<PointLine> parsed_;
   std::vector<double> points_;
+  std::vector<ruvize::PointStatus> statuses_;  // of points_
   NumberTexts texts_{BatchPoints};  // of points_
   int lineCount_ = 0;
   int pointCount_ = 0;

@@ -1,8 +1,5 @@
 #include "point_ends.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace {
 
 using ruvize::SystemKind;
@@ -10,11 +7,6 @@ using ruvize::SystemKind;
 constexpr int PlanePrecision = 4;
 constexpr int AnglePrecision = 9;  // degrees and gons: 0.1 mm on the ground, as 4 for metres
 constexpr int RadianPrecision = 11;
-
-// A projection, either way: the step that takes or gives plane coordinates.
-bool IsProjection(const ruvize::StepDescription& step) {
-  return step.takes == SystemKind::Plane || step.gives == SystemKind::Plane;
-}
 
 const char* KindName(SystemKind kind) {
   switch (kind) {
@@ -24,16 +16,6 @@ const char* KindName(SystemKind kind) {
     case SystemKind::Unknown: break;
   }
   return "undeclared";
-}
-
-double QuarterTurn(ruvize::AngleUnit unit) {
-  switch (unit) {
-    case ruvize::AngleUnit::Gon: return 100.0;
-    case ruvize::AngleUnit::Radian: return std::numbers::pi / 2;
-    case ruvize::AngleUnit::Degree:
-    case ruvize::AngleUnit::None: break;
-  }
-  return 90.0;
 }
 
 // The unit of a choice; degrees where none was made.
@@ -74,30 +56,12 @@ PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, con
     end.angles = declaredGeographic ? ChooseAngles(declared, role, options.angles, warning)
                                     : ChosenUnit(options.angles);
     end.radiansPerUnit = ruvize::RadiansPer(end.angles);
-    end.quarterTurn = QuarterTurn(end.angles);
     horizontal = end.angles == ruvize::AngleUnit::Radian ? RadianPrecision : AnglePrecision;
   }
   const bool chosen = options.precision >= 0;
   end.precisions[0] = end.precisions[1] = chosen ? options.precision : horizontal;
   end.precisions[2] = chosen ? options.precision : PlanePrecision;
   return end;
-}
-
-// The Gauss-Krueger step that meets the end's geographic points, if the
-// nearest projection to that end is one: the geocentric steps between keep
-// longitudes within a fraction of a degree.
-template <class Steps>
-void FindGaussStep(Steps begin, Steps stop, ruvize::Direction direction, PointEnd* end) {
-  for (Steps step = begin; step != stop; ++step) {
-    if (!IsProjection(*step)) continue;
-    if (step->keyword != ruvize::Keyword::Gauss || step->direction != direction) return;
-    if (const ruvize::Operand* meridian = step->Find(ruvize::OperandName::CentralMeridian)) {
-      end->gaussStep = true;
-      end->gaussMeridian =
-          meridian->value * ruvize::RadiansPer(ruvize::AngleUnit::Degree) / end->radiansPerUnit;
-    }
-    return;
-  }
 }
 
 }  // namespace
@@ -113,12 +77,7 @@ SystemKind ChainEndKind(const ruvize::Transformation& transformation) {
 PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOptions& options,
                    std::string* warning) {
   const ruvize::SystemDescription& source = transformation.Source();
-  PointEnd end = MakeEnd(source.kind, source, "source", options, warning);
-  const auto& steps = transformation.Steps();
-  if (end.kind == SystemKind::Geographic) {
-    FindGaussStep(steps.begin(), steps.end(), ruvize::Direction::Forward, &end);
-  }
-  return end;
+  return MakeEnd(source.kind, source, "source", options, warning);
 }
 
 PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOptions& options,
@@ -129,22 +88,5 @@ PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOption
     *warning += std::string("the target system is declared ") + KindName(target.kind) +
                 " but the chain ends in " + KindName(kind) + " coordinates: writing those\n";
   }
-  PointEnd end = MakeEnd(kind, target, "target", options, warning);
-  const auto& steps = transformation.Steps();
-  if (end.kind == SystemKind::Geographic) {
-    FindGaussStep(steps.rbegin(), steps.rend(), ruvize::Direction::Inverse, &end);
-  }
-  return end;
-}
-
-const char* GaussRangeError(const PointEnd& end, double longitude) {
-  // The series folds longitudes into a turn.
-  if (std::fabs(std::remainder(longitude - end.gaussMeridian, 4 * end.quarterTurn)) <=
-      GaussRange(end)) {
-    return nullptr;
-  }
-  static const std::string outOfRange =
-      "longitude more than " + std::to_string(static_cast<int>(GaussLongitudeRange)) +
-      " degrees from the Gauss-Krueger central meridian, beyond the range of its series";
-  return outOfRange.c_str();
+  return MakeEnd(kind, target, "target", options, warning);
 }

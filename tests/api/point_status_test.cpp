@@ -1,0 +1,116 @@
+// The C++ API says of each point whether it came through and why not: the
+// steps' own domains and a result that is not finite. The C exports compute
+// every point as the language has it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "ruvize.hpp"
+#include "support/temp_dir.h"
+
+namespace {
+
+using ruvize::PointStatus;
+
+constexpr double Degree = std::numbers::pi / 180;
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+
+class PointStatuses : public testing::Test {
+ protected:
+  PointStatuses() {
+    dir.Write("TFELLIPS.TXT", "GRS80 6378137 298.257222101\n");
+    configuration.directory = dir.path();
+  }
+  std::shared_ptr<const ruvize::Transformation> Compile(const std::string& body) {
+    ruvize::Compiled c = ruvize::CompileText(
+        "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ " + body + " TSYSTEM B/ PLAN METER/ SLUT/",
+        configuration);
+    EXPECT_TRUE(c) << c.error.explanation;
+    return c.transformation;
+  }
+  TempDir dir;
+  ruvize::Configuration configuration;
+};
+
+const char* const Gauss = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/";
+
+struct StatusCase {
+  const char* body;
+  double point[3];  // degrees
+  PointStatus status;
+};
+
+// Each once gave numbers through Python: latitude 91 a northing of 10109614 m.
+const StatusCase StatusCases[] = {
+    {Gauss, {59, 18, 0}, PointStatus::Good},
+    {Gauss, {91, 15, 0}, PointStatus::LatitudeBeyondPole},
+    {Gauss, {-90.000001, 15, 0}, PointStatus::LatitudeBeyondPole},
+    {Gauss, {1e308, 1e308, 0}, PointStatus::LatitudeBeyondPole},
+    {Gauss, {59, 55.5, 0}, PointStatus::BeyondGaussRange},
+    {Gauss, {59, -25.5, 0}, PointStatus::BeyondGaussRange},
+    {Gauss, {59, 15 + 360 + 39, 0}, PointStatus::Good},  // folded into a turn
+    {Gauss, {Nan, 15, 0}, PointStatus::NoFiniteResult},
+    {Gauss, {59, 15, HUGE_VAL}, PointStatus::NoFiniteResult},
+    {"GEOCART/ CARTGEO/", {90.5, 0, 0}, PointStatus::LatitudeBeyondPole},
+    {"XYSUB 1e308 0/ XYSUB 1e308 0/", {1, 0, 0}, PointStatus::NoFiniteResult},
+    // A Gauss-Krueger inverse whose longitude lands beyond the range.
+    {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ XYSUB 0 -8500000/ PROJ GAUSS G 15 0 0 DEG 0 500000 "
+     "0.9996/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/",
+     {1, 15, 0}, PointStatus::BeyondGaussRange},
+};
+
+TEST_F(PointStatuses, AFailedPointIsInfiniteAndSaysWhy) {
+  for (const StatusCase& c : StatusCases) {
+    SCOPED_TRACE(std::string(c.body) + " " + std::to_string(c.point[0]) + " " +
+                 std::to_string(c.point[1]));
+    const auto t = Compile(c.body);
+    ASSERT_TRUE(t);
+    const double in[3] = {c.point[0] * Degree, c.point[1] * Degree, c.point[2]};
+    double out[3];
+    PointStatus status = PointStatus::Good;
+    t->Transform(in, out, 1, &status);
+    EXPECT_EQ(static_cast<int>(status), static_cast<int>(c.status));
+    double plain[3];
+    t->Transform(in, plain, 1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(std::memcmp(&plain[i], &out[i], sizeof(double)), 0);
+      if (c.status != PointStatus::Good) {
+        EXPECT_EQ(out[i], HUGE_VAL);
+      }
+    }
+    if (c.status == PointStatus::Good) {
+      EXPECT_STREQ(ruvize::PointStatusText(status), "");
+    } else {
+      EXPECT_STRNE(ruvize::PointStatusText(status), "");
+    }
+  }
+}
+
+// A batch of all the cases gives each point's status and bits as alone.
+TEST_F(PointStatuses, EachPointOfABatchHasItsOwnStatus) {
+  const auto t = Compile(Gauss);
+  ASSERT_TRUE(t);
+  std::vector<double> points;
+  std::vector<PointStatus> expected;
+  for (const StatusCase& c : StatusCases) {
+    if (std::string(c.body) != Gauss) continue;
+    points.insert(points.end(), {c.point[0] * Degree, c.point[1] * Degree, c.point[2]});
+    expected.push_back(c.status);
+  }
+  std::vector<PointStatus> status(expected.size());
+  std::vector<double> together(points.size());
+  t->Transform(points.data(), together.data(), expected.size(), status.data());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(static_cast<int>(status[i]), static_cast<int>(expected[i])) << i;
+    double alone[3];
+    t->Transform(&points[3 * i], alone, 1);
+    EXPECT_EQ(std::memcmp(alone, &together[3 * i], sizeof alone), 0) << i;
+  }
+}
+
+}  // namespace
