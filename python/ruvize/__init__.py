@@ -5,7 +5,7 @@
 
 ruvize.dask runs a transformer over Dask arrays and data frames.
 """
-from ._errors import DescriptionError
+from ._errors import DescriptionError, PointError
 from ._ruvize import Transformer, __version__
 
-__all__ = ["DescriptionError", "Transformer", "__version__"]
+__all__ = ["DescriptionError", "PointError", "Transformer", "__version__"]

@@ -1,4 +1,4 @@
-"""The error of a description that does not compile."""
+"""The errors of a description that does not compile and of a point that fails."""
 
 
 class DescriptionError(ValueError):
@@ -24,3 +24,19 @@ class DescriptionError(ValueError):
             where = f"line {self.line}: " if self.line else ""
             message += f"; {where}{self.statement}"
         return message
+
+
+class PointError(ValueError):
+    """A point the transformation cannot take or give (errcheck=True).
+
+    index: the place of the first such point in the input; reason: why, in
+    English, as `ruvize transform` reports the line.
+    """
+
+    def __init__(self, index, reason):
+        super().__init__(index, reason)
+        self.index = index
+        self.reason = reason
+
+    def __str__(self):
+        return f"point {self.index}: {self.reason}"

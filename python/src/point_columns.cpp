@@ -61,19 +61,24 @@ EndConversion ConversionAt(const ruvize::SystemDescription& end, ruvize::AngleUn
 
 void TransformPoints(const ruvize::Transformation& t, EndConversion source,
                       EndConversion target, const PointColumns& in, const PointColumns& out,
-                      std::size_t count) {
+                      std::size_t count, PointFailure* failure) {
   const bool direct = in.Packed() && source.Identity();
   const bool finish = !out.Packed() || !target.Identity();
   // Rows of three are converted where they end up when the output has them.
   std::vector<double> buffer(out.Packed() ? 0 : 3 * std::min(count, BlockPoints));
+  std::vector<ruvize::PointStatus> statuses(failure != nullptr ? std::min(count, BlockPoints) : 0);
+  ruvize::PointStatus* status = failure != nullptr ? statuses.data() : nullptr;
   for (std::size_t first = 0; first < count; first += BlockPoints) {
     const std::size_t n = std::min(BlockPoints, count - first);
     double* rows = out.Packed() ? out.column[0] + 3 * first : buffer.data();
     if (direct) {
-      t.Transform(in.column[0] + 3 * first, rows, n);
+      t.Transform(in.column[0] + 3 * first, rows, n, status);
     } else {
       Gather(in, first, n, source, rows);
-      t.Transform(rows, n);
+      t.Transform(rows, rows, n, status);
+    }
+    for (std::size_t i = 0; status != nullptr && !failure->found && i < n; ++i) {
+      if (status[i] != ruvize::PointStatus::Good) *failure = {true, first + i, status[i]};
     }
     if (finish) Scatter(rows, n, target, out, first);
   }

@@ -36,11 +36,19 @@ struct EndConversion {
 EndConversion ConversionAt(const ruvize::SystemDescription& end, ruvize::AngleUnit angles,
                            bool xy);
 
+// The first point that failed (infinite in the output), and why.
+struct PointFailure {
+  bool found = false;
+  std::size_t index = 0;
+  ruvize::PointStatus status = ruvize::PointStatus::Good;
+};
+
 // Transforms count points from in to out: each column of out is its own
 // column of in (changed in place) or overlaps none of them. Results depend on
 // nothing but each point, so any split of the points gives the same numbers.
+// A failed point comes out infinite; failure, when not null, gets the first.
 void TransformPoints(const ruvize::Transformation& t, EndConversion source,
                       EndConversion target, const PointColumns& in, const PointColumns& out,
-                      std::size_t count);
+                      std::size_t count, PointFailure* failure);
 
 }  // namespace ruvize_python

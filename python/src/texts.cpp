@@ -27,4 +27,11 @@ void RaiseDescriptionError(const ruvize::Error& error) {
   throw py::error_already_set();
 }
 
+void RaisePointError(std::size_t index, ruvize::PointStatus status) {
+  py::object type = py::module_::import("ruvize._errors").attr("PointError");
+  py::object value = type(index, ruvize::PointStatusText(status));
+  PyErr_SetObject(type.ptr(), value.ptr());
+  throw py::error_already_set();
+}
+
 }  // namespace ruvize_python

@@ -14,6 +14,8 @@ namespace ruvize_python {
 pybind11::str DecodeText(const std::string& bytes);
 
 [[noreturn]] void RaiseDescriptionError(const ruvize::Error& error);
+// ruvize.PointError for the point at index, which failed for status.
+[[noreturn]] void RaisePointError(std::size_t index, ruvize::PointStatus status);
 
 // The name of an object's type, for messages about wrong arguments.
 std::string TypeName(pybind11::handle object);

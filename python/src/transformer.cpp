@@ -81,12 +81,24 @@ ruvize::Compiled Unlocked(Compile compile) {
   return compile();
 }
 
+// The unit asked for, else the end's declared one (degrees where it declares
+// none that can be read, as the tool takes it).
+ruvize::AngleUnit AnglesAt(const ruvize::SystemDescription& end,
+                           const std::optional<std::string>& angles) {
+  if (angles) return ParseAngles(*angles);
+  return end.angles != ruvize::AngleUnit::None ? end.angles : ruvize::AngleUnit::Degree;
+}
+
 void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
-         std::size_t count, ruvize::AngleUnit angles, bool xy) {
-  const EndConversion source = ConversionAt(t.Source(), angles, xy);
-  const EndConversion target = ConversionAt(t.Target(), angles, xy);
-  py::gil_scoped_release release;
-  TransformPoints(t, source, target, in, out, count);
+         std::size_t count, const std::optional<std::string>& angles, bool xy, bool errcheck) {
+  const EndConversion source = ConversionAt(t.Source(), AnglesAt(t.Source(), angles), xy);
+  const EndConversion target = ConversionAt(t.Target(), AnglesAt(t.Target(), angles), xy);
+  PointFailure failure;
+  {
+    py::gil_scoped_release release;
+    TransformPoints(t, source, target, in, out, count, errcheck ? &failure : nullptr);
+  }
+  if (failure.found) RaisePointError(failure.index, failure.status);
 }
 
 }  // namespace
@@ -177,22 +189,23 @@ py::str Transformer::ToProj() const {
   return pipeline;
 }
 
-py::array Transformer::Transform(py::handle points, const std::string& angles, bool inplace,
-                                 bool xy, py::handle out) const {
-  const ruvize::AngleUnit unit = ParseAngles(angles);
+py::array Transformer::Transform(py::handle points, const std::optional<std::string>& angles,
+                                 bool inplace, bool xy, bool errcheck, py::handle out) const {
+  if (angles) ParseAngles(*angles);  // refused before any array is looked at
   py::array in = CheckRows(points, inplace);
   py::array result = !out.is_none() ? CheckOutRows(out, in, inplace)
                      : inplace      ? in
                                     : py::array(py::dtype::of<double>(),
                                                 std::vector<py::ssize_t>{in.shape(0), in.shape(1)});
-  Run(*t_, RowsOf(in), RowsOf(result), static_cast<std::size_t>(in.shape(0)), unit, xy);
+  Run(*t_, RowsOf(in), RowsOf(result), static_cast<std::size_t>(in.shape(0)), angles, xy,
+      errcheck);
   return result;
 }
 
 py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z,
-                                        const std::string& angles, bool inplace, bool xy,
-                                        py::handle out) const {
-  const ruvize::AngleUnit unit = ParseAngles(angles);
+                                        const std::optional<std::string>& angles, bool inplace,
+                                        bool xy, bool errcheck, py::handle out) const {
+  if (angles) ParseAngles(*angles);  // refused before any array is looked at
   const int count = z.is_none() ? 2 : 3;
   const py::handle given[3] = {x, y, z};
   py::array in[3];
@@ -217,7 +230,7 @@ py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z
     inColumns.column[c] = static_cast<double*>(const_cast<void*>(in[c].data()));
     outColumns.column[c] = static_cast<double*>(written[c].mutable_data());
   }
-  Run(*t_, inColumns, outColumns, static_cast<std::size_t>(n), unit, xy);
+  Run(*t_, inColumns, outColumns, static_cast<std::size_t>(n), angles, xy, errcheck);
   if (!out.is_none()) return py::reinterpret_borrow<py::tuple>(out);
   py::tuple result(count);
   for (int c = 0; c < count; ++c) result[c] = written[c];

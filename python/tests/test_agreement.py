@@ -1,5 +1,7 @@
 """The package gives what `ruvize transform` gives, bit for bit, on the
-shipped examples in every angle unit."""
+shipped examples in every angle unit, and refuses the points the tool
+refuses, beside good ones that stay as they are alone."""
+import re
 import subprocess
 
 import numpy as np
@@ -63,3 +65,71 @@ def test_the_shipped_cities_reach_the_grid(to_grid):
     stockholm = to_grid.transform(cities)[0]
     # What docs/ruvize.md shows PROJ's cct giving for the same point.
     np.testing.assert_allclose(stockholm, [6580759.0614, 674571.7531, 28.0], atol=1e-4)
+
+
+def tool_lines(tool, description, points, tmp_path, *options):
+    """The tool's output lines and the numbers of the lines it refused."""
+    source = tmp_path / "points.txt"
+    source.write_text("".join(" ".join(repr(v) for v in p) + "\n" for p in points))
+    run = subprocess.run([tool, "transform", "--skip-bad", "--precision", "17", *options,
+                          str(description), str(source)], capture_output=True, text=True)
+    assert run.returncode in (0, 3), run.stderr
+    found = (re.search(r":(\d+): (.*) \(passed through\)$", line) for line in run.stderr.splitlines())
+    refused = {int(m.group(1)) - 1: m.group(2) for m in found if m}
+    return run.stdout.splitlines(), refused
+
+
+# Points no step can take, each once a finite result in Python: latitude 91
+# gave a northing of 10109614 m, 1e308 through the datum change (76.17, -172.0).
+BAD = {"to_grid.txt": [(91.0, 15.0, 0.0), (59.0, 75.0, 0.0), (1e308, 1e308, 0.0)],
+       "datum_change.txt": [(1e308, 7.0, 0.0), (-90.5, 7.0, 0.0)],
+       "from_grid.txt": [(6.5e6, 9e6, 0.0), (1e308, 5e5, 0.0)]}
+
+
+@pytest.mark.parametrize("name", sorted(BAD))
+def test_bad_points_beside_good_ones(tool, tmp_path, name):
+    t = ruvize.Transformer.from_file(EXAMPLES / name)
+    good = dict((n, p) for n, p, _, _ in CASES)[name](12)
+    given = np.array(list(good[:3]) + BAD[name][:1] + list(good[3:7]) + BAD[name][1:] +
+                     list(good[7:]), dtype=np.float64)
+    bad = [3] + list(range(8, 8 + len(BAD[name]) - 1))
+    result = t.transform(given)
+    lines, refused = tool_lines(tool, EXAMPLES / name, given, tmp_path)
+    assert sorted(refused) == bad
+    for i, row in enumerate(result):
+        if i in refused:
+            assert np.all(np.isinf(row)), i
+        else:
+            np.testing.assert_array_equal(row, [float(v) for v in lines[i].split()])
+    # Each good point as it comes alone.
+    np.testing.assert_array_equal(np.delete(result, bad, axis=0), t.transform(good))
+    with pytest.raises(ruvize.PointError) as raised:
+        t.transform(given, errcheck=True)
+    assert raised.value.index == 3
+    assert raised.value.reason == refused[3]
+    # NaN and infinity, which the tool does not read as numbers.
+    for nan in ([float("nan"), 1.0, 0.0], [1.0, float("inf"), 0.0]):
+        with pytest.raises(ruvize.PointError, match="point 0: no finite result"):
+            t.transform(np.array([nan]), errcheck=True)
+    columns = t.transform_columns(given[:, 0].copy(), given[:, 1].copy(), given[:, 2].copy())
+    np.testing.assert_array_equal(np.column_stack(columns), result)
+
+
+# A description declaring its ends in gons, as from-proj writes one: the
+# package reads and writes each end in its own unit, as the tool does. It once
+# took degrees, 600 km off.
+def test_declared_gons_are_each_ends_own(tool, tmp_path):
+    description = tmp_path / "ntf.txt"
+    run = subprocess.run([tool, "from-proj", "EPSG:4807", "EPSG:27572"], capture_output=True,
+                         text=True)
+    if run.returncode != 0:
+        pytest.skip("no PROJ database for from-proj: " + run.stderr)
+    description.write_text(run.stdout)
+    t = ruvize.Transformer.from_file(description)
+    points = np.array([[55.5, 2.75, 0.0], [50.0, -1.0, 10.0]])
+    lines, refused = tool_lines(tool, description, points, tmp_path)
+    assert not refused
+    result = t.transform(points)
+    np.testing.assert_array_equal(result, [[float(v) for v in line.split()] for line in lines])
+    # What pyproj 3.4.1 (PROJ 9.1.1) gives for the first.
+    np.testing.assert_allclose(result[0, :2], [2553208.6115, 777862.0653], atol=1e-3)

@@ -107,8 +107,8 @@ def test_bad_options_and_read_only_in_place(to_grid):
     for angles in ("grad", "DEG", ""):
         with pytest.raises(ValueError, match="'deg', 'rad' or 'gon'"):
             to_grid.transform(rows(), angles=angles)
-    with pytest.raises(TypeError):
-        to_grid.transform(rows(), angles=None)
+    # None is each end's declared unit, the default.
+    np.testing.assert_array_equal(to_grid.transform(rows(), angles=None), to_grid.transform(rows()))
     with pytest.raises(TypeError):
         to_grid.transform(rows(), "deg")  # the options are keywords only
     with pytest.raises(ValueError, match="read-only"):
