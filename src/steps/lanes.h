@@ -2,50 +2,64 @@
 // its number type: double runs one point, and a lane type (several points side
 // by side, with the same operators and functions) runs a few at once. Branches
 // become selections, so every lane takes the path its own values choose.
+//
+// One point's functions are SLEEF's deterministic SSE2 functions without FMA
+// (cinz_, 1 ulp), in the low lane of two: they give the same bits on every x86
+// processor and in both builds, whatever the other lane holds, and the scalar
+// path's pairs of points (engine/scalar_pairs.cpp) call them on both lanes.
 #pragma once
 #include <cmath>
+#include <emmintrin.h>
+#include <limits>
+#include <sleef.h>
 
 inline double Select(bool mask, double a, double b) { return mask ? a : b; }
 inline bool Any(bool mask) { return mask; }
 
-inline double Sin(double x) { return std::sin(x); }
-inline double Cos(double x) { return std::cos(x); }
-inline double Tan(double x) { return std::tan(x); }
-inline double Asin(double x) { return std::asin(x); }
-inline double Atan(double x) { return std::atan(x); }
-inline double Atan2(double y, double x) { return std::atan2(y, x); }
-inline double Sinh(double x) { return std::sinh(x); }
-inline double Exp(double x) { return std::exp(x); }
-inline double Log(double x) { return std::log(x); }
-inline double Pow(double x, double y) { return std::pow(x, y); }
+namespace scalar_math {
+inline double Low(__m128d v) { return _mm_cvtsd_f64(v); }
+inline __m128d Both(double x) { return _mm_set1_pd(x); }
+}  // namespace scalar_math
+
+inline double Sin(double x) { return scalar_math::Low(Sleef_cinz_sind2_u10sse2(scalar_math::Both(x))); }
+inline double Cos(double x) { return scalar_math::Low(Sleef_cinz_cosd2_u10sse2(scalar_math::Both(x))); }
+inline double Tan(double x) { return scalar_math::Low(Sleef_cinz_tand2_u10sse2(scalar_math::Both(x))); }
+inline double Asin(double x) { return scalar_math::Low(Sleef_cinz_asind2_u10sse2(scalar_math::Both(x))); }
+inline double Atan(double x) { return scalar_math::Low(Sleef_cinz_atand2_u10sse2(scalar_math::Both(x))); }
+inline double Atan2(double y, double x) {
+  return scalar_math::Low(Sleef_cinz_atan2d2_u10sse2(scalar_math::Both(y), scalar_math::Both(x)));
+}
+inline double Sinh(double x) { return scalar_math::Low(Sleef_cinz_sinhd2_u10sse2(scalar_math::Both(x))); }
+inline double Exp(double x) { return scalar_math::Low(Sleef_cinz_expd2_u10sse2(scalar_math::Both(x))); }
+inline double Expm1(double x) { return scalar_math::Low(Sleef_cinz_expm1d2_u10sse2(scalar_math::Both(x))); }
+inline double Log(double x) { return scalar_math::Low(Sleef_cinz_logd2_u10sse2(scalar_math::Both(x))); }
+inline double Pow(double x, double y) {
+  return scalar_math::Low(Sleef_cinz_powd2_u10sse2(scalar_math::Both(x), scalar_math::Both(y)));
+}
+// Correctly rounded on every platform.
 inline double Sqrt(double x) { return std::sqrt(x); }
 inline double Fabs(double x) { return std::fabs(x); }
 
-// Pairs that a lane type computes in one call. One point keeps the separate
-// functions, so that its results stay those of the reference tables.
+// Pairs that every number type computes in one call.
 inline void SinCos(double x, double* s, double* c) {
-  *s = std::sin(x);
-  *c = std::cos(x);
-}
-inline void SinhCosh(double x, double* sh, double* ch) {
-  *sh = std::sinh(x);
-  *ch = std::cosh(x);
-}
-// Sine and cosine of asin t.
-inline void SinCosOfAsin(double t, double* s, double* c) {
-  const double angle = std::asin(t);
-  *s = std::sin(angle);
-  *c = std::cos(angle);
-}
-// Sine and cosine of 2 asin t.
-inline void SinCosOfTwiceAsin(double t, double* s, double* c) {
-  const double angle = 2 * std::asin(t);
-  *s = std::sin(angle);
-  *c = std::cos(angle);
+  const Sleef___m128d_2 r = Sleef_cinz_sincosd2_u10sse2(scalar_math::Both(x));
+  *s = scalar_math::Low(r.x);
+  *c = scalar_math::Low(r.y);
 }
 
-// What lanes take for the last two, and any number type where the results
-// need not be those of the functions: from square roots alone, t and
+// Both from one exponential less one, u = e^x - 1: sinh x = (u + u/e^x)/2 and
+// cosh x = 1 + u (u/e^x)/2 keep their relative accuracy near 0. Where e^x
+// overflows, u/e^x is taken as its limit 1.
+template <class T>
+void SinhCoshByExpm1(T x, T* sh, T* ch) {
+  const T u = Expm1(x);
+  const T r = Select(u == T(std::numeric_limits<double>::infinity()), T(1.0), u / (u + 1.0));
+  *sh = 0.5 * (u + r);
+  *ch = 1.0 + 0.5 * (u * r);
+}
+inline void SinhCosh(double x, double* sh, double* ch) { SinhCoshByExpm1(x, sh, ch); }
+
+// Sine and cosine of asin t and of 2 asin t from square roots alone: t and
 // sqrt(1 − t²), 2t sqrt(1 − t²) and 1 − 2t²; NaN beyond |t| = 1, as through
 // the arc sine (the root of a negative number is one).
 template <class T>
@@ -60,4 +74,8 @@ void SinCosOfTwiceAsinByRoots(T t, T* s, T* c) {
   const T root = Sqrt(rest);
   *s = 2.0 * t * root;
   *c = Select(rest < 0.0, root, 1.0 - 2.0 * (t * t));
+}
+inline void SinCosOfAsin(double t, double* s, double* c) { SinCosOfAsinByRoots(t, s, c); }
+inline void SinCosOfTwiceAsin(double t, double* s, double* c) {
+  SinCosOfTwiceAsinByRoots(t, s, c);
 }

@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ruvize_error_codes.h"
 #include "config/config_file.h"
 #include "engine/chain.h"
+#include "kinds/step_units.h"
 #include "steps/step.h"
 #include "support/case_file.h"
 #include "support/compile.h"
@@ -116,6 +123,78 @@ TEST_P(LaneAgreement, EightLanesGiveTheFourLanesResultsToTheBit) {
   for (std::size_t i = 0; i < four.size(); ++i) {
     EXPECT_EQ(std::memcmp(&four[i], &eight[i], sizeof(double)), 0)
         << "coordinate " << i << ": " << four[i] << " against " << eight[i];
+  }
+}
+
+// Each step's formula on one point of doubles, as the units' own tests call it.
+void RunFormulas(const Step* chain, double* p) {
+  for (const Step* step = chain; step != nullptr; step = step->next) {
+    VisitUnitAt(UnitIndexOf(step->type, StepUnits{}), [&]<class Unit>() {
+      if constexpr (!Unit::Block) Unit::Run(step, p);
+    });
+  }
+}
+
+// The scalar path runs the lane formulas two points at a time with the one
+// point's functions: each point keeps its own formula's bits.
+TEST_P(LaneAgreement, ScalarPairsGiveEachPointItsFormulasBits) {
+  const LaneCase& c = GetParam();
+  TransformationPtr t = CompileText(Description(c.body));
+  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+  std::vector<double> pairs = Points(c, 29, 31);
+  std::vector<double> alone = pairs;
+  const auto count = static_cast<int32_t>(pairs.size() / 3);
+  RunChain(t->chain, count, pairs.data(), pairs.data(), LaneWidth::One);
+  for (int32_t i = 0; i < count; ++i) RunFormulas(t->chain, &alone[3 * i]);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&pairs[i], &alone[i], sizeof(double)), 0)
+        << "coordinate " << i << ": " << pairs[i] << " against " << alone[i];
+  }
+}
+
+// The results' bits on each path, as a digest, recorded in
+// engine/platform_bits.txt by the Linux build and checked by both builds, so
+// that the DLL gives the shared library's bits. A change that moves results
+// on purpose records them anew: run the suite's binary with
+// RUVIZE32_RECORD_BITS=FILE --gtest_filter='*RecordedBits*' and keep FILE.
+uint64_t Digest(const std::vector<double>& values) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (double v : values) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int k = 0; k < 8; ++k) hash = (hash ^ ((bits >> (8 * k)) & 0xff)) * 1099511628211ULL;
+  }
+  return hash;
+}
+
+std::string RecordedDigest(const std::string& name, const char* path) {
+  std::ifstream file(RUVIZE32_TEST_DIR "/engine/platform_bits.txt");
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    std::string n, p, digest;
+    if (fields >> n >> p >> digest && n == name && p == path) return digest;
+  }
+  return "";
+}
+
+TEST_P(LaneAgreement, EachPathGivesTheRecordedBits) {
+  const LaneCase& c = GetParam();
+  TransformationPtr t = CompileText(Description(c.body));
+  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
+  const char* record = std::getenv("RUVIZE32_RECORD_BITS");
+  for (const auto& [path, lanes] : {std::pair{"scalar", LaneWidth::One}, {"vector", LaneWidth::Four}}) {
+    if (static_cast<int>(lanes) > static_cast<int>(ProcessorLaneWidth())) continue;
+    std::vector<double> points = Points(c, 29, 31);
+    RunChain(t->chain, static_cast<int32_t>(points.size() / 3), points.data(), points.data(), lanes);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(points)));
+    if (record != nullptr) {
+      std::ofstream(record, std::ios::app) << c.name << " " << path << " " << digest << "\n";
+    } else {
+      EXPECT_EQ(digest, RecordedDigest(c.name, path))
+          << c.name << " on the " << path << " path; scripts/platform_drift.sh shows where";
+    }
   }
 }
 
