@@ -84,20 +84,36 @@ std::vector<double> Points(const LaneCase& c, int rows, int columns) {
   return points;
 }
 
-class LaneAgreement : public testing::TestWithParam<LaneCase> {};
+// Each case's description, compiled, and its grid through the chain.
+class LaneAgreement : public testing::TestWithParam<LaneCase> {
+ protected:
+  void SetUp() override {
+    t_ = CompileText(Description(GetParam().body));
+    ASSERT_EQ(t_->errorCode, ErrNone) << t_->errorContext;
+  }
+  std::vector<double> Run(LaneWidth lanes) const {
+    std::vector<double> points = Points(GetParam(), 29, 31);
+    RunChain(t_->chain, static_cast<int32_t>(points.size() / 3), points.data(), points.data(),
+             lanes);
+    return points;
+  }
+  TransformationPtr t_;
+};
+
+void ExpectSameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(double)), 0)
+        << "coordinate " << i << ": " << a[i] << " against " << b[i];
+  }
+}
 
 TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
   if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this build or processor";
-  const LaneCase& c = GetParam();
-  TransformationPtr t = CompileText(Description(c.body));
-  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
-  std::vector<double> scalar = Points(c, 29, 31);
-  std::vector<double> vector = scalar;
-  const auto count = static_cast<int32_t>(scalar.size() / 3);
-  RunChain(t->chain, count, scalar.data(), scalar.data(), LaneWidth::One);
-  RunChain(t->chain, count, vector.data(), vector.data(), SuiteLanes());
+  const std::vector<double> scalar = Run(LaneWidth::One);
+  const std::vector<double> vector = Run(SuiteLanes());
   for (std::size_t i = 0; i < scalar.size(); ++i) {
-    const bool angle = c.angularResult && i % 3 != 2;
+    const bool angle = GetParam().angularResult && i % 3 != 2;
     const double s = scalar[i];
     const double v = vector[i];
     if (std::isnan(s)) {
@@ -112,18 +128,7 @@ TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
 // so a processor's width never shows in a result.
 TEST_P(LaneAgreement, EightLanesGiveTheFourLanesResultsToTheBit) {
   if (ProcessorLaneWidth() != LaneWidth::Eight) GTEST_SKIP() << "no eight-lane path here";
-  const LaneCase& c = GetParam();
-  TransformationPtr t = CompileText(Description(c.body));
-  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
-  std::vector<double> four = Points(c, 29, 31);
-  std::vector<double> eight = four;
-  const auto count = static_cast<int32_t>(four.size() / 3);
-  RunChain(t->chain, count, four.data(), four.data(), LaneWidth::Four);
-  RunChain(t->chain, count, eight.data(), eight.data(), LaneWidth::Eight);
-  for (std::size_t i = 0; i < four.size(); ++i) {
-    EXPECT_EQ(std::memcmp(&four[i], &eight[i], sizeof(double)), 0)
-        << "coordinate " << i << ": " << four[i] << " against " << eight[i];
-  }
+  ExpectSameBits(Run(LaneWidth::Four), Run(LaneWidth::Eight));
 }
 
 // Each step's formula on one point of doubles, as the units' own tests call it.
@@ -138,18 +143,9 @@ void RunFormulas(const Step* chain, double* p) {
 // The scalar path runs the lane formulas two points at a time with the one
 // point's functions: each point keeps its own formula's bits.
 TEST_P(LaneAgreement, ScalarPairsGiveEachPointItsFormulasBits) {
-  const LaneCase& c = GetParam();
-  TransformationPtr t = CompileText(Description(c.body));
-  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
-  std::vector<double> pairs = Points(c, 29, 31);
-  std::vector<double> alone = pairs;
-  const auto count = static_cast<int32_t>(pairs.size() / 3);
-  RunChain(t->chain, count, pairs.data(), pairs.data(), LaneWidth::One);
-  for (int32_t i = 0; i < count; ++i) RunFormulas(t->chain, &alone[3 * i]);
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    EXPECT_EQ(std::memcmp(&pairs[i], &alone[i], sizeof(double)), 0)
-        << "coordinate " << i << ": " << pairs[i] << " against " << alone[i];
-  }
+  std::vector<double> alone = Points(GetParam(), 29, 31);
+  for (std::size_t i = 0; i < alone.size(); i += 3) RunFormulas(t_->chain, &alone[i]);
+  ExpectSameBits(Run(LaneWidth::One), alone);
 }
 
 // The results' bits on each path, as a digest, recorded in
@@ -179,21 +175,17 @@ std::string RecordedDigest(const std::string& name, const char* path) {
 }
 
 TEST_P(LaneAgreement, EachPathGivesTheRecordedBits) {
-  const LaneCase& c = GetParam();
-  TransformationPtr t = CompileText(Description(c.body));
-  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
   const char* record = std::getenv("RUVIZE32_RECORD_BITS");
   for (const auto& [path, lanes] : {std::pair{"scalar", LaneWidth::One}, {"vector", LaneWidth::Four}}) {
     if (static_cast<int>(lanes) > static_cast<int>(ProcessorLaneWidth())) continue;
-    std::vector<double> points = Points(c, 29, 31);
-    RunChain(t->chain, static_cast<int32_t>(points.size() / 3), points.data(), points.data(), lanes);
     char digest[17];
-    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(points)));
+    std::snprintf(digest, sizeof digest, "%016llx",
+                  static_cast<unsigned long long>(Digest(Run(lanes))));
     if (record != nullptr) {
-      std::ofstream(record, std::ios::app) << c.name << " " << path << " " << digest << "\n";
+      std::ofstream(record, std::ios::app) << GetParam().name << " " << path << " " << digest << "\n";
     } else {
-      EXPECT_EQ(digest, RecordedDigest(c.name, path))
-          << c.name << " on the " << path << " path; scripts/platform_drift.sh shows where";
+      EXPECT_EQ(digest, RecordedDigest(GetParam().name, path))
+          << GetParam().name << " on the " << path << " path; scripts/platform_drift.sh shows where";
     }
   }
 }
