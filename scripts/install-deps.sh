@@ -44,14 +44,16 @@ add_source_entries() {
 }
 
 # SLEEF's library alone (no tests, no DFT) for 32-bit Windows, static, as
-# everything in the DLL is linked. Cross-building SLEEF takes its header
+# everything in the DLL is linked, compiled by clang as Debian compiles the
+# Linux one (GCC's code for it runs about a tenth slower in 32 bits); the
+# DLL is linked by MinGW's GCC. Cross-building SLEEF takes its header
 # generators from a native build of them; its header step assumes a Windows
 # host when the target is Windows (it calls `type`): on this host, `cat`.
 build_windows_sleef() {
   local version work
   version=$(dpkg-query -W -f='${source:Version}' libsleef-dev)
   work=$(mktemp -d)
-  chmod 755 "$work"  # apt-get source downloads as the _apt user
+  chown _apt "$work" 2>/dev/null || true  # apt-get source downloads as the _apt user
   (
     cd "$work"
     add_source_entries
@@ -64,10 +66,13 @@ build_windows_sleef() {
     cmake -S "$source" -B native "${options[@]}" >/dev/null
     cmake --build native --target mkrename mkrename_gnuabi mkmasked_gnuabi mkalias mkdisp \
       >/dev/null
-    # The i686 processor name makes SLEEF compile with SSE2 arithmetic, as the DLL does.
+    # The i686 processor name makes SLEEF compile with SSE2 arithmetic, as the
+    # DLL does; a library, never linked here, is all the compiler checks make.
     cmake -S "$source" -B windows "${options[@]}" -DBUILD_SHARED_LIBS=OFF \
       -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=i686 \
-      -DCMAKE_C_COMPILER=$mingw-gcc-posix -DCMAKE_FIND_ROOT_PATH=/usr/$mingw \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_C_COMPILER_TARGET=$mingw \
+      -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_AR=/usr/bin/$mingw-ar \
+      -DCMAKE_RANLIB=/usr/bin/$mingw-ranlib -DCMAKE_FIND_ROOT_PATH=/usr/$mingw \
       -DCMAKE_C_FLAGS=-DSLEEF_STATIC_LIBS=1 -DNATIVE_BUILD_DIR="$work/native" \
       -DCMAKE_INSTALL_PREFIX=$mingw_local >/dev/null
     cmake --build windows --target sleef >/dev/null
@@ -87,6 +92,7 @@ if [ "${1:-}" = windows ]; then
   dpkg -s libsleef-dev >/dev/null 2>&1 || missing+=(libsleef-dev)
   command -v dpkg-source >/dev/null || missing+=(dpkg-dev)
   command -v ninja >/dev/null || missing+=(ninja-build)
+  command -v clang >/dev/null || missing+=(clang)
   if [ ${#missing[@]} -ne 0 ] || [ ! -f $mingw_local/include/sleef.h ]; then
     if [ "$(id -u)" -ne 0 ]; then
       echo "install-deps: the Windows pass lacks ${missing[*]:-SLEEF for $mingw}; run as root" >&2
