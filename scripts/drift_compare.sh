@@ -55,12 +55,12 @@ run() {  # name, unit of the results, description, input points
     changed=$(diff "$name.$path.before" "$name.$path.after" | grep -c '^<' || true)
     if [ "$lines" -eq 0 ]; then
       differing=1
-      printf '%-24s %-6s no points\n' "$name" "$path"
+      printf '%-28s no points\n' "$name $path"
     elif [ "$changed" -ne 0 ]; then
       differing=1
       drift_difference "$name $path" "$unit" "$name.$path.before" "$name.$path.after"
     else
-      printf '%-24s %-6s %4d points, bit for bit\n' "$name" "$path" "$lines"
+      printf '%-28s %4d points, bit for bit\n' "$name $path" "$lines"
     fi
   done
 }
