@@ -109,7 +109,7 @@ void ExpectSameBits(const std::vector<double>& a, const std::vector<double>& b) 
 }
 
 TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
-  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this build or processor";
+  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this processor";
   const std::vector<double> scalar = Run(LaneWidth::One);
   const std::vector<double> vector = Run(SuiteLanes());
   for (std::size_t i = 0; i < scalar.size(); ++i) {
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 // came out 1e-5 deg beyond it. There q is flat: a latitude is good only to
 // about 1e-16/(2 d) rad at a distance d from the pole.
 TEST(LaneAgreement, ObliqueEqualAreaGivesNumbersNextToThePoles) {
-  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this build or processor";
+  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this processor";
   const std::string equalArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 35 0 0 DEG/";
   TransformationPtr forward = CompileText(Description(equalArea));
   TransformationPtr there = CompileText(Description(Twice(equalArea)));
