@@ -1,16 +1,17 @@
 # The installed library: bin/ (the DLL and, beside it, the default ellipsoid
 # file on Windows), lib/ (the shared library or the import library and .def,
-# the CMake package), include/. Callers write find_package(ruvize32) and link
-# ruvize32::ruvize32.
+# the static library, the CMake package), include/ (every public header).
+# Callers write find_package(ruvize32) and link ruvize32::ruvize32 for the C
+# exports, ruvize32::ruvize32_static for the C++ engine.
 include(CMakePackageConfigHelpers)
 
 set(RUVIZE32_PACKAGE_DIR lib/cmake/ruvize32)
-install(TARGETS ruvize32 EXPORT ruvize32Targets
+install(TARGETS ruvize32 ruvize32_static EXPORT ruvize32Targets
   RUNTIME DESTINATION bin
   LIBRARY DESTINATION lib
   ARCHIVE DESTINATION lib
   INCLUDES DESTINATION include)
-install(FILES ${CMAKE_SOURCE_DIR}/include/ruvize32.h DESTINATION include)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/include/ DESTINATION include)
 # The search for the ellipsoid file ends in the library's own directory.
 if(WIN32)
   install(FILES ${CMAKE_SOURCE_DIR}/src/resources/TFELLIPS.TXT DESTINATION bin)

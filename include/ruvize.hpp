@@ -1,20 +1,23 @@
 // RUVIZE32's engine for C++ callers: compile a transformation description once,
 // then transform any number of points from any number of threads. The thirteen
 // C exports of ruvize32.h are a layer over this API (sessions, 16-bit codes,
-// caller buffers); the command-line tool and the Python package use it directly.
+// caller buffers); the command-line tool and the Python package use it directly,
+// the tool with its own helpers beside it (ruvize_tool_support.hpp).
 // Nothing here throws: failures are values. The shared library exports only
 // the thirteen C functions: C++ callers link the static library.
 #ifndef RUVIZE_HPP
 #define RUVIZE_HPP
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "ruvize_names.hpp"
 
 namespace ruvize {
 
@@ -57,7 +60,7 @@ struct Warning {
 
 // One operand of a step as its published definition states it.
 struct Operand {
-  std::string name;  // a stable identifier: "central_meridian", "k0", "rx" ...
+  OperandName name{};  // NameOf gives its stable identifier
   double value = 0.0;
   std::string unit;  // "deg", "m", "arcsec", "ppm", "" for a pure number
 };
@@ -70,8 +73,9 @@ enum class SystemKind { Unknown, Plane, Geographic, Geocentric };
 
 // One step of a compiled chain, stated in the terms of the method it computes.
 struct StepDescription {
-  std::string keyword;  // the statement that made it: "GAUSS", "BW", "STACK" ...
-  std::string method;   // in words: "transverse Mercator (Gauss-Krueger series)" ...
+  Keyword keyword = Keyword::None;  // of the statement that made it: GAUSS, BW, STACK ...
+  std::string method;  // in words, for people: "transverse Mercator (Gauss-Krueger series)" ...
+  Aspect aspect = Aspect::None;
   Direction direction = Direction::Forward;
   // The coordinates the step takes and gives (a forward projection geographic
   // and plane); Unknown where it keeps what it is given, as the plane
@@ -87,6 +91,14 @@ struct StepDescription {
   std::string label;
   // RETURN: the place in Steps() of the STACK whose values it restores.
   int32_t restores = -1;
+
+  // The operand of that name; null when the step has none.
+  const Operand* Find(OperandName name) const {
+    for (const Operand& operand : operands) {
+      if (operand.name == name) return &operand;
+    }
+    return nullptr;
+  }
 };
 
 // What a description says of its ends.
@@ -111,11 +123,11 @@ struct SystemDescription {
   SystemKind kind = SystemKind::Unknown;
   AngleUnit angles = AngleUnit::None;  // geographic ends: the declared unit
   // The keywords as the block declares them (or as they stand without a
-  // declaration): "PLAN" "METER", and the heights' "NORMAL" "METER".
-  std::string typeKeyword;
-  std::string unitKeyword;
-  std::string heightKeyword;
-  std::string heightUnitKeyword;
+  // declaration): PLAN METER, and the heights' NORMAL METER.
+  Keyword typeKeyword = Keyword::None;
+  Keyword unitKeyword = Keyword::None;
+  Keyword heightKeyword = Keyword::None;
+  Keyword heightUnitKeyword = Keyword::None;
 };
 
 // The English explanation of an error code (of a compile or of the C
@@ -128,48 +140,12 @@ const char* ErrorExplanation(int32_t code);
 std::string ConfigurationFile();
 std::string EllipsoidFile();
 
-// Why a registration (VurOvareSetFileName) or a change of the ellipsoid
-// catalogue (VurOvareSetEllipsoid) failed with code, in English, where the
-// code alone does not say: the name or the pair's key too long, a text that
-// would not read back, the file or its directory not writable by this user.
-// Empty when the code's explanation says all there is. quote shows the
-// caller's own texts within the explanation (a program may cut or escape them).
-using QuoteText = std::string (*)(std::string_view text);
-std::string RegistryFailureCause(int32_t code, const std::string& source,
-                                 const std::string& target, QuoteText quote);
-std::string CatalogueFailureCause(int32_t code, const std::string& group, const std::string& name,
-                                  const std::string& axis, const std::string& inverseFlattening,
-                                  QuoteText quote);
-
 // The directories the library searches for a bare file name, in its order:
 // the "SystemPath" directories of its VUROVARE.INI as written there (a
 // relative one is taken from the current directory), then its own directory.
 // Empty when the library's directory is unknown or memory ran out.
 std::vector<std::string> SearchDirectories();
 
-// The likely causes of a failed compile, read from the failing statement: the
-// mistakes whose codes point elsewhere (a missing '/' before the next
-// statement, a decimal comma). One English line each; none when the statement
-// looks right.
-std::vector<std::string> LikelyCauses(std::string_view statement);
-
-// A name as ELLIPSOID statements seek it in the catalogue: without blanks and
-// upper-cased.
-std::string SoughtEllipsoidName(std::string_view name);
-
-// The name under which a new catalogue entry can be found by an ELLIPSOID
-// statement, which seeks the name as the first place in the file where it
-// stands, also at the end of a longer name; others are the names already in
-// the catalogue.
-struct EllipsoidName {
-  std::string stored;   // what to store; empty when refused
-  std::string problem;  // why it is refused, or a note on how it was changed
-};
-EllipsoidName StatementEllipsoidName(const std::string& given,
-                                     const std::vector<std::string>& others);
-
-// A compiled chain: read-only once made, so any number of threads may call
-// Transform on one object at once, with the results of one thread.
 // Points the library at the configuration beside the library file path, as if
 // it had been loaded from there: the C exports and every compile whose
 // Configuration names no directory then read that VUROVARE.INI. For programs
@@ -178,6 +154,8 @@ EllipsoidName StatementEllipsoidName(const std::string& given,
 // (which would then read no configuration at all).
 bool UseLibraryFile(const std::string& path);
 
+// A compiled chain: read-only once made, so any number of threads may call
+// Transform on one object at once, with the results of one thread.
 class Transformation {
  public:
   struct Parts;  // what the library keeps of a compile
@@ -258,6 +236,58 @@ CompiledOwned InverseOwned(const Transformation& transformation);
 inline Compiled Inverse(const Transformation& transformation) {
   return Share(InverseOwned(transformation));
 }
+
+// What a caller writing descriptions and files takes from the library, so
+// that its numbers and files are the library's own: the meridian arc, the
+// seven-parameter rotation and the rewrite of a file.
+
+// The length of the meridian from the equator to latitude phi (radians) on
+// the ellipsoid of semi-major axis a and flattening f, in the unit of a:
+// Helmert's series in the third flattening to n^6, within a micrometre on the
+// Earth (two orders beyond the projections' series, whose false origins it
+// can give).
+double MeridianArc(double a, double f, double phi);
+
+// The exact rotation matrix of a seven-parameter shift (FORMEL CART BW 7),
+// row by row, for its rotations in arc seconds in the coordinate-frame
+// convention: a point P becomes translation + scale * R P.
+std::array<double, 9> SevenParameterRotation(double rx, double ry, double rz);
+
+// A file that appears under its name only when it is complete, written the
+// way the library rewrites its configuration: to a temporary file beside the
+// target (NAME.rewrite-XXXXXX), which takes the target's place in one rename
+// on Commit. A symbolic link stays and its file is replaced; the new file
+// keeps the old one's mode, and its owner and group where this user may set
+// them (a new file gets the mode the umask leaves); a target that is no
+// regular file (a pipe, a device) is written directly. Failures set errno.
+class FileRewrite {
+ public:
+  FileRewrite();
+  ~FileRewrite();  // discards the temporary file unless committed
+  FileRewrite(const FileRewrite&) = delete;
+  FileRewrite& operator=(const FileRewrite&) = delete;
+
+  // False when the target is there but this user may not write it, or when
+  // the temporary file cannot be made.
+  bool Open(const std::string& target);
+  // False when the text cannot be written (a full disk, a file size limit);
+  // nothing more is written then, and Commit fails.
+  bool Write(std::string_view text);
+  // Starts putting on disk what has been written so far, so that Commit,
+  // which waits until the whole file is there, waits for its last part
+  // alone. A hint: Commit reports what could not be written.
+  void StartWriteBack();
+  // False, with the target as it was and the temporary file removed, when
+  // the file cannot be completed.
+  bool Commit();
+  // The temporary file, for a program that removes it when interrupted;
+  // empty when there is none.
+  const char* TemporaryPath() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace ruvize
 

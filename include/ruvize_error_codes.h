@@ -1,7 +1,8 @@
 // The failure codes, shared by the C exports and the C++ API: 1 to 11 for the
 // exported functions, 101 to 116 for compiling and for the catalogue files.
 // Their texts come from VurOvareGetErrorText, their explanations from
-// ruvize::ErrorExplanation.
+// ruvize::ErrorExplanation. C++ only (the enum has a fixed type): the library,
+// the tool, the tests and C++ callers of either API include it.
 #pragma once
 #include <cstdint>
 

@@ -21,7 +21,10 @@ build_revision() {  # revision, directory for its drift_points
   git archive "$1" | tar -x -C "$source"
   cmake -S "$source" -B "$source/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$source/build" -j 6 --target drift_points >/dev/null
-  cp "$source/build/tools/drift/drift_points" "$work/$2/"
+  local program=$source/build/tools/maintenance/drift/drift_points
+  # Where revisions before tools/maintenance/ built it.
+  [ -f "$program" ] || program=$source/build/tools/drift/drift_points
+  cp "$program" "$work/$2/"
 }
 
 # Each side gets a vector and a scalar copy of its program; the library reads
@@ -33,7 +36,7 @@ build_revision "$1" before
 if [ $# -ge 2 ]; then
   build_revision "$2" after
 else
-  cp "$root/build/tools/drift/drift_points" "$work/after/"
+  cp "$root/build/tools/maintenance/drift/drift_points" "$work/after/"
 fi
 for side in before after; do
   cp "$work/$side/drift_points" "$work/$side-scalar/"

@@ -23,6 +23,8 @@ for fuzzer in "$build"/tests/fuzz/*_fuzzer; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus" "$build/artifacts/$name"
   cp -f tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
+  # Seeds made by the build: the compiler's, one for each step kind.
+  cp -f "$build/tests/fuzz/seeds/$name"/* "$corpus"/ 2>/dev/null || true
   dictionary=tests/fuzz/$name.dict
   [ -f "$dictionary" ] || dictionary=$build/tests/fuzz/description.dict
   "$fuzzer" "$corpus" -dict="$dictionary" -max_total_time="$seconds" \

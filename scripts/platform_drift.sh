@@ -6,7 +6,8 @@
 # Prints the largest difference of each description on each path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
+linux=$PWD/build/tools/maintenance/drift/drift_points
+windows=$PWD/build-windows/drift_points.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export WINEPREFIX=$PWD/build-windows/wineprefix WINEDEBUG=-all
@@ -17,8 +18,8 @@ source scripts/drift_cases.sh
 # the program it is linked into.
 for path in vector scalar; do
   mkdir -p "$work/linux-$path" "$work/windows-$path"
-  cp "$root/build/tools/drift/drift_points" "$work/linux-$path/"
-  cp "$root/build-windows/drift_points.exe" "$work/windows-$path/"
+  cp "$linux" "$work/linux-$path/"
+  cp "$windows" "$work/windows-$path/"
 done
 printf '[Settings]\nVectorMath=0\n' | tee "$work/linux-scalar/VUROVARE.INI" >"$work/windows-scalar/VUROVARE.INI"
 

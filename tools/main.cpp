@@ -50,9 +50,9 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
   sub->add_option("--angles", options->ends.angles,
                   "Unit of geographic coordinates: deg, rad or gon (default: the unit the "
                   "system declares, else deg)")
-      ->transform(WordChoice({{"deg", static_cast<int>(AngleUnit::Degrees)},
-                              {"rad", static_cast<int>(AngleUnit::Radians)},
-                              {"gon", static_cast<int>(AngleUnit::Gons)}},
+      ->transform(WordChoice({{"deg", static_cast<int>(AngleChoice::Degrees)},
+                              {"rad", static_cast<int>(AngleChoice::Radians)},
+                              {"gon", static_cast<int>(AngleChoice::Gons)}},
                              "unit"))
       ->type_name("UNIT");
   sub->add_flag("--xy", options->ends.xy,

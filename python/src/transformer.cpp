@@ -153,11 +153,11 @@ py::list Transformer::Steps() const {
   for (const ruvize::StepDescription& step : t_->Steps()) {
     py::list operands;
     for (const ruvize::Operand& operand : step.operands) {
-      operands.append(py::dict("name"_a = DecodeText(operand.name), "value"_a = operand.value,
-                               "unit"_a = DecodeText(operand.unit)));
+      operands.append(py::dict("name"_a = std::string(ruvize::NameOf(operand.name)),
+                               "value"_a = operand.value, "unit"_a = DecodeText(operand.unit)));
     }
     const bool forward = step.direction == ruvize::Direction::Forward;
-    steps.append(py::dict("keyword"_a = DecodeText(step.keyword),
+    steps.append(py::dict("keyword"_a = std::string(ruvize::NameOf(step.keyword)),
                           "method"_a = DecodeText(step.method),
                           "direction"_a = forward ? "forward" : "inverse",
                           "takes"_a = CoordinatesName(step.takes),

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "ruvize.hpp"
 
 struct CoreDeleter {

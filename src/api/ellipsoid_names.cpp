@@ -3,7 +3,7 @@
 
 #include "common/char_class.h"
 #include "config/ellipsoid_catalogue.h"
-#include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 
 namespace ruvize {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "ruvize_error_codes.h"
-#include "config/config_file.h"
 #include "config/ellipsoid_catalogue.h"
 #include "config/system_names.h"
 #include "platform/file_access.h"
 #include "platform/paths.h"
 #include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 
 namespace ruvize {
 
@@ -33,16 +33,6 @@ bool Fits(const std::string& text, int size) {
 }
 
 }  // namespace
-
-std::string ConfigurationFile() {
-  char config[ConfigPathSize];
-  return BuildConfigPath(ConfigPathSize, config) ? config : "";
-}
-
-std::string EllipsoidFile() {
-  char path[FoundFileSize];
-  return FindEllipsoidFile(path) ? path : "";
-}
 
 std::string RegistryFailureCause(int32_t code, const std::string& source,
                                  const std::string& target, QuoteText quote) {

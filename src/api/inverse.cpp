@@ -27,7 +27,8 @@ ruvize::CompiledOwned StepFailure(int32_t code, int32_t place,
   if (place < 0 || static_cast<std::size_t>(place) >= steps.size()) return failure;
   char step[64];
   std::snprintf(step, sizeof step, "step %d of %d, ", place + 1, static_cast<int>(steps.size()));
-  const std::string named = step + steps[static_cast<std::size_t>(place)].keyword;
+  const std::string named =
+      step + std::string(ruvize::NameOf(steps[static_cast<std::size_t>(place)].keyword));
   failure.error.explanation = code == ErrNoInverse ? named + ", has no inverse"
                                                    : named + ": " + failure.error.explanation;
   return failure;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "reading/keywords.h"
-#include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 
 namespace {
 

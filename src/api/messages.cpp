@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "common/char_class.h"
 #include "platform/files.h"
 #include "reading/fields.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <memory>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
+#include "api/error_out.h"
 #include "common/text_copy.h"
 #include "ruvize.hpp"
 #include "ruvize32.h"

@@ -30,10 +30,10 @@ ruvize::SystemDescription DescribeSystem(const ::Transformation& t, int block) {
   return {t.systemName[block],
           KindOf(t.systemType[block]),
           AnglesOf(t.systemType[block], t.systemUnit[block]),
-          KeywordText(t.systemType[block]),
-          KeywordText(t.systemUnit[block]),
-          KeywordText(t.heightType[block]),
-          KeywordText(t.heightUnit[block])};
+          PublicKeyword(t.systemType[block]),
+          PublicKeyword(t.systemUnit[block]),
+          PublicKeyword(t.heightType[block]),
+          PublicKeyword(t.heightUnit[block])};
 }
 
 }  // namespace

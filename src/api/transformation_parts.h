@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "ruvize.hpp"
 
 struct ruvize::Transformation::Parts {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "compiler/transformation.h"
+#include "compiler/transformation_record.h"
 #include "reading/keywords.h"
 #include "reading/reader.h"
 

@@ -11,7 +11,7 @@
 #include "platform/heap.h"
 #include "reading/fields.h"
 #include "reading/reader.h"
-#include "steps/simple_steps.h"
+#include "steps/xysub.h"
 
 namespace {
 

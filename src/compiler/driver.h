@@ -1,6 +1,6 @@
 // Compiling a description file into the transformation's chain.
 #pragma once
-#include "compiler/transformation.h"
+#include "compiler/transformation_record.h"
 #include "reading/compile_notes.h"
 #include "reading/reader.h"
 

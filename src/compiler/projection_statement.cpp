@@ -9,12 +9,16 @@ namespace {
 
 constexpr double NoEllipsoid = -1.0;
 
-// The operands by the unit of the projection keyword.
+// The operands by the unit of the projection keyword, whose rows give the
+// step its type: a step of a kind the table lacks cannot be made.
 int CompileOperands(ProjectionStatement& ps) {
   int compiled = -1;
   VisitUnits([&]<class Unit>() {
     if constexpr (requires { Unit::Keyword; }) {
-      if (compiled < 0 && Unit::Keyword == ps.forwardType) compiled = Unit::Compile(ps);
+      if (compiled < 0 && Unit::Keyword == ps.keyword) {
+        ps.type = ps.forward ? Unit::ForwardType : Unit::InverseType;
+        compiled = Unit::Compile(ps);
+      }
     }
   });
   if (compiled >= 0) return compiled;
@@ -41,7 +45,8 @@ int CompileProjection(double a, double f, int32_t* runningType, const char* stat
                          .a = a,
                          .f = f,
                          .forward = forward,
-                         .forwardType = projection,
+                         .keyword = projection,
+                         .type = 0,  // the unit's row gives it
                          .runningType = runningType,
                          .link = link,
                          .secondStep = secondStep,

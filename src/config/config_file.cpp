@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/text_copy.h"
-#include "config/search_directories.h"
+#include "config/search_keys.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "platform/profile.h"

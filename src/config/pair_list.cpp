@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
 #include "config/config_file.h"
 #include "config/lists.h"
 #include "config/registry.h"
@@ -16,7 +15,6 @@
 #include "platform/heap.h"
 #include "platform/profile.h"
 #include "platform/text_compare.h"
-#include "ruvize32.h"
 
 namespace {
 
@@ -130,13 +128,12 @@ char* MakeList(const GrowingTable<PairRecord>& pairs) {
 
 }  // namespace
 
-extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetRegisteredTransList(char** list,
-                                                                           short* errorCode) {
-  short* code = ClearErrorCode(errorCode);
-  if (list == nullptr) return Fail(code, ErrNullPointer);
-  if (*list != nullptr) return Fail(code, ErrListNotNull);
+int RegisteredPairList(char** list, int32_t* error) {
   auto* keys = static_cast<char*>(HeapAllocate(RegistryKeyListSize));
-  if (keys == nullptr) return Fail(code, ErrNoMemory);
+  if (keys == nullptr) {
+    *error = ErrNoMemory;
+    return 0;
+  }
   char configPath[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, configPath);
 
@@ -156,7 +153,10 @@ extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetRegisteredTransList(char*
     complete = block != nullptr;
   }
   ReleaseTable(&pairs);
-  if (!complete) return Fail(code, ErrNoMemory);
+  if (!complete) {
+    *error = ErrNoMemory;
+    return 0;
+  }
   *list = block;
   return 1;
 }

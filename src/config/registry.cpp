@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "ruvize_error_codes.h"
-#include "common/error_out.h"
 #include "common/text_copy.h"
 #include "config/config_file.h"
 #include "config/system_names.h"
@@ -12,7 +11,6 @@
 #include "platform/heap.h"
 #include "platform/profile.h"
 #include "platform/text_compare.h"
-#include "ruvize32.h"
 
 namespace {
 
@@ -64,64 +62,61 @@ void ForgetUnusedNames(const PairNames& names, const char* configPath) {
 
 }  // namespace
 
-extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareSetFileName(const char* source,
-                                                                const char* target,
-                                                                const char* file,
-                                                                short* errorCode) {
-  short* code = ClearErrorCode(errorCode);
-  if (source == nullptr || target == nullptr) return Fail(code, ErrNullText);
+int RegisterFile(const char* source, const char* target, const char* file, int32_t* error) {
   PairNames names;
-  if (!MakePairNames(source, target, &names)) return Fail(code, ErrConfigNotWritable);
+  if (!MakePairNames(source, target, &names)) {
+    *error = ErrConfigNotWritable;
+    return 0;
+  }
   char configPath[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, configPath);
   // Whether the names could be recorded does not decide the outcome.
   WriteProfileText(SourceNamesSection, names.normalSource, names.compactSource, configPath);
   WriteProfileText(TargetNamesSection, names.normalTarget, names.compactTarget, configPath);
   if (!WriteProfileText(DescriptionsSection, names.key, file, configPath)) {
-    return Fail(code, ErrConfigNotWritable);
+    *error = ErrConfigNotWritable;
+    return 0;
   }
   if (file == nullptr) ForgetUnusedNames(names, configPath);
   return 1;
 }
 
-extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetFileName(const char* source,
-                                                                const char* target, short size,
-                                                                char* file, short* errorCode) {
-  short* code = ClearErrorCode(errorCode);
-  if (source == nullptr || target == nullptr || file == nullptr) return Fail(code, ErrNullText);
-  if (size < 1) return 1;
+int RegisteredFile(const char* source, const char* target, int size, char* file,
+                   int32_t* error) {
   char key[TransKeySize];
-  char configPath[ConfigPathSize];
   // Names too long for a key were never registered.
   if (!TransKey(source, target, key)) {
     file[0] = '\0';
     return 1;
   }
+  char configPath[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, configPath);
   bool noMemory = false;
   GetProfileText(DescriptionsSection, key, "", file, static_cast<uint32_t>(size), configPath,
                  &noMemory);
   // Not the empty text: that would say the pair is not registered.
-  if (noMemory) return Fail(code, ErrNoMemory);
+  if (noMemory) {
+    *error = ErrNoMemory;
+    return 0;
+  }
   return 1;
 }
 
-extern "C" RUVIZE32_API short RUVIZE32_CALL VurOvareGetUsedSystems(short type, char** list,
-                                                                   short* errorCode) {
-  short* code = ClearErrorCode(errorCode);
-  if (list == nullptr) return Fail(code, ErrNullPointer);
-  if (type != 1 && type != 2) return Fail(code, ErrBadType);
-  if (*list != nullptr) return Fail(code, ErrListNotNull);
+int UsedSystemList(RegistrySide side, char** list, int32_t* error) {
   char* block = AllocateListBlock(RegistryKeyListSize);
-  if (block == nullptr) return Fail(code, ErrNoMemory);
+  if (block == nullptr) {
+    *error = ErrNoMemory;
+    return 0;
+  }
   char configPath[ConfigPathSize];
   BuildConfigPath(ConfigPathSize, configPath);
   bool noMemory = false;
-  GetProfileText(type == 1 ? SourceNamesSection : TargetNamesSection, nullptr, "", block,
-                 RegistryKeyListSize, configPath, &noMemory);
+  GetProfileText(side == RegistrySide::Source ? SourceNamesSection : TargetNamesSection, nullptr,
+                 "", block, RegistryKeyListSize, configPath, &noMemory);
   if (noMemory) {
     FreeListBlock(block);
-    return Fail(code, ErrNoMemory);
+    *error = ErrNoMemory;
+    return 0;
   }
   *list = block;
   return 1;

@@ -1,4 +1,5 @@
-// The "SystemPath" keys of "Settings", in the order the search takes them.
+// The "SystemPath" keys of "Settings" and the directories they name, in the
+// order the search takes them.
 #pragma once
 
 #include "platform/growing_table.h"
@@ -18,3 +19,9 @@ struct SearchKeys {
 // 1, or 0 when memory ran out (then nothing is held).
 int CollectSearchKeys(const char* configPath, SearchKeys* keys);
 void ReleaseSearchKeys(SearchKeys* keys);
+
+// Calls visit(directory, context) for each "SystemPath" directory in search
+// order, as the configuration at configPath gives it, until visit returns
+// true; 0 when memory ran out.
+int VisitSearchDirectories(const char* configPath, bool (*visit)(const char*, void*),
+                           void* context);

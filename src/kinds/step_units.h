@@ -1,27 +1,41 @@
 // The table of step kinds: every unit, each with its rows (step types and
 // keywords). The driver, the executor and the descriptions all dispatch
-// through it; adding a kind is one unit and one entry here.
+// through it; adding a kind is one unit and one entry here (docs/internals.md
+// lists the rest). The table checks its rules when it compiles.
 #pragma once
 #include <cstdint>
 
+#include "kinds/table_rules.h"
+#include "projections/equal_area.h"
 #include "projections/gauss.h"
 #include "projections/lambert.h"
-#include "projections/lambert_azimuthal.h"
 #include "projections/mercator.h"
 #include "projections/oblique_mercator.h"
 #include "projections/stereographic.h"
+#include "steps/geocentric.h"
 #include "steps/height.h"
 #include "steps/plane_formulas.h"
+#include "steps/return.h"
 #include "steps/seven_param.h"
-#include "steps/simple_steps.h"
-
-template <class... Units>
-struct UnitList {};
+#include "steps/stack.h"
+#include "steps/xysub.h"
 
 using StepUnits =
     UnitList<GeocentricUnit, XysubUnit, StackUnit, ReturnUnit, AffineUnit, PolynomialUnit,
              HeightFormulaUnit, SetHeightUnit, SevenParamUnit, GaussUnit, LambertUnit,
              MercatorUnit, ObliqueMercatorUnit, StereoUnit, EqualAreaUnit>;
+
+// A collision would have VisitUnitOf hand one unit's record to another, and a
+// type outside its unit's rows would reach no unit: its points would pass
+// through unchanged.
+static_assert(table_rules::TypesAreUnique(StepUnits{}), "two rows of the table share a step type");
+static_assert(table_rules::NoTypeTakesAnInverseNumber(StepUnits{}),
+              "a step type is another kind's inverse number (InverseStepType)");
+static_assert(table_rules::InversesFollowTheRule(StepUnits{}),
+              "an inverse row does not follow its forward row, or has not its inverse number");
+static_assert(table_rules::TypesLieInTheirRanges(StepUnits{}),
+              "a language kind's type has changed, or an added kind's type lies outside "
+              "FirstAddedStepType's range");
 
 // These have internal linkage: the vector unit, built for AVX2, includes them
 // too, and none of its code may stand in for the scalar path's.

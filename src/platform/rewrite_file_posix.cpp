@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -87,16 +88,60 @@ bool StillNamed(int fd, const char* path) {
          held.st_ino == named.st_ino;
 }
 
-// The new file as the old one was: owner and group where the writer may give
-// them (the group alone where only that is allowed), then the mode, which a
-// change of owner would clear of its set-id bits.
-bool TakeOwnerAndMode(int temporary, int held) {
-  struct stat info {};
-  if (fstat(held, &info) != 0) return false;
-  if (fchown(temporary, info.st_uid, info.st_gid) != 0 && errno == EPERM) {
-    (void)!fchown(temporary, static_cast<uid_t>(-1), info.st_gid);
+// The permissions a new file gets: 0666 less the umask, read where Linux
+// shows it, since umask(2), the only other way to learn it, changes it for
+// every thread for a moment.
+mode_t NewFileMode() {
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr) {
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    }
+    std::fclose(status);
+    if (found) return 0666 & ~static_cast<mode_t>(mask);
   }
-  return fchmod(temporary, info.st_mode & 07777) == 0;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The new file as the old one was (info), or as a new file would be (null):
+// owner and group where the writer may give them (the group alone where only
+// that is allowed), then the mode, which a change of owner would clear of its
+// set-id bits.
+bool TakeOwnerAndMode(int temporary, const struct stat* info) {
+  if (info == nullptr) return fchmod(temporary, NewFileMode()) == 0;
+  if (fchown(temporary, info->st_uid, info->st_gid) != 0 && errno == EPERM) {
+    (void)!fchown(temporary, static_cast<uid_t>(-1), info->st_gid);
+  }
+  return fchmod(temporary, info->st_mode & 07777) == 0;
+}
+
+// Makes the temporary file beside target, taking info's owner and mode.
+int MakeTemporary(const char* target, const struct stat* info, Replacement* replacement) {
+  const std::size_t length = std::strlen(target);
+  if (length + sizeof TemporarySuffix > sizeof replacement->temporary) {
+    errno = ENAMETOOLONG;
+    return 0;
+  }
+  std::memcpy(replacement->target, target, length + 1);
+  std::memcpy(replacement->temporary, target, length);
+  std::memcpy(replacement->temporary + length, TemporarySuffix, sizeof TemporarySuffix);
+  const int fd = mkostemp(replacement->temporary, O_CLOEXEC);
+  if (fd < 0) {
+    replacement->temporary[0] = '\0';
+    return 0;
+  }
+  replacement->handle = fd;
+  if (!TakeOwnerAndMode(fd, info)) {
+    const int saved = errno;
+    AbandonReplacement(replacement);
+    errno = saved;
+    return 0;
+  }
+  return 1;
 }
 
 bool IsUniquePart(const char* text) {
@@ -174,19 +219,14 @@ std::FILE* ReadHeldFile(const FileHold& hold) {
 }
 
 int ReplaceHeldFile(FileHold* hold, const char* data, std::size_t size) {
-  std::size_t length = std::strlen(hold->target);
-  char temporary[HeldPathSize];
-  if (length + sizeof TemporarySuffix > sizeof temporary) return 0;
-  std::memcpy(temporary, hold->target, length);
-  std::memcpy(temporary + length, TemporarySuffix, sizeof TemporarySuffix);
-
-  int fd = mkostemp(temporary, O_CLOEXEC);
-  if (fd < 0) return 0;
-  bool written = TakeOwnerAndMode(fd, static_cast<int>(hold->handle)) &&
-                 WriteAll(fd, data, size) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(temporary, hold->target) != 0) {
-    unlink(temporary);
+  struct stat info {};
+  Replacement replacement;
+  if (fstat(static_cast<int>(hold->handle), &info) != 0 ||
+      !MakeTemporary(hold->target, &info, &replacement)) {
+    return 0;
+  }
+  if (!WriteReplacement(&replacement, data, size) || !FinishReplacement(&replacement)) {
+    AbandonReplacement(&replacement);
     return 0;
   }
   hold->created = false;
@@ -198,4 +238,80 @@ void ReleaseFileHold(FileHold* hold) {
   if (hold->created) unlink(hold->target);
   close(static_cast<int>(hold->handle));
   *hold = FileHold{};
+}
+
+int BeginReplacement(const char* path, Replacement* replacement) {
+  *replacement = Replacement{};
+  char resolved[PATH_MAX];
+  const char* target = realpath(path, resolved) != nullptr ? resolved : path;
+  struct stat info {};
+  if (stat(target, &info) != 0) return MakeTemporary(target, nullptr, replacement);
+  if (access(target, W_OK) != 0) {
+    errno = EACCES;
+    return 0;
+  }
+  if (S_ISREG(info.st_mode)) return MakeTemporary(target, &info, replacement);
+  const std::size_t length = std::strlen(target);
+  if (length >= sizeof replacement->target) {
+    errno = ENAMETOOLONG;
+    return 0;
+  }
+  const int fd = open(target, O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return 0;
+  std::memcpy(replacement->target, target, length + 1);
+  replacement->handle = fd;
+  replacement->direct = true;
+  return 1;
+}
+
+int WriteReplacement(Replacement* replacement, const char* data, std::size_t size) {
+  if (replacement->handle < 0 || replacement->failure != 0) {
+    errno = replacement->handle < 0 ? EBADF : replacement->failure;
+    return 0;
+  }
+  if (WriteAll(static_cast<int>(replacement->handle), data, size)) return 1;
+  replacement->failure = errno;
+  return 0;
+}
+
+void StartReplacementWriteBack(const Replacement& replacement) {
+  if (replacement.handle >= 0 && !replacement.direct) {
+    sync_file_range(static_cast<int>(replacement.handle), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+}
+
+int FinishReplacement(Replacement* replacement) {
+  const int fd = static_cast<int>(replacement->handle);
+  if (fd < 0) {
+    errno = EBADF;
+    return 0;
+  }
+  replacement->handle = -1;
+  if (replacement->direct) {
+    const int failure = replacement->failure;
+    const bool closed = close(fd) == 0;
+    *replacement = Replacement{};
+    if (failure != 0) errno = failure;
+    return failure == 0 && closed ? 1 : 0;
+  }
+  const bool written = replacement->failure == 0 && fsync(fd) == 0;
+  int saved = replacement->failure != 0 ? replacement->failure : errno;
+  const bool closed = close(fd) == 0;
+  if (written && !closed) saved = errno;
+  if (written && closed) {
+    if (rename(replacement->temporary, replacement->target) == 0) {
+      replacement->temporary[0] = '\0';
+      return 1;
+    }
+    saved = errno;
+  }
+  AbandonReplacement(replacement);
+  errno = saved;
+  return 0;
+}
+
+void AbandonReplacement(Replacement* replacement) {
+  if (replacement->handle >= 0) close(static_cast<int>(replacement->handle));
+  if (replacement->temporary[0] != '\0') unlink(replacement->temporary);
+  *replacement = Replacement{};
 }

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/files.h"
@@ -32,10 +33,7 @@ bool DirectoryOf(const char* path, char* directory, std::size_t size) {
   return true;
 }
 
-bool WriteWhole(const char* path, const char* data, std::size_t size) {
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+bool WritePieces(HANDLE file, const char* data, std::size_t size) {
   bool written = true;
   while (written && size > 0) {
     DWORD piece = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
@@ -44,8 +42,7 @@ bool WriteWhole(const char* path, const char* data, std::size_t size) {
     data += piece;
     size -= piece;
   }
-  written = FlushFileBuffers(file) && written;
-  return CloseHandle(file) && written;
+  return written;
 }
 
 // The writer's right to change the file itself, as opening it to write tells.
@@ -75,6 +72,32 @@ HANDLE LockBeside(const char* path) {
   return lock;
 }
 
+// The temporary file beside target, opened for writing.
+int MakeTemporary(const char* target, Replacement* replacement) {
+  char directory[MAX_PATH];
+  const std::size_t length = std::strlen(target);
+  // GetTempFileNameA needs room for its 14 characters after the directory.
+  if (length >= sizeof replacement->target || !DirectoryOf(target, directory, MAX_PATH - 14)) {
+    errno = ENAMETOOLONG;
+    return 0;
+  }
+  std::memcpy(replacement->target, target, length + 1);
+  if (GetTempFileNameA(directory, "ruv", 0, replacement->temporary) == 0) {
+    errno = EACCES;
+    replacement->temporary[0] = '\0';
+    return 0;
+  }
+  HANDLE file = CreateFileA(replacement->temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    AbandonReplacement(replacement);
+    errno = EACCES;
+    return 0;
+  }
+  replacement->handle = reinterpret_cast<intptr_t>(file);
+  return 1;
+}
+
 }  // namespace
 
 HoldResult HoldFileForRewrite(const char* path, bool create, FileHold* hold) {
@@ -101,14 +124,10 @@ HoldResult HoldFileForRewrite(const char* path, bool create, FileHold* hold) {
 std::FILE* ReadHeldFile(const FileHold& hold) { return OpenRegularFile(hold.target); }
 
 int ReplaceHeldFile(FileHold* hold, const char* data, std::size_t size) {
-  char directory[MAX_PATH];
-  char temporary[MAX_PATH];
-  // GetTempFileNameA needs room for its 14 characters after the directory.
-  if (!DirectoryOf(hold->target, directory, MAX_PATH - 14)) return 0;
-  if (GetTempFileNameA(directory, "ruv", 0, temporary) == 0) return 0;
-  if (!WriteWhole(temporary, data, size) ||
-      !MoveFileExA(temporary, hold->target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(temporary);
+  Replacement replacement;
+  if (!MakeTemporary(hold->target, &replacement)) return 0;
+  if (!WriteReplacement(&replacement, data, size) || !FinishReplacement(&replacement)) {
+    AbandonReplacement(&replacement);
     return 0;
   }
   return 1;
@@ -118,4 +137,53 @@ void ReleaseFileHold(FileHold* hold) {
   if (hold->handle == -1) return;
   CloseHandle(reinterpret_cast<HANDLE>(hold->handle));  // which also unlocks
   *hold = FileHold{};
+}
+
+int BeginReplacement(const char* path, Replacement* replacement) {
+  *replacement = Replacement{};
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !MayWrite(path))) {
+    errno = EACCES;
+    return 0;
+  }
+  return MakeTemporary(path, replacement);
+}
+
+int WriteReplacement(Replacement* replacement, const char* data, std::size_t size) {
+  if (replacement->handle == -1 || replacement->failure != 0) {
+    errno = replacement->handle == -1 ? EBADF : replacement->failure;
+    return 0;
+  }
+  if (WritePieces(reinterpret_cast<HANDLE>(replacement->handle), data, size)) return 1;
+  replacement->failure = errno = EIO;
+  return 0;
+}
+
+// Windows has no call that starts the write-back of a file and returns.
+void StartReplacementWriteBack(const Replacement&) {}
+
+int FinishReplacement(Replacement* replacement) {
+  if (replacement->handle == -1) {
+    errno = EBADF;
+    return 0;
+  }
+  HANDLE file = reinterpret_cast<HANDLE>(replacement->handle);
+  replacement->handle = -1;
+  const bool flushed = replacement->failure == 0 && FlushFileBuffers(file);
+  if (!CloseHandle(file) || !flushed ||
+      !MoveFileExA(replacement->temporary, replacement->target,
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    AbandonReplacement(replacement);
+    errno = EIO;
+    return 0;
+  }
+  replacement->temporary[0] = '\0';
+  return 1;
+}
+
+void AbandonReplacement(Replacement* replacement) {
+  if (replacement->handle != -1) CloseHandle(reinterpret_cast<HANDLE>(replacement->handle));
+  if (replacement->temporary[0] != '\0') DeleteFileA(replacement->temporary);
+  *replacement = Replacement{};
 }

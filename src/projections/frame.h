@@ -16,7 +16,8 @@ struct ProjectionStatement {
   double a;
   double f;
   bool forward;
-  int32_t forwardType;   // the projection keyword's code
+  int32_t keyword;       // the projection keyword's code
+  int32_t type;          // the step type of the direction, from the unit's row
   int32_t* runningType;  // already set for the direction
   Step** link;
   Step** secondStep;
@@ -28,8 +29,7 @@ struct ProjectionStatement {
 // it; null (103 written) on exhausted memory.
 template <class T>
 T* AppendProjectionStep(const ProjectionStatement& ps) {
-  int32_t type = ps.forward ? ps.forwardType : ps.forwardType + InverseStepOffset;
-  return AppendStep<T>(ps.link, type, ps.error);
+  return AppendStep<T>(ps.link, ps.type, ps.error);
 }
 
 inline bool HasOperand(const ProjectionStatement& ps) {

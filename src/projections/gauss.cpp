@@ -85,8 +85,8 @@ void GaussUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const GaussStep*>(step);
   d->method = "transverse Mercator (Gauss-Krueger series)";
   AddEllipsoid(d, s->a, s->f);
-  AddDegrees(d, "central_meridian", s->writtenMeridian);
-  AddOperand(d, "k0", s->k0);
-  AddMetres(d, "false_northing", s->origin.falseNorthing);
-  AddMetres(d, "false_easting", s->origin.falseEasting);
+  AddDegrees(d, OperandName::CentralMeridian, s->writtenMeridian);
+  AddOperand(d, OperandName::K0, s->k0);
+  AddMetres(d, OperandName::FalseNorthing, s->origin.falseNorthing);
+  AddMetres(d, OperandName::FalseEasting, s->origin.falseEasting);
 }

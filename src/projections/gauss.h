@@ -117,8 +117,8 @@ void GaussInverse(T* point, const GaussParams& params) {
 // operands after the keyword), its formulas and its description.
 struct GaussUnit : ProjectionUnit<GaussUnit, GaussStep> {
   static constexpr StepKind Kinds[] = {
-      {StepGaussForward, "GAUSS", false, GeographicCoordinates, PlaneCoordinates},
-      {StepGaussInverse, "GAUSS", true, PlaneCoordinates, GeographicCoordinates}};
+      {StepGaussForward, ruvize::Keyword::Gauss, false, GeographicCoordinates, PlaneCoordinates},
+      {StepGaussInverse, ruvize::Keyword::Gauss, true, PlaneCoordinates, GeographicCoordinates}};
   static constexpr int32_t Keyword = TokGauss;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, GaussStep* step);

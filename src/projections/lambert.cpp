@@ -69,8 +69,8 @@ void LambertUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const LambertStep*>(step);
   d->method = "Lambert conformal conic";
   AddEllipsoid(d, s->a, s->f);
-  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
-  AddDegrees(d, "origin_latitude", s->originLatitude);
-  AddDegrees(d, "standard_parallel_1", s->parallels[0]);
-  if (s->parallelCount == 2) AddDegrees(d, "standard_parallel_2", s->parallels[1]);
+  AddDegrees(d, OperandName::CentralMeridian, s->origin.centralMeridian);
+  AddDegrees(d, OperandName::OriginLatitude, s->originLatitude);
+  AddDegrees(d, OperandName::StandardParallel1, s->parallels[0]);
+  if (s->parallelCount == 2) AddDegrees(d, OperandName::StandardParallel2, s->parallels[1]);
 }

@@ -76,8 +76,10 @@ void LambertInverse(T* point, const LambertParams& params) {
 // operands after the keyword), its formulas and its description.
 struct LambertUnit : ProjectionUnit<LambertUnit, LambertStep> {
   static constexpr StepKind Kinds[] = {
-      {StepLambertForward, "LAMBERT", false, GeographicCoordinates, PlaneCoordinates},
-      {StepLambertInverse, "LAMBERT", true, PlaneCoordinates, GeographicCoordinates}};
+      {StepLambertForward, ruvize::Keyword::Lambert, false, GeographicCoordinates,
+       PlaneCoordinates},
+      {StepLambertInverse, ruvize::Keyword::Lambert, true, PlaneCoordinates,
+       GeographicCoordinates}};
   static constexpr int32_t Keyword = TokLambert;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, LambertStep* step);

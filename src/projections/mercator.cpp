@@ -42,10 +42,10 @@ void MercatorUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const MercatorStep*>(step);
   d->method = "Mercator";
   AddEllipsoid(d, s->a, s->f);
-  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
-  AddDegrees(d, "origin_latitude", s->originLatitude);
-  AddOperand(d, "k0", s->k0);
-  AddDegrees(d, "true_scale_latitude", s->trueScaleLatitude);
+  AddDegrees(d, OperandName::CentralMeridian, s->origin.centralMeridian);
+  AddDegrees(d, OperandName::OriginLatitude, s->originLatitude);
+  AddOperand(d, OperandName::K0, s->k0);
+  AddDegrees(d, OperandName::TrueScaleLatitude, s->trueScaleLatitude);
   // Not written but derived: the northing that puts the origin latitude at 0.
-  AddMetres(d, "false_northing", s->origin.falseNorthing);
+  AddMetres(d, OperandName::FalseNorthing, s->origin.falseNorthing);
 }

@@ -67,8 +67,10 @@ void MercatorInverse(T* point, const MercatorParams& params) {
 // operands after the keyword), its formulas and its description.
 struct MercatorUnit : ProjectionUnit<MercatorUnit, MercatorStep> {
   static constexpr StepKind Kinds[] = {
-      {StepMercatorForward, "MERCATOR", false, GeographicCoordinates, PlaneCoordinates},
-      {StepMercatorInverse, "MERCATOR", true, PlaneCoordinates, GeographicCoordinates}};
+      {StepMercatorForward, ruvize::Keyword::Mercator, false, GeographicCoordinates,
+       PlaneCoordinates},
+      {StepMercatorInverse, ruvize::Keyword::Mercator, true, PlaneCoordinates,
+       GeographicCoordinates}};
   static constexpr int32_t Keyword = TokMercator;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, MercatorStep* step);

@@ -129,19 +129,19 @@ void ObliqueMercatorUnit::Describe(const Step* step, ruvize::StepDescription* d)
   const double* angles = s->angles;
   if (s->azimuthForm) {
     d->method = "Hotine oblique Mercator (centre and azimuth)";
-    AddDegrees(d, "centre_latitude", angles[1]);
-    AddDegrees(d, "centre_longitude", angles[2]);
-    AddDegrees(d, "azimuth", angles[0]);
+    AddDegrees(d, OperandName::CentreLatitude, angles[1]);
+    AddDegrees(d, OperandName::CentreLongitude, angles[2]);
+    AddDegrees(d, OperandName::Azimuth, angles[0]);
   } else {
     d->method = "Hotine oblique Mercator (two points)";
-    AddDegrees(d, "centre_latitude", angles[0]);
-    AddDegrees(d, "latitude_1", angles[1]);
-    AddDegrees(d, "longitude_1", angles[2]);
-    AddDegrees(d, "latitude_2", angles[3]);
-    AddDegrees(d, "longitude_2", angles[4]);
+    AddDegrees(d, OperandName::CentreLatitude, angles[0]);
+    AddDegrees(d, OperandName::Latitude1, angles[1]);
+    AddDegrees(d, OperandName::Longitude1, angles[2]);
+    AddDegrees(d, OperandName::Latitude2, angles[3]);
+    AddDegrees(d, OperandName::Longitude2, angles[4]);
     // Not written but derived: the same line by its centre.
-    AddDegrees(d, "centre_longitude", s->centreLongitude);
-    AddDegrees(d, "azimuth", s->centreAzimuth);
+    AddDegrees(d, OperandName::CentreLongitude, s->centreLongitude);
+    AddDegrees(d, OperandName::Azimuth, s->centreAzimuth);
   }
-  AddOperand(d, "k0", s->k0);
+  AddOperand(d, OperandName::K0, s->k0);
 }

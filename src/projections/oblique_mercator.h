@@ -120,9 +120,9 @@ void ObliqueMercatorInverse(T* point, const ObliqueMercatorParams& params) {
 // operands after the keyword), its formulas and its description.
 struct ObliqueMercatorUnit : ProjectionUnit<ObliqueMercatorUnit, ObliqueMercatorStep> {
   static constexpr StepKind Kinds[] = {
-      {StepObliqueMercatorForward, "OBLIQUEMERCATOR", false, GeographicCoordinates,
+      {StepObliqueMercatorForward, ruvize::Keyword::ObliqueMercator, false, GeographicCoordinates,
        PlaneCoordinates},
-      {StepObliqueMercatorInverse, "OBLIQUEMERCATOR", true, PlaneCoordinates,
+      {StepObliqueMercatorInverse, ruvize::Keyword::ObliqueMercator, true, PlaneCoordinates,
        GeographicCoordinates}};
   static constexpr int32_t Keyword = TokObliqueMercator;
   static int Compile(ProjectionStatement& ps);

@@ -58,13 +58,31 @@ void StereoUnit::SetUp(bool forward, StereoStep* step) {
               step->k0, &step->params);
 }
 
+namespace {
+
+// One ellipsoidal projection through the conformal latitude in every aspect,
+// not the double projection through a conformal sphere.
+const char* StereoMethod(ruvize::Aspect aspect) {
+  switch (aspect) {
+    case ruvize::Aspect::Polar:
+      return "stereographic through the conformal latitude (polar aspect)";
+    case ruvize::Aspect::Equatorial:
+      return "stereographic through the conformal latitude (equatorial aspect)";
+    case ruvize::Aspect::Oblique:
+    case ruvize::Aspect::None: break;
+  }
+  return "stereographic through the conformal latitude (oblique aspect)";
+}
+
+}  // namespace
+
 void StereoUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const StereoStep*>(step);
-  d->method = s->params.cosChi0 < StereoTiny ? "polar stereographic (conformal sphere)"
-                                              : "oblique stereographic (conformal sphere)";
+  d->aspect = AzimuthalAspect(s->params.cosChi0 < StereoTiny, s->params.originLatitude);
+  d->method = StereoMethod(d->aspect);
   AddEllipsoid(d, s->a, s->f);
-  AddDegrees(d, "central_meridian", s->origin.centralMeridian);
-  AddDegrees(d, "origin_latitude", s->params.originLatitude);
-  AddOperand(d, "k0", s->k0);
-  AddDegrees(d, "true_scale_latitude", s->trueScaleLatitude);
+  AddDegrees(d, OperandName::CentralMeridian, s->origin.centralMeridian);
+  AddDegrees(d, OperandName::OriginLatitude, s->params.originLatitude);
+  AddOperand(d, OperandName::K0, s->k0);
+  AddDegrees(d, OperandName::TrueScaleLatitude, s->trueScaleLatitude);
 }

@@ -84,8 +84,10 @@ void StereoInverse(T* point, const StereoParams& params) {
 // operands after the keyword), its formulas and its description.
 struct StereoUnit : ProjectionUnit<StereoUnit, StereoStep> {
   static constexpr StepKind Kinds[] = {
-      {StepStereoForward, "STEREOGR", false, GeographicCoordinates, PlaneCoordinates},
-      {StepStereoInverse, "STEREOGR", true, PlaneCoordinates, GeographicCoordinates}};
+      {StepStereoForward, ruvize::Keyword::Stereogr, false, GeographicCoordinates,
+       PlaneCoordinates},
+      {StepStereoInverse, ruvize::Keyword::Stereogr, true, PlaneCoordinates,
+       GeographicCoordinates}};
   static constexpr int32_t Keyword = TokStereogr;
   static int Compile(ProjectionStatement& ps);
   static void SetUp(bool forward, StereoStep* step);

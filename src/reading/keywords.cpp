@@ -1,7 +1,9 @@
 #include "reading/keywords.h"
 
+#include <string_view>
+
 // Searched in this order: the first row that matches wins.
-const KeywordRow KeywordTable[KeywordCount] = {
+constexpr KeywordRow KeywordTable[KeywordCount] = {
     {"FSYSTEM", TokFsystem},
     {"TSYSTEM", TokTsystem},
     {"SYSTEM", TokSystem},
@@ -58,6 +60,38 @@ const KeywordRow KeywordTable[KeywordCount] = {
     {"STOP", TokSlut},
 };
 
+namespace {
+
+// The row's keyword as ruvize::NameOf spells it: without its '#'.
+constexpr std::string_view Spelling(const KeywordRow& row) {
+  std::string_view keyword = row.keyword;
+  if (keyword.ends_with('#')) keyword.remove_suffix(1);
+  return keyword;
+}
+
+// Whether ruvize::Keyword names the codes of the table, each as the table's
+// first row of the code spells it (later rows are other spellings), and no
+// code besides (below 4096, which leaves room for every code to come).
+constexpr bool PublicNamesAgree() {
+  int codes = 0;
+  for (int i = 0; i < KeywordCount; ++i) {
+    const KeywordRow& row = KeywordTable[i];
+    bool first = true;
+    for (int j = 0; j < i; ++j) first = first && KeywordTable[j].code != row.code;
+    if (!first) continue;
+    ++codes;
+    if (ruvize::NameOf(static_cast<ruvize::Keyword>(row.code)) != Spelling(row)) return false;
+  }
+  int named = 0;
+  for (int32_t code = 0; code < 4096; ++code) {
+    named += ruvize::NameOf(static_cast<ruvize::Keyword>(code)).empty() ? 0 : 1;
+  }
+  return named == codes;
+}
+static_assert(PublicNamesAgree(), "ruvize::Keyword and the keyword table disagree");
+
+}  // namespace
+
 static bool RowMatches(const char* keyword, const char* word) {
   for (int i = 0;; ++i) {
     if (keyword[i] != word[i]) return false;
@@ -75,10 +109,7 @@ Token LookUpKeyword(const char* upperWord) {
 
 std::string KeywordText(int32_t code) {
   for (const KeywordRow& row : KeywordTable) {
-    if (row.code != code) continue;
-    std::string keyword = row.keyword;
-    if (!keyword.empty() && keyword.back() == '#') keyword.pop_back();
-    return keyword;
+    if (row.code == code) return std::string(Spelling(row));
   }
   return {};
 }

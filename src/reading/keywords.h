@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ruvize_names.hpp"
+
 enum Token : int32_t {
   TokNone = 0,
   TokFsystem = 1,
@@ -74,3 +76,7 @@ Token LookUpKeyword(const char* upperWord);
 // The keyword of the first row with that code, without a trailing '#'; empty
 // for a code of no row.
 std::string KeywordText(int32_t code);
+
+// The public name of a code: the table and ruvize::Keyword give every keyword
+// the same code and spelling, which keywords.cpp checks as it compiles.
+inline ruvize::Keyword PublicKeyword(int32_t code) { return static_cast<ruvize::Keyword>(code); }

@@ -1,9 +1,15 @@
-// Geographic (latitude, longitude, height) to geocentric (X, Y, Z) and back,
-// on the ellipsoid of semi-major axis a and first eccentricity squared e2.
+// GEOCART and CARTGEO: geographic (latitude, longitude, height) to geocentric
+// (X, Y, Z) and back, on the ellipsoid of semi-major axis a and first
+// eccentricity squared e2.
 #pragma once
 #include <cmath>
+#include <cstdint>
 
+#include "ruvize.hpp"
 #include "steps/lanes.h"
+#include "steps/step.h"
+#include "steps/step_inversion.h"
+#include "steps/step_statement.h"
 
 template <class T>
 void GeographicToGeocentric(T* p, double a, double e2) {
@@ -38,3 +44,27 @@ void GeocentricToGeographic(T* p, double a, double e2) {
   p[1] = lam;
   p[2] = r * Cos(phi) + z * sinPhi - a * Sqrt(1 - e2 * sinPhi * sinPhi);
 }
+
+// CARTGEO (code 5) or GEOCART (6) on the current ellipsoid; sets the running type.
+int CompileGeocentricStatement(int32_t code, double a, double f, int32_t* runningType,
+                               Step** link, int32_t* error);
+
+struct GeocentricUnit : PointUnit {
+  static constexpr StepKind Kinds[] = {
+      {StepGeoCart, ruvize::Keyword::Geocart, false, GeographicCoordinates, GeocentricCoordinates},
+      {StepCartGeo, ruvize::Keyword::Cartgeo, true, GeocentricCoordinates, GeographicCoordinates}};
+  static constexpr int32_t Statements[] = {TokGeocart, TokCartgeo};
+  static int Compile(StepStatement& s);
+  static int Invert(const Step* step, StepInversion& inversion);
+  static constexpr bool Lanes = true;
+  static void Describe(const Step* step, ruvize::StepDescription* d);
+  template <class T>
+  static void Run(const Step* step, T* p) {
+    const auto* s = static_cast<const GeocentricStep*>(step);
+    if (step->type == StepGeoCart) {
+      GeographicToGeocentric(p, s->a, s->e2);
+    } else {
+      GeocentricToGeographic(p, s->a, s->e2);
+    }
+  }
+};

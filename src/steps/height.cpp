@@ -79,13 +79,13 @@ int HeightFormulaUnit::Invert(const Step* step, StepInversion& inversion) {
 void HeightFormulaUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const HeightFormulaStep*>(step);
   d->method = "linear height formula h' = a h + b";
-  AddMetres(d, "b", s->writtenB);
-  AddOperand(d, "a", s->writtenA);
+  AddMetres(d, OperandName::B, s->writtenB);
+  AddOperand(d, OperandName::A, s->writtenA);
 }
 
 void SetHeightUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const double height = static_cast<const SetHeightStep*>(step)->height;
   d->method = "set height";
-  if (height == UndefinedHeight) d->label = "ODEF";
-  AddMetres(d, "height", height);
+  if (height == UndefinedHeight) d->label = ruvize::NameOf(ruvize::Keyword::Odef);
+  AddMetres(d, OperandName::Height, height);
 }

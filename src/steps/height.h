@@ -15,7 +15,7 @@ constexpr double UndefinedHeight = SmallestNormal;
 // FORMEL HTRANS [INVERS] 2-PAR B A; h' = A h + B.
 struct HeightFormulaUnit : PointUnit {
   static constexpr bool Lanes = true;
-  static constexpr StepKind Kinds[] = {{StepHeightFormula, "2-PAR", false}};
+  static constexpr StepKind Kinds[] = {{StepHeightFormula, ruvize::Keyword::TwoPar, false}};
   static constexpr int32_t Family = TokHtrans;
   static constexpr int32_t Keywords[] = {Tok2Par};
   static int Compile(StepStatement& s);
@@ -32,7 +32,7 @@ struct HeightFormulaUnit : PointUnit {
 // HTRANS kind value|ODEF|keyword. Another keyword than ODEF appends no step.
 struct SetHeightUnit : PointUnit {
   static constexpr bool Lanes = true;
-  static constexpr StepKind Kinds[] = {{StepSetHeight, "HTRANS", false}};
+  static constexpr StepKind Kinds[] = {{StepSetHeight, ruvize::Keyword::Htrans, false}};
   static constexpr int32_t Statements[] = {TokHtrans};
   static int Compile(StepStatement& s);
   // The heights it replaced are gone.

@@ -180,21 +180,21 @@ void AffineUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const AffineStep*>(step);
   const AffineParams& w = s->written;
   d->method = "affine (six parameters)";
-  AddMetres(d, "x0", w.x0);
-  AddOperand(d, "m11", w.m11);
-  AddOperand(d, "m12", w.m12);
-  AddMetres(d, "y0", w.y0);
-  AddOperand(d, "m21", w.m21);
-  AddOperand(d, "m22", w.m22);
+  AddMetres(d, OperandName::X0, w.x0);
+  AddOperand(d, OperandName::M11, w.m11);
+  AddOperand(d, OperandName::M12, w.m12);
+  AddMetres(d, OperandName::Y0, w.y0);
+  AddOperand(d, OperandName::M21, w.m21);
+  AddOperand(d, OperandName::M22, w.m22);
 }
 
 void PolynomialUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const PolynomialStep*>(step);
   d->method = s->type == StepComplexPolynomial ? "complex polynomial" : "polynomial pair";
-  AddOperand(d, "degree", s->degree);
-  AddMetres(d, "scale", s->scale);
-  AddMetres(d, "centre_x", s->centreX);
-  AddMetres(d, "centre_y", s->centreY);
+  AddOperand(d, OperandName::Degree, s->degree);
+  AddMetres(d, OperandName::Scale, s->scale);
+  AddMetres(d, OperandName::CentreX, s->centreX);
+  AddMetres(d, OperandName::CentreY, s->centreY);
   const int64_t n = s->degree;
   const int64_t terms = s->type == StepComplexPolynomial ? n + 1 : (n + 1) * (n + 2) / 2;
   const double* coef = PolynomialCoefficients(s);

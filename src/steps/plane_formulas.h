@@ -26,7 +26,7 @@ void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 // FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
 struct AffineUnit : PointUnit {
   static constexpr bool Lanes = true;
-  static constexpr StepKind Kinds[] = {{StepAffine, "6-PAR", false}};
+  static constexpr StepKind Kinds[] = {{StepAffine, ruvize::Keyword::SixPar, false}};
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {Tok6Par};
   static int Compile(StepStatement& s);
@@ -42,9 +42,9 @@ struct AffineUnit : PointUnit {
 // The polynomials work on coordinates centred and scaled at compile time; the
 // result is not scaled back. One point at a time.
 struct PolynomialUnit : PointUnit {
-  static constexpr StepKind Kinds[] = {{StepComplexPolynomial, "KONFORM", false},
-                                       {StepPolynomial, "POLYNOM", false},
-                                       {StepPairedPolynomial, "APOLYNOM", false}};
+  static constexpr StepKind Kinds[] = {{StepComplexPolynomial, ruvize::Keyword::Konform, false},
+                                       {StepPolynomial, ruvize::Keyword::Polynom, false},
+                                       {StepPairedPolynomial, ruvize::Keyword::Apolynom, false}};
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {TokKonform, TokPolynom, TokApolynom};
   static int Compile(StepStatement& s);

@@ -64,8 +64,9 @@ int SevenParamUnit::Invert(const Step* step, StepInversion& inversion) {
 
 void SevenParamUnit::Describe(const Step* step, ruvize::StepDescription* d) {
   const auto* s = static_cast<const SevenParamStep*>(step);
-  static constexpr const char* Names[SevenParamCount] = {"tx", "ty", "tz", "rx", "ry", "rz",
-                                                         "scale"};
+  static constexpr OperandName Names[SevenParamCount] = {
+      OperandName::Tx, OperandName::Ty, OperandName::Tz,   OperandName::Rx,
+      OperandName::Ry, OperandName::Rz, OperandName::Scale};
   static constexpr const char* Units[SevenParamCount] = {"m",      "m",      "m",  "arcsec",
                                                          "arcsec", "arcsec", "ppm"};
   d->method = "seven-parameter similarity (coordinate frame rotation)";

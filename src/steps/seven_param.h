@@ -35,8 +35,10 @@ void SevenParamInverse(T* p, const SevenParams& q) {
 // FORMEL CART [INVERS] BW 7 tx ty tz rx ry rz s.
 struct SevenParamUnit : PointUnit {
   static constexpr StepKind Kinds[] = {
-      {StepSevenParamForward, "BW", false, GeocentricCoordinates, GeocentricCoordinates},
-      {StepSevenParamInverse, "BW", true, GeocentricCoordinates, GeocentricCoordinates}};
+      {StepSevenParamForward, ruvize::Keyword::Bw, false, GeocentricCoordinates,
+       GeocentricCoordinates},
+      {StepSevenParamInverse, ruvize::Keyword::Bw, true, GeocentricCoordinates,
+       GeocentricCoordinates}};
   static constexpr int32_t Family = TokCart;
   static constexpr int32_t Keywords[] = {TokBw};
   static int Compile(StepStatement& s);

@@ -8,9 +8,23 @@
 #include "reading/keywords.h"
 #include "ruvize.hpp"
 
-// An inverse projection or inverse seven-parameter step adds this to the
-// forward type.
+// How step types are numbered. The language's own kinds keep the numbers it
+// gives them: the code of the keyword that names the kind, an inverse
+// projection or inverse seven-parameter step that code plus
+// InverseStepOffset, and the set-height step 50. Token codes after TokSlut
+// would run into those, so a kind added to the language takes its numbers
+// from a range of its own above every code the language uses: forward types
+// from FirstAddedStepType on, each inverse its forward type plus
+// AddedInverseOffset. The kind table checks both rules when it compiles
+// (src/kinds/table_rules.h).
 constexpr int32_t InverseStepOffset = 34;
+constexpr int32_t FirstAddedStepType = 2048;
+constexpr int32_t AddedInverseOffset = 1024;
+
+// The type of the step that computes the inverse of a forward type's method.
+constexpr int32_t InverseStepType(int32_t forward) {
+  return forward < FirstAddedStepType ? forward + InverseStepOffset : forward + AddedInverseOffset;
+}
 
 enum StepType : int32_t {
   StepCartGeo = TokCartgeo,
@@ -30,13 +44,13 @@ enum StepType : int32_t {
   StepStack = TokStack,
   StepReturn = TokReturn,
   StepXysub = TokXysub,
-  StepGaussInverse = TokGauss + InverseStepOffset,
-  StepLambertInverse = TokLambert + InverseStepOffset,
-  StepMercatorInverse = TokMercator + InverseStepOffset,
-  StepObliqueMercatorInverse = TokObliqueMercator + InverseStepOffset,
-  StepStereoInverse = TokStereogr + InverseStepOffset,
-  StepEqualAreaInverse = TokLambertAzEqArea + InverseStepOffset,
-  StepSevenParamInverse = TokBw + InverseStepOffset,
+  StepGaussInverse = InverseStepType(TokGauss),
+  StepLambertInverse = InverseStepType(TokLambert),
+  StepMercatorInverse = InverseStepType(TokMercator),
+  StepObliqueMercatorInverse = InverseStepType(TokObliqueMercator),
+  StepStereoInverse = InverseStepType(TokStereogr),
+  StepEqualAreaInverse = InverseStepType(TokLambertAzEqArea),
+  StepSevenParamInverse = InverseStepType(TokBw),
   StepSetHeight = 50,
 };
 
@@ -51,7 +65,7 @@ struct Step {
 // gives (Unknown: it keeps the kind it is given).
 struct StepKind {
   int32_t type;
-  const char* keyword;
+  ruvize::Keyword keyword;
   bool inverse;
   ruvize::SystemKind takes = ruvize::SystemKind::Unknown;
   ruvize::SystemKind gives = ruvize::SystemKind::Unknown;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/name_printing.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -108,13 +109,16 @@ TEST_F(EngineApi, EndsAreDescribed) {
   EXPECT_EQ(c.transformation->Source().angles, ruvize::AngleUnit::Gon);
   EXPECT_EQ(c.transformation->Target().kind, ruvize::SystemKind::Plane);
   EXPECT_EQ(c.transformation->Target().angles, ruvize::AngleUnit::None);
+  EXPECT_EQ(c.transformation->Source().typeKeyword, ruvize::Keyword::Latlong);
+  EXPECT_EQ(c.transformation->Source().unitKeyword, ruvize::Keyword::Gon);
+  // Undeclared heights are normal heights in metres.
+  EXPECT_EQ(c.transformation->Source().heightKeyword, ruvize::Keyword::Normal);
+  EXPECT_EQ(c.transformation->Target().heightUnitKeyword, ruvize::Keyword::Meter);
 }
 
-double OperandValue(const ruvize::StepDescription& step, const std::string& name) {
-  for (const ruvize::Operand& o : step.operands) {
-    if (o.name == name) return o.value;
-  }
-  ADD_FAILURE() << step.keyword << " has no operand " << name;
+double OperandValue(const ruvize::StepDescription& step, ruvize::OperandName name) {
+  if (const ruvize::Operand* operand = step.Find(name)) return operand->value;
+  ADD_FAILURE() << ruvize::NameOf(step.keyword) << " has no operand " << ruvize::NameOf(name);
   return NAN;
 }
 
@@ -122,63 +126,65 @@ double OperandValue(const ruvize::StepDescription& step, const std::string& name
 // set-up made of them.
 TEST_F(EngineApi, StepsAreDescribedAsWritten) {
   struct Expected {
-    const char* name;
+    ruvize::OperandName name;
     double value;
   };
   struct Case {
     std::string body;
     std::size_t step;
-    const char* keyword;
+    ruvize::Keyword keyword;
     ruvize::Direction direction;
     ruvize::SystemKind takes, gives;
     std::vector<Expected> operands;
   };
   using ruvize::Direction;
+  using N = ruvize::OperandName;
+  using K = ruvize::Keyword;
   constexpr auto Plane = ruvize::SystemKind::Plane;
   constexpr auto Geographic = ruvize::SystemKind::Geographic;
   constexpr auto Geocentric = ruvize::SystemKind::Geocentric;
   constexpr auto Keeps = ruvize::SystemKind::Unknown;
   const Case cases[] = {
-      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/", 0, "GAUSS", Direction::Forward, Geographic,
+      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/", 0, K::Gauss, Direction::Forward, Geographic,
        Plane,
-       {{"a", 6378137}, {"inverse_flattening", 298.257222101}, {"central_meridian", 15},
-        {"k0", 0.9996}, {"false_northing", 0}, {"false_easting", 500000}}},
+       {{N::A, 6378137}, {N::InverseFlattening, 298.257222101}, {N::CentralMeridian, 15},
+        {N::K0, 0.9996}, {N::FalseNorthing, 0}, {N::FalseEasting, 500000}}},
       {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996 "
        "G 18 0 0 DEG -100 150000 1/",
-       2, "GAUSS", Direction::Forward, Geographic, Plane,
-       {{"central_meridian", 18}, {"false_northing", -100}, {"k0", 1}}},
+       2, K::Gauss, Direction::Forward, Geographic, Plane,
+       {{N::CentralMeridian, 18}, {N::FalseNorthing, -100}, {N::K0, 1}}},
       {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996 "
        "G 18 0 0 DEG -100 150000 1/",
-       1, "GAUSS", Direction::Inverse, Plane, Geographic,
-       {{"central_meridian", 15}, {"false_easting", 500000}, {"k0", 0.9996}}},
-      {"PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/", 0, "LAMBERT",
+       1, K::Gauss, Direction::Inverse, Plane, Geographic,
+       {{N::CentralMeridian, 15}, {N::FalseEasting, 500000}, {N::K0, 0.9996}}},
+      {"PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/", 0, K::Lambert,
        Direction::Forward, Geographic, Plane,
-       {{"origin_latitude", 46.5}, {"standard_parallel_1", 49}, {"standard_parallel_2", 44}}},
-      {"PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/", 0, "MERCATOR", Direction::Forward,
+       {{N::OriginLatitude, 46.5}, {N::StandardParallel1, 49}, {N::StandardParallel2, 44}}},
+      {"PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/", 0, K::Mercator, Direction::Forward,
        Geographic, Plane,
-       {{"central_meridian", -9}, {"origin_latitude", 38}, {"true_scale_latitude", 41}}},
-      {"PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/", 0, "OBLIQUEMERCATOR",
+       {{N::CentralMeridian, -9}, {N::OriginLatitude, 38}, {N::TrueScaleLatitude, 41}}},
+      {"PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/", 0, K::ObliqueMercator,
        Direction::Forward, Geographic, Plane,
-       {{"azimuth", 53.5}, {"centre_latitude", 4}, {"centre_longitude", 115}, {"k0", 0.99984}}},
-      {"PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/", 0, "LAMBERTAZEQAREA", Direction::Forward,
+       {{N::Azimuth, 53.5}, {N::CentreLatitude, 4}, {N::CentreLongitude, 115}, {N::K0, 0.99984}}},
+      {"PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/", 0, K::LambertAzEqArea, Direction::Forward,
        Geographic, Plane,
-       {{"central_meridian", 10}, {"origin_latitude", 52}}},
-      {"GEOCART/ FORMEL CART INVERS BW 7 -87 -98 -121 0.5 0 -0.25 3/ CARTGEO/", 1, "BW",
+       {{N::CentralMeridian, 10}, {N::OriginLatitude, 52}}},
+      {"GEOCART/ FORMEL CART INVERS BW 7 -87 -98 -121 0.5 0 -0.25 3/ CARTGEO/", 1, K::Bw,
        Direction::Inverse, Geocentric, Geocentric,
-       {{"tx", -87}, {"ty", -98}, {"tz", -121}, {"rx", 0.5}, {"rz", -0.25}, {"scale", 3}}},
-      {"GEOCART/ CARTGEO/", 0, "GEOCART", Direction::Forward, Geographic, Geocentric,
-       {{"a", 6378137}}},
-      {"GEOCART/ CARTGEO/", 1, "CARTGEO", Direction::Inverse, Geocentric, Geographic,
-       {{"a", 6378137}}},
+       {{N::Tx, -87}, {N::Ty, -98}, {N::Tz, -121}, {N::Rx, 0.5}, {N::Rz, -0.25}, {N::Scale, 3}}},
+      {"GEOCART/ CARTGEO/", 0, K::Geocart, Direction::Forward, Geographic, Geocentric,
+       {{N::A, 6378137}}},
+      {"GEOCART/ CARTGEO/", 1, K::Cartgeo, Direction::Inverse, Geocentric, Geographic,
+       {{N::A, 6378137}}},
       {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ FORMEL PLAN INVERS 6-PAR AFFIN 10 2 0 20 0 4/",
-       1, "6-PAR", Direction::Inverse, Keeps, Keeps,
-       {{"x0", 10}, {"m11", 2}, {"y0", 20}, {"m22", 4}}},
-      {"FORMEL HTRANS INVERS 2-PAR 5 2/", 0, "2-PAR", Direction::Inverse, Keeps, Keeps,
-       {{"b", 5}, {"a", 2}}},
+       1, K::SixPar, Direction::Inverse, Keeps, Keeps,
+       {{N::X0, 10}, {N::M11, 2}, {N::Y0, 20}, {N::M22, 4}}},
+      {"FORMEL HTRANS INVERS 2-PAR 5 2/", 0, K::TwoPar, Direction::Inverse, Keeps, Keeps,
+       {{N::B, 5}, {N::A, 2}}},
       // The target block's shift is subtracted last.
-      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ XYSUB 10 20/", 1, "XYSUB", Direction::Forward,
+      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ XYSUB 10 20/", 1, K::Xysub, Direction::Forward,
        Keeps, Keeps,
-       {{"dx", -10}, {"dy", -20}}},
+       {{N::Dx, -10}, {N::Dy, -20}}},
   };
   for (const Case& c : cases) {
     ruvize::Compiled compiled = Compile(c.body);
@@ -207,11 +213,39 @@ TEST_F(EngineApi, PolynomialsStateTheirCoefficientsByTerm) {
   const auto& steps = c.transformation->Steps();
   ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[0].coefficients, (std::vector<double>{11, 21, 12, 22, 13, 23}));
-  EXPECT_EQ(OperandValue(steps[0], "scale"), 1000);
+  EXPECT_EQ(OperandValue(steps[0], ruvize::OperandName::Scale), 1000);
   EXPECT_EQ(steps[1].label, "H");
-  EXPECT_EQ(steps[2].keyword, "RETURN");
+  EXPECT_EQ(steps[2].keyword, ruvize::Keyword::Return);
   EXPECT_EQ(steps[2].components, 3);
   EXPECT_EQ(steps[2].label, "H");
+}
+
+// The azimuthal projections say their aspect, which the origin decides: a
+// pole, the equator or between, in either hemisphere; the other steps have
+// none.
+TEST_F(EngineApi, AzimuthalStepsSayTheirAspect) {
+  using ruvize::Aspect;
+  const struct {
+    const char* body;
+    Aspect aspect;
+  } cases[] = {
+      {"PROJ STEREOGR G 0 0 0 DEG 90 0 0 DEG 0.994/", Aspect::Polar},
+      {"PROJ STEREOGR G 0 0 0 DEG -90 0 0 DEG 1 -71 0 0 DEG/", Aspect::Polar},
+      {"PROJ STEREOGR G 5 0 0 DEG 0 0 0 DEG 1/", Aspect::Equatorial},
+      {"PROJ STEREOGR G 5 0 0 DEG 52 0 0 DEG 0.9999079/", Aspect::Oblique},
+      {"PROJ STEREOGR G 170 0 0 DEG -40 0 0 DEG 0.9999/", Aspect::Oblique},
+      {"PROJ LAMBERTAZEQAREA G 0 0 0 DEG 90 0 0 DEG/", Aspect::Polar},
+      {"PROJ LAMBERTAZEQAREA G 0 0 0 DEG -90 0 0 DEG/", Aspect::Polar},
+      {"PROJ LAMBERTAZEQAREA G 10 0 0 DEG 0 0 0 DEG/", Aspect::Equatorial},
+      {"PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/", Aspect::Oblique},
+      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/", Aspect::None},
+      {"PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/", Aspect::None},
+  };
+  for (const auto& c : cases) {
+    ruvize::Compiled compiled = Compile(c.body);
+    ASSERT_TRUE(compiled) << c.body << ": " << compiled.error.code;
+    EXPECT_EQ(compiled.transformation->Steps().at(0).aspect, c.aspect) << c.body;
+  }
 }
 
 }  // namespace

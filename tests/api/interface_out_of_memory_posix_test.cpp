@@ -22,7 +22,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Every kind of step: projections both ways, formulas, a datum shift, a stack.
+// Steps of many kinds: projections both ways, formulas, a datum shift, a stack
+// (every kind, by its sample, in tests/compiler/compile_out_of_memory_test.cpp).
 const char* const RichDescription =
     "FSYSTEM Geo A/ LATLONG DEG/ HTYP ELLIPSOID METER/ ELLIPSOID GRS80/ STACK H Z/"
     "GEOCART/ FORMEL CART BW 7 -87 -98 -121 0 0 0 0/ ELLIPSOID INTERNATIONAL1924/ CARTGEO/"

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "kinds/step_samples.h"
 #include "platform/heap_faults.h"
+#include "ruvize_error_codes.h"
 #include "support/allocation_faults.h"
+#include "support/name_printing.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -144,25 +149,27 @@ void ExpectSameSystem(const ruvize::SystemDescription& got,
   EXPECT_EQ(got.name, expected.name);
   EXPECT_EQ(got.kind, expected.kind);
   EXPECT_EQ(got.angles, expected.angles);
-  EXPECT_EQ(got.typeKeyword + " " + got.unitKeyword + " " + got.heightKeyword + " " +
-                got.heightUnitKeyword,
-            expected.typeKeyword + " " + expected.unitKeyword + " " + expected.heightKeyword +
-                " " + expected.heightUnitKeyword);
+  EXPECT_EQ(got.typeKeyword, expected.typeKeyword);
+  EXPECT_EQ(got.unitKeyword, expected.unitKeyword);
+  EXPECT_EQ(got.heightKeyword, expected.heightKeyword);
+  EXPECT_EQ(got.heightUnitKeyword, expected.heightUnitKeyword);
 }
 
 void ExpectSameSteps(const std::vector<ruvize::StepDescription>& got,
                      const std::vector<ruvize::StepDescription>& expected) {
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
-    SCOPED_TRACE(testing::Message() << "step " << i + 1 << ", " << expected[i].keyword);
+    SCOPED_TRACE(testing::Message() << "step " << i + 1 << ", "
+                                    << ruvize::NameOf(expected[i].keyword));
     EXPECT_EQ(got[i].keyword, expected[i].keyword);
     EXPECT_EQ(got[i].method, expected[i].method);
+    EXPECT_EQ(got[i].aspect, expected[i].aspect);
     EXPECT_EQ(got[i].direction, expected[i].direction);
     ASSERT_EQ(got[i].operands.size(), expected[i].operands.size());
     for (std::size_t j = 0; j < got[i].operands.size(); ++j) {
       EXPECT_EQ(got[i].operands[j].name, expected[i].operands[j].name);
       EXPECT_EQ(got[i].operands[j].value, expected[i].operands[j].value)
-          << got[i].operands[j].name;
+          << ruvize::NameOf(got[i].operands[j].name);
     }
     EXPECT_EQ(got[i].components, expected[i].components);
     EXPECT_EQ(got[i].label, expected[i].label);
@@ -245,6 +252,53 @@ TEST_F(Inverse, EveryOtherKindIsItsReverse) {
   }
 }
 
+// The largest distance between geographic points (radians on the ground) and
+// between their heights.
+std::pair<double, double> LargestMiss(const std::vector<double>& got,
+                                      const std::vector<double>& expected) {
+  double ground = 0;
+  double height = 0;
+  for (std::size_t i = 0; i < got.size(); i += 3) {
+    const double lat = got[i] - expected[i];
+    const double lon = std::remainder(got[i + 1] - expected[i + 1], 2 * std::numbers::pi);
+    ground = std::fmax(ground, std::hypot(lat, lon * std::cos(expected[i])));
+    height = std::fmax(height, std::fabs(got[i + 2] - expected[i + 2]));
+  }
+  return {ground, height};
+}
+
+// Every kind, by its sample: its inverse brings the points back and is undone
+// by its own inverse to the bit; or the refusal names the sample's step.
+TEST_F(Inverse, EveryKindIsUndoneOrNamedAsHavingNone) {
+  for (const StepSample& sample : StepSamples()) {
+    SCOPED_TRACE(sample.name);
+    ruvize::Compiled forward = Compile(SampleDescription(sample));
+    if (!forward) continue;
+    const ruvize::Transformation& there = *forward.transformation;
+    ruvize::Compiled inverse = ruvize::Inverse(there);
+    if (!inverse) {
+      // The sample's step is the last (AStepWithoutAnInverseIsNamed holds the keyword).
+      const std::string count = std::to_string(there.Steps().size());
+      EXPECT_EQ(inverse.error.code, ErrNoInverse);
+      EXPECT_TRUE(inverse.error.explanation.starts_with("step " + count + " of " + count + ", "))
+          << inverse.error.explanation;
+      EXPECT_TRUE(inverse.error.explanation.ends_with(", has no inverse"))
+          << inverse.error.explanation;
+      continue;
+    }
+    const std::vector<double> points = SamplePoints(sample.band, 13, 15);
+    const auto [ground, height] =
+        LargestMiss(Transformed(*inverse.transformation, Transformed(there, points)), points);
+    // The furthest the series take a sample's points back is 1.1e-12 rad (7 um,
+    // Gauss-Krueger 30 degrees off its meridian), a geocentric height 6e-9 m.
+    EXPECT_LE(ground, 1e-11);
+    EXPECT_LE(height, 1e-8);
+    ruvize::Compiled twice = ruvize::Inverse(*inverse.transformation);
+    ASSERT_TRUE(twice) << twice.error.explanation;
+    ExpectSamePoints(Transformed(*twice.transformation, points), Transformed(there, points));
+  }
+}
+
 TEST_F(Inverse, KeepsTheTextItWasCompiledFrom) {
   const std::string text = Between(Geo, Grid, Projections[0].body);
   ruvize::Compiled inverse = ruvize::Inverse(*Compile(text).transformation);
@@ -291,6 +345,24 @@ TEST_F(Inverse, AnEmptyChainSwapsTheEnds) {
   EXPECT_EQ(inverse.transformation->Target().name, "Geo");
   std::vector<double> point = {1.0, 2.0, 3.0};
   ExpectSamePoints(Transformed(*inverse.transformation, point), point);
+}
+
+TEST_F(Inverse, RunningOutOfMemoryOnEveryKindGives103) {
+  if (!kHeapFaultInjection) GTEST_SKIP() << "built without fault injection";
+  for (const StepSample& sample : StepSamples()) {
+    SCOPED_TRACE(sample.name);
+    ruvize::Compiled forward = Compile(SampleDescription(sample));
+    ASSERT_TRUE(forward);
+    const bool reverses = static_cast<bool>(ruvize::Inverse(*forward.transformation));
+    ruvize::Compiled inverse;
+    ForEveryFailingAllocation([&] { inverse = ruvize::Inverse(*forward.transformation); },
+                              [&](bool failed) {
+                                EXPECT_EQ(static_cast<bool>(inverse), reverses && !failed);
+                                if (failed) {
+                                  EXPECT_EQ(inverse.error.code, ErrNoMemory);
+                                }
+                              });
+  }
 }
 
 TEST_F(Inverse, RunningOutOfMemoryGives103) {

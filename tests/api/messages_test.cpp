@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "support/compile.h"
 #include "support/temp_dir.h"
 

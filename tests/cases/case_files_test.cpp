@@ -1,16 +1,77 @@
-// Every block of the case files in tests/cases/ as a test of its own; a
-// failure names the case file and line.
+// Every block of the case files in tests/cases/ as a test of its own,
+// compiled and run as production does, through the engine's API; a failure
+// names the case file and line.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 
+#include "api/transformation_parts.h"
+#include "ruvize.hpp"
 #include "support/case_file.h"
-#include "support/run_description.h"
 
 namespace {
+
+// A compiled description as the blocks see it: the outcome of the compile,
+// what its ends are, and the transformation that runs their points.
+struct CompiledCase {
+  int32_t code = 0;
+  std::string context;  // the failing statement, compacted
+  bool sourceGeographic = false;
+  bool targetGeographic = false;
+  double ellipsoidA = -1;  // the last ellipsoid's semi-major axis; -1 for none
+  std::shared_ptr<const ruvize::Transformation> transformation;
+
+  // Points of three doubles each, in place.
+  void Run(std::vector<double>& points) const {
+    transformation->Transform(points.data(), points.size() / 3);
+  }
+};
+
+CompiledCase Outcome(const ruvize::Compiled& compiled) {
+  CompiledCase c;
+  if (!compiled) {
+    c.code = compiled.error.code;
+    c.context = compiled.error.statement;
+    return c;
+  }
+  const ruvize::Transformation& t = *compiled.transformation;
+  c.sourceGeographic = t.Source().kind == ruvize::SystemKind::Geographic;
+  c.targetGeographic = t.Target().kind == ruvize::SystemKind::Geographic;
+  c.ellipsoidA = t.parts().core->ellipsoidA;
+  c.transformation = compiled.transformation;
+  return c;
+}
+
+// A block without an ellipsoid file is given one that is not there, so that
+// no configuration's file stands in.
+ruvize::Configuration Configuration(const CaseBlock& block) {
+  ruvize::Configuration configuration;
+  configuration.ellipsoidFile = block.ellipsoidFile.empty()
+                                    ? RUVIZE32_TEST_DIR "/cases/no-ellipsoid-file"
+                                    : block.ellipsoidFile;
+  return configuration;
+}
+
+// A fixture by its path in the platform's own form: a name without the
+// platform's separator would be searched for as a bare name.
+CompiledCase CompileForward(const CaseBlock& block) {
+  if (block.fixture.empty()) return Outcome(ruvize::CompileText(block.forward, Configuration(block)));
+  const std::string path = std::filesystem::path(block.fixture).make_preferred().string();
+  return Outcome(ruvize::CompileFile(path, Configuration(block)));
+}
+
+// The reverse description, or the library's inverse of the forward one (a
+// forward that failed fails it too).
+CompiledCase CompileInverse(const CaseBlock& block, const CompiledCase& forward) {
+  if (!block.computedInverse) return Outcome(ruvize::CompileText(block.inverse, Configuration(block)));
+  if (forward.transformation == nullptr) return forward;
+  return Outcome(ruvize::Inverse(*forward.transformation));
+}
 
 std::vector<CaseBlock> AllBlocks() {
   std::vector<CaseBlock> all;
@@ -32,8 +93,10 @@ class Checker {
       Failure(path_, block_.problemLine) << block_.problem;
       return;
     }
-    forward_ = CompileCase(block_.forward, block_.ellipsoidFile);
-    if (!block_.inverse.empty()) inverse_ = CompileCase(block_.inverse, block_.ellipsoidFile);
+    forward_ = CompileForward(block_);
+    if (block_.computedInverse || !block_.inverse.empty()) {
+      inverse_ = CompileInverse(block_, forward_);
+    }
     for (const CaseCheck& c : block_.checks) {
       const CompiledCase& there = c.inverse ? inverse_ : forward_;
       if (c.kind == CaseCheck::Error) {
@@ -56,12 +119,12 @@ class Checker {
         p[1] *= RadiansPerDegree;
       }
       if (c.kind == CaseCheck::Point) {
-        there.run(p);
+        there.Run(p);
         Compare(c, p, c.expected, there.targetGeographic, there.ellipsoidA);
       } else {
         for (int i = 0; i < c.count; ++i) {
-          there.run(p);
-          back.run(p);
+          there.Run(p);
+          back.Run(p);
         }
         Compare(c, p, c.in, there.sourceGeographic, there.ellipsoidA);
       }
@@ -138,7 +201,7 @@ std::string BlockName(const testing::TestParamInfo<CaseBlock>& info) {
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
-  return name + "_" + std::to_string(info.param.line);
+  return name + "_" + info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, CaseFile, testing::ValuesIn(AllBlocks()), BlockName);

@@ -18,9 +18,9 @@
 #include "ruvize_error_codes.h"
 #include "config/config_file.h"
 #include "engine/chain.h"
+#include "kinds/step_kinds.h"
+#include "kinds/step_samples.h"
 #include "kinds/step_units.h"
-#include "steps/step.h"
-#include "support/case_file.h"
 #include "support/compile.h"
 #include "support/library.h"
 #include "support/temp_dir.h"
@@ -37,11 +37,6 @@ constexpr double Degree = 0.017453292519943295;
 constexpr double Metres = 3e-9;
 constexpr double Radians = 1e-14;
 
-// A description from geographic degrees on GRS 80 to whatever body gives.
-std::string Description(const std::string& body) {
-  return "FSYSTEM A/ LATLONG DEG/ ELLIPSOID 6378137 298.257222101/ " + body + " SLUT/";
-}
-
 // Beyond 1.3e7 m (Mercator near its latitude limit) a unit in the last place
 // of the coordinate itself is larger still.
 double Tolerance(double value, double unit) {
@@ -49,50 +44,33 @@ double Tolerance(double value, double unit) {
 }
 
 struct LaneCase {
-  const char* name;
+  std::string name;
   std::string body;
-  bool angularResult;  // the first two coordinates come out in radians
-  double latitudes[2];  // degrees: the band of points tried
-  double longitudeSpan;  // degrees each side of the central meridian
-  double centralMeridian;
+  SampleBand band;  // the points tried
 };
 
-// A grid over the band, with the points some formulas treat apart (the
-// poles, the equator on the central meridian) where the band holds them.
-std::vector<double> Points(const LaneCase& c, int rows, int columns) {
-  std::vector<double> points;
-  for (int i = 0; i < rows; ++i) {
-    const double lat = c.latitudes[0] + (c.latitudes[1] - c.latitudes[0]) * i / (rows - 1);
-    for (int j = 0; j < columns; ++j) {
-      const double lon = c.centralMeridian - c.longitudeSpan + 2 * c.longitudeSpan * j / (columns - 1);
-      points.insert(points.end(), {lat * Degree, lon * Degree, 100.0 + i - j});
-    }
+std::vector<double> Points(const LaneCase& c) { return SamplePoints(c.band, 29, 31); }
+
+// Whether the chain gives geographic coordinates (radians) from geographic
+// ones, by what its kinds give.
+bool AngularResult(const Step* chain) {
+  ruvize::SystemKind kind = ruvize::SystemKind::Geographic;
+  for (const Step* step = chain; step != nullptr; step = step->next) {
+    const StepKind* row = FindStepKind(step->type);
+    if (row != nullptr && row->gives != ruvize::SystemKind::Unknown) kind = row->gives;
   }
-  for (double lat : {90.0, -90.0, 0.0}) {
-    if (lat < c.latitudes[0] || lat > c.latitudes[1]) continue;
-    points.insert(points.end(), {lat * Degree, c.centralMeridian * Degree, 0.0});
-  }
-  // From a kilometre to a millimetre of a pole in the band.
-  for (double pole : {90.0, -90.0}) {
-    if (pole < c.latitudes[0] || pole > c.latitudes[1]) continue;
-    for (double colatitude : {1e-2, 1e-4, 1e-6, 1e-8}) {
-      const double lat = pole > 0 ? pole - colatitude : pole + colatitude;
-      points.insert(points.end(), {lat * Degree, (c.centralMeridian + 17) * Degree, 0.0});
-    }
-  }
-  points.insert(points.end(), {0.3, 0.2, 1.0});  // 1 point past a multiple of four
-  return points;
+  return kind == ruvize::SystemKind::Geographic;
 }
 
 // Each case's description, compiled, and its grid through the chain.
 class LaneAgreement : public testing::TestWithParam<LaneCase> {
  protected:
   void SetUp() override {
-    t_ = CompileText(Description(GetParam().body));
+    t_ = CompileText(SampleDescription(GetParam().body));
     ASSERT_EQ(t_->errorCode, ErrNone) << t_->errorContext;
   }
   std::vector<double> Run(LaneWidth lanes) const {
-    std::vector<double> points = Points(GetParam(), 29, 31);
+    std::vector<double> points = Points(GetParam());
     RunChain(t_->chain, static_cast<int32_t>(points.size() / 3), points.data(), points.data(),
              lanes);
     return points;
@@ -112,8 +90,9 @@ TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
   if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this processor";
   const std::vector<double> scalar = Run(LaneWidth::One);
   const std::vector<double> vector = Run(SuiteLanes());
+  const bool angular = AngularResult(t_->chain);
   for (std::size_t i = 0; i < scalar.size(); ++i) {
-    const bool angle = GetParam().angularResult && i % 3 != 2;
+    const bool angle = angular && i % 3 != 2;
     const double s = scalar[i];
     const double v = vector[i];
     if (std::isnan(s)) {
@@ -143,7 +122,7 @@ void RunFormulas(const Step* chain, double* p) {
 // The scalar path runs the lane formulas two points at a time with the one
 // point's functions: each point keeps its own formula's bits.
 TEST_P(LaneAgreement, ScalarPairsGiveEachPointItsFormulasBits) {
-  std::vector<double> alone = Points(GetParam(), 29, 31);
+  std::vector<double> alone = Points(GetParam());
   for (std::size_t i = 0; i < alone.size(); i += 3) RunFormulas(t_->chain, &alone[i]);
   ExpectSameBits(Run(LaneWidth::One), alone);
 }
@@ -193,52 +172,36 @@ TEST_P(LaneAgreement, EachPathGivesTheRecordedBits) {
 std::string Twice(const std::string& statement) { return statement + " " + statement; }
 
 const std::string Gauss = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/";
-const std::string Lambert = CaseDefinition("LAMBERT_2SP");
-const std::string LambertSouth = "PROJ LAMBERT G 134 0 0 DEG -32 0 0 DEG -18 0 0 DEG -36 0 0 DEG/";
-const std::string Mercator = "PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/";
-const std::string ObliqueAzimuth =
-    "PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/";
-const std::string ObliqueTwoPoint =
-    "PROJ OBLIQUEMERCATOR 57 0 0 DEG 55 0 0 DEG 10 0 0 DEG 59 0 0 DEG 20 0 0 DEG 0.9999/";
-const std::string Stereo = "PROJ STEREOGR G 5 0 0 DEG 52 0 0 DEG 0.9999079/";
-const std::string StereoPolar = "PROJ STEREOGR G -45 0 0 DEG 90 0 0 DEG 1 70 0 0 DEG/";
-const std::string EqualArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/";
-const std::string EqualAreaSouthPolar = "PROJ LAMBERTAZEQAREA G 0 DEG -90 0 0 DEG/";
 const std::string SevenParams = "FORMEL CART BW 7 -87 -98 -121 0.59 -0.32 1.2 -3.1/";
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFormulaKind, LaneAgreement,
-    testing::Values(
-        LaneCase{"GaussForward", Gauss, false, {-80, 84}, 30, 15},
-        LaneCase{"GaussInverse", Twice(Gauss), true, {-80, 84}, 30, 15},
-        LaneCase{"LambertForward", Lambert, false, {20, 80}, 40, 3},
-        LaneCase{"LambertInverse", Twice(Lambert), true, {20, 80}, 40, 3},
-        LaneCase{"LambertSouthInverse", Twice(LambertSouth), true, {-70, -5}, 40, 134},
-        LaneCase{"MercatorForward", Mercator, false, {-89, 89}, 180, -9},
-        LaneCase{"MercatorInverse", Twice(Mercator), true, {-85, 85}, 180, -9},
-        LaneCase{"ObliqueAzimuthForward", ObliqueAzimuth, false, {-10, 20}, 15, 115},
-        LaneCase{"ObliqueAzimuthInverse", Twice(ObliqueAzimuth), true, {-10, 20}, 15, 115},
-        LaneCase{"ObliqueTwoPointInverse", Twice(ObliqueTwoPoint), true, {50, 65}, 15, 15},
-        LaneCase{"StereoForward", Stereo, false, {30, 75}, 30, 5},
-        LaneCase{"StereoInverse", Twice(Stereo), true, {30, 75}, 30, 5},
-        LaneCase{"StereoPolarInverse", Twice(StereoPolar), true, {50, 90}, 180, -45},
-        LaneCase{"EqualAreaForward", EqualArea, false, {20, 80}, 40, 10},
-        LaneCase{"EqualAreaInverse", Twice(EqualArea), true, {20, 80}, 40, 10},
-        LaneCase{"EqualAreaPolarForward", EqualAreaSouthPolar, false, {-90, -40}, 180, 0},
-        LaneCase{"EqualAreaPolarInverse", Twice(EqualAreaSouthPolar), true, {-90, -40}, 180, 0},
-        LaneCase{"GeographicToGeocentric", "GEOCART/", false, {-90, 90}, 180, 0},
-        LaneCase{"SevenParamForward", "GEOCART/ " + SevenParams, false, {-90, 90}, 180, 0},
-        LaneCase{"SevenParamInverse", "GEOCART/ FORMEL CART INVERS BW 7 -87 -98 -121 0.59 -0.32 1.2 -3.1/",
-                 false, {-90, 90}, 180, 0},
-        LaneCase{"GeocentricToGeographic", "GEOCART/ " + SevenParams + " CARTGEO/", true,
-                 {-90, 90}, 180, 0},
-        // The plane and height steps, on the points of a grid behind a projection.
-        LaneCase{"Affine", Gauss + " FORMEL PLAN 6-PAR AFFIN6 100 1.0001 0.0002 -50 -0.0003 0.9998/",
-                 false, {-80, 84}, 30, 15},
-        LaneCase{"Xysub", Gauss + " XYSUB -6600000 -700000/", false, {-80, 84}, 30, 15},
-        LaneCase{"HeightFormula", "FORMEL HTRANS 2-PAR 12.5 1.00002/", true, {-90, 90}, 180, 0},
-        LaneCase{"SetHeight", "HTRANS NORMAL 35.25/", true, {-90, 90}, 180, 0}),
-    [](const testing::TestParamInfo<LaneCase>& info) { return info.param.name; });
+// Each kind with lane formulas (its sample), and the aspects its sample does
+// not show.
+std::vector<LaneCase> LaneCases() {
+  std::vector<LaneCase> cases;
+  for (const StepSample& sample : StepSamples()) {
+    bool lanes = false;
+    VisitUnitOf(sample.type, [&]<class Unit>() { lanes = Unit::Lanes; });
+    if (lanes) cases.push_back({sample.name, SampleBody(sample), sample.band});
+  }
+  const std::string lambertSouth =
+      "PROJ LAMBERT G 134 0 0 DEG -32 0 0 DEG -18 0 0 DEG -36 0 0 DEG/";
+  const std::string obliqueTwoPoint =
+      "PROJ OBLIQUEMERCATOR 57 0 0 DEG 55 0 0 DEG 10 0 0 DEG 59 0 0 DEG 20 0 0 DEG 0.9999/";
+  const std::string stereoPolar = "PROJ STEREOGR G -45 0 0 DEG 90 0 0 DEG 1 70 0 0 DEG/";
+  const std::string equalAreaSouthPolar = "PROJ LAMBERTAZEQAREA G 0 DEG -90 0 0 DEG/";
+  cases.insert(cases.end(),
+               {{"LambertSouthInverse", Twice(lambertSouth), {{-70, -5}, 40, 134}},
+                {"ObliqueTwoPointInverse", Twice(obliqueTwoPoint), {{50, 65}, 15, 15}},
+                {"StereoPolarInverse", Twice(stereoPolar), {{50, 90}, 180, -45}},
+                {"EqualAreaPolarForward", equalAreaSouthPolar, {{-90, -40}, 180, 0}},
+                {"EqualAreaPolarInverse", Twice(equalAreaSouthPolar), {{-90, -40}, 180, 0}}});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormulaKind, LaneAgreement, testing::ValuesIn(LaneCases()),
+                         [](const testing::TestParamInfo<LaneCase>& info) {
+                           return info.param.name;
+                         });
 
 // Next to a pole q passes ±qPole by rounding: unclamped, its ratio to qPole
 // gave NaN within about 1e-6 deg of a pole for some origins, on the vector
@@ -249,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LaneAgreement, ObliqueEqualAreaGivesNumbersNextToThePoles) {
   if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this processor";
   const std::string equalArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 35 0 0 DEG/";
-  TransformationPtr forward = CompileText(Description(equalArea));
-  TransformationPtr there = CompileText(Description(Twice(equalArea)));
+  TransformationPtr forward = CompileText(SampleDescription(equalArea));
+  TransformationPtr there = CompileText(SampleDescription(Twice(equalArea)));
   ASSERT_EQ(forward->errorCode, ErrNone) << forward->errorContext;
   ASSERT_EQ(there->errorCode, ErrNone) << there->errorContext;
   std::vector<double> points;
@@ -318,7 +281,7 @@ TEST_P(BlockExecution, EachPointComesOutAsIfRunAlone) {
     std::string body;
     for (int k = 0; k < stacks; ++k) body += "STACK H" + std::to_string(k) + " Z/ ";
     body += "GEOCART/ " + SevenParams + " CARTGEO/ " + Gauss + " RETURN H0 Z/";
-    TransformationPtr t = CompileText(Description(body));
+    TransformationPtr t = CompileText(SampleDescription(body));
     ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
     ASSERT_EQ(t->chain->type, StepStack);
     for (int count : {1, 3, 5, 9, 255, 256, 257, 1001}) {
@@ -359,7 +322,7 @@ TEST(VectorMathSetting, NamesTheWidestLaneGroup) {
 // "Settings" / "VectorMath" = 0 gives a session the scalar results to the bit.
 TEST(VectorMathSetting, ZeroKeepsASessionOnTheScalarPath) {
   const std::string body = "GEOCART/ " + SevenParams + " CARTGEO/ " + Gauss;
-  TransformationPtr t = CompileText(Description(body));
+  TransformationPtr t = CompileText(SampleDescription(body));
   ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
   std::vector<double> expected = Spread(1001);
   RunChain(t->chain, 1001, expected.data(), expected.data(), LaneWidth::One);
@@ -367,7 +330,7 @@ TEST(VectorMathSetting, ZeroKeepsASessionOnTheScalarPath) {
   TempDir dir;
   dir.Write("VUROVARE.INI", "[Settings]\nVectorMath=0\n");
   dir.Write("TFELLIPS.TXT", "GRS80 6378137 298.257222101\n");
-  dir.Write("d.txt", Description(body));
+  dir.Write("d.txt", SampleDescription(body));
   LibraryCopy library(dir.path());
   short session = -1;
   short code = 0;

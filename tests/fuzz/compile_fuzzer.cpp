@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "compiler/driver.h"
 #include "compiler/reversed_chain.h"
 #include "engine/chain.h"

@@ -1,6 +1,7 @@
 # Installs the built library and tool (with its manual page, shell completion
 # and PROJ module) into a fresh prefix, then configures, builds and runs a
-# caller's project (C and C++) that finds it with find_package(ruvize32).
+# caller's project (C, C++ on the exports, C++ on the engine) that finds it
+# with find_package(ruvize32).
 # Run as: cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=... -P this
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output
@@ -14,9 +15,10 @@ endfunction()
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-foreach(file include/ruvize32.h lib/libruvize32.so lib/TFELLIPS.TXT
-             lib/cmake/ruvize32/ruvize32Config.cmake bin/ruvize share/man/man1/ruvize.1
-             share/bash-completion/completions/ruvize)
+foreach(file include/ruvize32.h include/ruvize_error_codes.h include/ruvize.hpp
+             include/ruvize_names.hpp include/ruvize_tool_support.hpp lib/libruvize32.so
+             lib/libruvize32_static.a lib/TFELLIPS.TXT lib/cmake/ruvize32/ruvize32Config.cmake bin/ruvize
+             share/man/man1/ruvize.1 share/bash-completion/completions/ruvize)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
@@ -37,7 +39,7 @@ endif()
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consumer -B ${WORK_DIR}/build -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-foreach(program consumer_c consumer_cpp)
+foreach(program consumer_c consumer_cpp consumer_engine)
   run(${WORK_DIR}/build/${program})
   if(NOT output STREQUAL "Felaktig signal.\n")
     message(FATAL_ERROR "${program} printed: ${output}")

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -103,6 +105,7 @@ class Reader {
       blocks.push_back({});
       blocks.back().file = file_;
       blocks.back().line = line;
+      blocks.back().name = "fault_at_line_" + std::to_string(line);
     }
     CaseBlock& b = blocks.back();
     if (b.problem.empty()) {
@@ -182,21 +185,43 @@ class Reader {
     if (inBlock_ && acceptPending_) Fail(acceptLine_, "an accepted point is never checked");
     if (inBlock_ && blocks.back().checks.empty())
       Fail(blocks.back().line, "a block checks nothing");
+    if (inBlock_) Name(blocks.back());
     acceptPending_ = false;
     haveAccept_ = false;
   }
 
-  void Open(const Line& l, const std::string& description) {
+  // A hash (FNV-1a) of the block's directives; a block the same as one before
+  // it fails, under a name of its own.
+  void Name(CaseBlock& b) {
+    uint32_t hash = 2166136261u;
+    for (const unsigned char c : written_) hash = (hash ^ c) * 16777619u;
+    char name[9];
+    std::snprintf(name, sizeof name, "%08x", static_cast<unsigned>(hash));
+    b.name = name;
+    const auto [first, fresh] = names_.emplace(b.name, b.line);
+    if (!fresh) {
+      Fail(b.line, "the same block as line " + std::to_string(first->second));
+      b.name += "_" + std::to_string(b.line);
+    }
+  }
+
+  void Open(const Line& l, std::string description, std::string fixture) {
     EndBlock();
     blocks.push_back({});
     CaseBlock& b = blocks.back();
     b.file = file_;
     b.line = l.number;
-    b.forward = description;
+    b.forward = std::move(description);
+    b.fixture = std::move(fixture);
     inBlock_ = true;
     inverse_ = false;
     haveTolerance_ = false;
+    written_.clear();
   }
+
+  static bool HasInverse(const CaseBlock& b) { return b.computedInverse || !b.inverse.empty(); }
+
+  void Write(const Line& l) { written_ += l.directive + " " + l.rest + "\n"; }
 
   void Check(const Line& l, CaseCheck check) {
     check.line = l.number;
@@ -229,25 +254,30 @@ class Reader {
       return;
     }
     if (d == "operation") {
-      if (Text(l.rest, l.number, &text)) Open(l, text);
+      if (Text(l.rest, l.number, &text)) Open(l, text, "");
+      Write(l);
       return;
     }
     if (d == "fixture") {
-      if (!ReadText(std::string(CasesDir) + l.rest, &text))
-        return Fail(l.number, "cannot read " + l.rest);
-      return Open(l, text);
+      const std::string path = std::string(CasesDir) + l.rest;
+      if (!std::ifstream(path, std::ios::binary)) return Fail(l.number, "cannot read " + l.rest);
+      Open(l, "", path);
+      Write(l);
+      return;
     }
     if (!inBlock_) return Fail(l.number, d + " before the first operation");
+    Write(l);
     CaseBlock& b = blocks.back();
     if (d == "inverse") {
-      if (Text(l.rest, l.number, &text)) b.inverse = text;
+      b.computedInverse = l.rest.empty();
+      if (!b.computedInverse && Text(l.rest, l.number, &text)) b.inverse = text;
     } else if (d == "ellipsoids") {
       b.ellipsoidFile = std::string(CasesDir) + l.rest;
     } else if (d == "direction") {
       if (l.rest != "forward" && l.rest != "inverse")
         return Fail(l.number, "direction forward or inverse");
       inverse_ = l.rest == "inverse";
-      if (inverse_ && b.inverse.empty()) Fail(l.number, "no inverse is given");
+      if (inverse_ && !HasInverse(b)) Fail(l.number, "no inverse is given");
     } else if (d == "tolerance") {
       haveTolerance_ = Tolerance(Words(l.rest), 0, l.number, &tolerance_);
     } else if (d == "accept") {
@@ -293,7 +323,7 @@ class Reader {
 
   void RoundTrip(const Line& l) {
     if (!haveAccept_) return Fail(l.number, "roundtrip without an accepted point");
-    if (blocks.back().inverse.empty()) return Fail(l.number, "no inverse is given");
+    if (!HasInverse(blocks.back())) return Fail(l.number, "no inverse is given");
     auto words = Words(l.rest);
     CaseCheck check;
     check.kind = CaseCheck::RoundTrip;
@@ -327,23 +357,29 @@ class Reader {
   bool acceptPending_ = false;
   int acceptLine_ = 0;
   double accept_[3] = {};
+  std::string written_;                // the block's directives so far
+  std::map<std::string, int> names_;  // the blocks' names and lines
 };
 
 }  // namespace
 
 void PrintTo(const CaseBlock& block, std::ostream* os) { *os << block.file << ":" << block.line; }
 
-std::vector<CaseBlock> ReadCaseFile(const std::string& name) {
+std::vector<CaseBlock> ReadCaseText(const std::string& name, const std::string& text) {
   std::map<std::string, std::string> definitions;
   Reader reader(name, &definitions);
-  std::string text;
-  if (ReadText(std::string(CasesDir) + name, &text)) {
-    reader.Read(text);
-  } else {
-    reader.blocks.push_back(
-        {name, 0, "", "", "", {}, "cannot read " + std::string(CasesDir) + name, 0});
-  }
+  reader.Read(text);
   return reader.blocks;
+}
+
+std::vector<CaseBlock> ReadCaseFile(const std::string& name) {
+  std::string text;
+  if (ReadText(std::string(CasesDir) + name, &text)) return ReadCaseText(name, text);
+  CaseBlock unread;
+  unread.file = name;
+  unread.name = "unread";
+  unread.problem = "cannot read " + std::string(CasesDir) + name;
+  return {unread};
 }
 
 std::string CaseDefinition(const std::string& name) {

@@ -35,8 +35,13 @@ struct CaseCheck {
 struct CaseBlock {
   std::string file;  // the case file's name, for messages
   int line = 0;
-  std::string forward;  // description texts
-  std::string inverse;
+  // Stands for the block in the test's name: from the block's directives as
+  // written, so that lines added elsewhere leave it as it is; unique in its file.
+  std::string name;
+  std::string forward;  // the description's text, or
+  std::string fixture;  // its file
+  std::string inverse;  // the reverse description's text, or
+  bool computedInverse = false;  // the library's inverse of the description
   std::string ellipsoidFile;
   std::vector<CaseCheck> checks;
   // A fault of the case file at problemLine: the block fails with it.
@@ -47,8 +52,9 @@ struct CaseBlock {
 // Names a block in a test's parameters by its place.
 void PrintTo(const CaseBlock& block, std::ostream* os);
 
-// The blocks of tests/cases/<name>.
+// The blocks of tests/cases/<name>, or of text as if it were that file.
 std::vector<CaseBlock> ReadCaseFile(const std::string& name);
+std::vector<CaseBlock> ReadCaseText(const std::string& name, const std::string& text);
 
 // The text that tests/cases/definitions.cases defines as name, for the C++
 // tests that share a case's description.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "api/transformation.h"
+#include "api/transformation_ops.h"
 #include "ruvize.hpp"
 
 struct TransformationDeleter {

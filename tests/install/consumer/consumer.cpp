@@ -1,6 +1,10 @@
 #include <cstdio>
 
 #include <ruvize32.h>
+#include <ruvize_names.hpp>
+
+// The typed names stand alone, beside the C header.
+static_assert(ruvize::NameOf(ruvize::OperandName::CentralMeridian) == "central_meridian");
 
 int main() {
   char text[200];

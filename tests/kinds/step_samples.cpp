@@ -1,0 +1,120 @@
+#include "kinds/step_samples.h"
+
+#include <iterator>
+
+#include "kinds/step_units.h"
+
+namespace {
+
+constexpr double Degree = 0.017453292519943295;
+
+// Statements the samples share.
+constexpr char Gauss[] = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/";
+constexpr char Lambert[] = "PROJ LAMBERT G 3 0 0 DEG 46 30 0 DEG 49 0 0 DEG 44 0 0 DEG/";
+constexpr char Mercator[] = "PROJ MERCATOR G -9 0 0 DEG 38 0 0 DEG 1 41 0 0 DEG/";
+constexpr char ObliqueMercator[] =
+    "PROJ OBLIQUEMERCATOR A 53 30 0 DEG 4 0 0 DEG 115 0 0 DEG 0.99984/";
+constexpr char Stereo[] = "PROJ STEREOGR G 5 0 0 DEG 52 0 0 DEG 0.9999079/";
+constexpr char EqualArea[] = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 52 0 0 DEG/";
+constexpr char Shift[] = "FORMEL CART BW 7 -87 -98 -121 0.59 -0.32 1.2 -3.1/";
+
+constexpr SampleBand World = {{-90, 90}, 180, 0};
+constexpr SampleBand GaussZone = {{-80, 84}, 30, 15};
+constexpr SampleBand NorthernGrid = {{50, 65}, 5, 15};
+
+constexpr StepSample Samples[] = {
+    {"GeoCart", StepGeoCart, {}, "GEOCART/", World},
+    {"CartGeo", StepCartGeo, {"GEOCART/", Shift}, "CARTGEO/", World},
+    {"Xysub", StepXysub, {Gauss}, "XYSUB -6600000 -700000/", GaussZone},
+    {"Stack", StepStack, {}, "STACK H Z/", World},
+    {"Return", StepReturn, {"STACK H Z/", "FORMEL HTRANS 2-PAR 12.5 1.00002/"}, "RETURN H Z/",
+     World},
+    {"Affine", StepAffine, {Gauss}, "FORMEL PLAN 6-PAR AFFIN6 100 1.0001 0.0002 -50 -0.0003 0.9998/",
+     GaussZone},
+    {"ComplexPolynomial", StepComplexPolynomial, {Gauss},
+     "FORMEL PLAN KONFORM 2 1000 6500000 500000 0 0 1000 0 0.001 0.002/", NorthernGrid},
+    {"Polynomial", StepPolynomial, {Gauss},
+     "FORMEL PLAN POLYNOM 1 1000 0 0 6500000 1000 0 500000 0 1000/", NorthernGrid},
+    {"PairedPolynomial", StepPairedPolynomial, {Gauss},
+     "FORMEL PLAN APOLYNOM 1 1000 0 0 6500000 500000 1000 0 0 1000/", NorthernGrid},
+    {"HeightFormula", StepHeightFormula, {}, "FORMEL HTRANS 2-PAR 12.5 1.00002/", World},
+    {"SetHeight", StepSetHeight, {}, "HTRANS NORMAL 35.25/", World},
+    {"SevenParamForward", StepSevenParamForward, {"GEOCART/"}, Shift, World},
+    {"SevenParamInverse", StepSevenParamInverse, {"GEOCART/"},
+     "FORMEL CART INVERS BW 7 -87 -98 -121 0.59 -0.32 1.2 -3.1/", World},
+    {"GaussForward", StepGaussForward, {}, Gauss, GaussZone},
+    {"GaussInverse", StepGaussInverse, {Gauss}, Gauss, GaussZone},
+    {"LambertForward", StepLambertForward, {}, Lambert, {{20, 80}, 40, 3}},
+    {"LambertInverse", StepLambertInverse, {Lambert}, Lambert, {{20, 80}, 40, 3}},
+    {"MercatorForward", StepMercatorForward, {}, Mercator, {{-89, 89}, 180, -9}},
+    {"MercatorInverse", StepMercatorInverse, {Mercator}, Mercator, {{-85, 85}, 180, -9}},
+    {"ObliqueMercatorForward", StepObliqueMercatorForward, {}, ObliqueMercator,
+     {{-10, 20}, 15, 115}},
+    {"ObliqueMercatorInverse", StepObliqueMercatorInverse, {ObliqueMercator}, ObliqueMercator,
+     {{-10, 20}, 15, 115}},
+    {"StereoForward", StepStereoForward, {}, Stereo, {{30, 75}, 30, 5}},
+    {"StereoInverse", StepStereoInverse, {Stereo}, Stereo, {{30, 75}, 30, 5}},
+    {"EqualAreaForward", StepEqualAreaForward, {}, EqualArea, {{20, 80}, 40, 10}},
+    {"EqualAreaInverse", StepEqualAreaInverse, {EqualArea}, EqualArea, {{20, 80}, 40, 10}},
+};
+
+consteval bool OneSamplePerType() {
+  const auto rows = table_rules::RowsOf(StepUnits{});
+  if (std::size(Samples) != rows.size()) return false;
+  for (const table_rules::Row& row : rows) {
+    int samples = 0;
+    for (const StepSample& sample : Samples) samples += sample.type == row.kind.type;
+    if (samples != 1) return false;
+  }
+  return true;
+}
+static_assert(OneSamplePerType(),
+              "each step type of the kind table has one sample here, and no other type has one");
+
+}  // namespace
+
+std::span<const StepSample> StepSamples() { return Samples; }
+
+std::string SampleDescription(const std::string& body) {
+  return "FSYSTEM A/ LATLONG DEG/ ELLIPSOID 6378137 298.257222101/ " + body + " SLUT/";
+}
+
+std::string SampleBody(const StepSample& sample) {
+  std::string body;
+  for (const char* statement : sample.lead) {
+    if (statement != nullptr) body += std::string(statement) + " ";
+  }
+  return body + sample.statement;
+}
+
+std::string SampleDescription(const StepSample& sample) {
+  return SampleDescription(SampleBody(sample));
+}
+
+std::vector<double> SamplePoints(const SampleBand& band, int rows, int columns) {
+  std::vector<double> points;
+  const double south = band.latitudes[0];
+  const double north = band.latitudes[1];
+  const double meridian = band.centralMeridian;
+  for (int i = 0; i < rows; ++i) {
+    const double lat = south + (north - south) * i / (rows - 1);
+    for (int j = 0; j < columns; ++j) {
+      const double lon = meridian - band.longitudeSpan + 2 * band.longitudeSpan * j / (columns - 1);
+      points.insert(points.end(), {lat * Degree, lon * Degree, 100.0 + i - j});
+    }
+  }
+  for (double lat : {90.0, -90.0, 0.0}) {
+    if (lat < south || lat > north) continue;
+    points.insert(points.end(), {lat * Degree, meridian * Degree, 0.0});
+  }
+  // From a kilometre to a millimetre of a pole in the band.
+  for (double pole : {90.0, -90.0}) {
+    if (pole < south || pole > north) continue;
+    for (double colatitude : {1e-2, 1e-4, 1e-6, 1e-8}) {
+      const double lat = pole > 0 ? pole - colatitude : pole + colatitude;
+      points.insert(points.end(), {lat * Degree, (meridian + 17) * Degree, 0.0});
+    }
+  }
+  points.insert(points.end(), {0.3, 0.2, 1.0});
+  return points;
+}

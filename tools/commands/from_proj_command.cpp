@@ -1,0 +1,73 @@
+#include "from_proj_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "catalogue_commands.h"
+#include "description_writer.h"
+#include "error_report.h"
+#include "proj_systems.h"
+#include "tool_platform.h"
+
+namespace {
+
+bool Save(const std::string& path, const std::string& text) {
+  OutputFile file;
+  if (!file.Open(path) || !file.Write(text) || !file.Commit()) {
+    ReportError(("cannot write '" + path + "': " + std::strerror(errno)).c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunFromProj(const FromProjOptions& options) {
+  if (options.registerPair && options.output.empty()) {
+    ReportError("from-proj: --register needs the file to register: give -o FILE");
+    return 1;
+  }
+  std::string error;
+  const std::unique_ptr<ProjSystems> loaded = LoadProjSystems(&error);
+  if (!loaded) {
+    ReportError(("from-proj: " + error).c_str());
+    return 1;
+  }
+  ProjSystems& systems = *loaded;
+  if (!systems.Read(options.source, options.target, &error)) {
+    ReportError(("from-proj: " + error).c_str());
+    return 1;
+  }
+  DatumShift shift;
+  if (!systems.ChooseShift(options.operation, &shift, &error)) {
+    ReportError(("from-proj: no description from " + systems.source().name + " to " +
+                 systems.target().name + ": " + error)
+                    .c_str());
+    return 1;
+  }
+  std::string text;
+  if (!WriteDescription(systems.source(), systems.target(), shift, systems.Version(), &text,
+                        &error)) {
+    ReportError(("from-proj: no description from " + systems.source().name + " to " +
+                 systems.target().name + ": our projections cannot express " + error)
+                    .c_str());
+    return 1;
+  }
+  if (shift.ballpark) {
+    std::fprintf(stderr,
+                 "ruvize: warning: PROJ knows no transformation between the datums of %s and %s; "
+                 "the description ignores the datum difference, as PROJ does\n",
+                 systems.source().name.c_str(), systems.target().name.c_str());
+  }
+  if (options.output.empty()) {
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
+  if (!Save(options.output, text)) return 1;
+  if (!options.registerPair) return 0;
+  // The registry searches for a bare name; the file written is where it is.
+  return RunRegister(DescriptionName(systems.source()), DescriptionName(systems.target()),
+                     std::filesystem::absolute(options.output).string());
+}

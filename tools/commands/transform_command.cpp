@@ -1,0 +1,289 @@
+#include "transform_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "chunk_pipeline.h"
+#include "error_report.h"
+#include "input_chunks.h"
+#include "line_ends.h"
+#include "number_batch.h"
+#include "point_line.h"
+#include "progress.h"
+#include "ruvize.hpp"
+#include "session.h"
+#include "tool_platform.h"
+
+namespace {
+
+// Points per call of Transform, and lines held at once by a worker, so that
+// memory does not grow with the input.
+constexpr int BatchPoints = 1024;
+constexpr int BatchLines = 2048;
+// Chunks in flight per worker: one being transformed, one read ahead or
+// waiting for its turn to be written.
+constexpr int ChunksPerJob = 2;
+
+// One worker's share: the lines of a chunk parsed, transformed through the
+// shared transformation and written out again. Its counters change at every line, so
+// each worker's sits on cache lines of its own: sharing one with the next
+// worker's cost eight jobs a tenth of their time.
+class alignas(64) ChunkWorker {
+ public:
+  ChunkWorker(const ruvize::Transformation& transformation, const PointEnd& source,
+              const PointEnd& target, const TransformOptions& options)
+      : transformation_(transformation),
+        source_(source),
+        target_(target),
+        layout_(options.layout),
+        skipBad_(options.skipBad) {
+    lines_.resize(BatchLines);
+    parsed_.resize(BatchLines);
+    points_.resize(3 * BatchPoints);
+  }
+
+  // Stops at the first bad line unless bad lines pass through.
+  void Run(Chunk* chunk) {
+    chunk->output.Clear();
+    chunk->diagnostics.clear();
+    chunk->lines = 0;
+    chunk->failed = false;
+    const std::string_view text = chunk->text;
+    for (std::size_t start = 0; start < text.size();) {
+      PointLine& parsed = parsed_[lineCount_];
+      ++chunk->lines;
+      std::size_t end;
+      if (chunk->lines <= chunk->passLines) {
+        end = FindLineEnd(text, start);
+        parsed.kind = LineKind::PassThrough;
+      } else {
+        end = ReadPlainLine(text, start, layout_, &parsed);
+        if (end == std::string_view::npos) {
+          end = FindLineEnd(text, start);
+          ParsePointLine(text.substr(start, end - start), layout_, &parsed);
+        }
+        if (parsed.kind == LineKind::Point) ReadPoint(&parsed);
+      }
+      const std::size_t next = NextLineStart(text, end);
+      // The input's last line, which may lack a line end, gets a line feed.
+      lines_[lineCount_++] = {text.substr(start, end - start),
+                              end < text.size() ? text.substr(end, next - end) : "\n",
+                              chunk->lines, parsed.kind == LineKind::Point ? pointCount_ - 1 : -1};
+      start = next;
+      const bool full = lineCount_ == BatchLines || pointCount_ == BatchPoints;
+      if ((parsed.kind == LineKind::Malformed && !skipBad_) || full) {
+        if (!Flush(chunk)) return;
+      }
+    }
+    Flush(chunk);
+  }
+
+ private:
+  // The point in the library's order and units, unless the source end cannot
+  // take it.
+  void ReadPoint(PointLine* parsed) {
+    double point[3] = {parsed->values[source_.swapped ? 1 : 0],
+                       parsed->values[source_.swapped ? 0 : 1], parsed->values[2]};
+    if (const char* reason = DomainError(source_, point)) {
+      parsed->kind = LineKind::Malformed;
+      parsed->reason = reason;
+      return;
+    }
+    double* p = &points_[3 * static_cast<std::size_t>(pointCount_++)];
+    p[0] = point[0] * source_.radiansPerUnit;
+    p[1] = point[1] * source_.radiansPerUnit;
+    p[2] = point[2];
+  }
+
+  // Transforms and writes the lines held; false when it stopped at a bad line.
+  bool Flush(Chunk* chunk) {
+    const int count = pointCount_;
+    const int lines = lineCount_;
+    lineCount_ = 0;
+    pointCount_ = 0;
+    transformation_.Transform(points_.data(), static_cast<std::size_t>(count));
+    // The results in the file's units and order, in place, and the points the
+    // target cannot take marked as bad lines.
+    for (int i = 0; i < lines; ++i) {
+      if (parsed_[i].kind != LineKind::Point) continue;
+      double* p = &points_[3 * static_cast<std::size_t>(lines_[i].point)];
+      const double point[3] = {p[0] / target_.radiansPerUnit, p[1] / target_.radiansPerUnit, p[2]};
+      if (const char* reason = DomainError(target_, point)) {
+        parsed_[i].kind = LineKind::Malformed;
+        parsed_[i].reason = reason;
+      }
+      p[0] = point[target_.swapped ? 1 : 0];
+      p[1] = point[target_.swapped ? 0 : 1];
+    }
+    texts_.Make(points_.data(), static_cast<std::size_t>(count), target_.precisions);
+    TextBuffer& text = chunk->output;
+    for (int i = 0; i < lines; ++i) {
+      const PointLine& parsed = parsed_[i];
+      const Line& line = lines_[i];
+      if (parsed.kind == LineKind::Point) {
+        const std::size_t first = 3 * static_cast<std::size_t>(line.point);
+        text.SetEnd(WriteRewrittenLine(text.Room(RewrittenLineChars(line.text, line.end)),
+                                       line.text, line.end, parsed, &points_[first],
+                                       target_.precisions, &texts_, first));
+        continue;
+      }
+      if (parsed.kind == LineKind::Malformed) {
+        chunk->diagnostics.push_back({line.number, parsed.reason});
+        if (!skipBad_) {
+          chunk->failed = true;
+          return false;
+        }
+      }
+      text.Append(line.text);
+      text.Append(line.end);
+    }
+    return true;
+  }
+
+  const ruvize::Transformation& transformation_;
+  const PointEnd source_;
+  const PointEnd target_;
+  const LineLayout layout_;
+  bool skipBad_;
+  struct Line {
+    std::string_view text;
+    std::string_view end;
+    long number;  // within the chunk
+    int point;    // in points_, or -1
+  };
+  std::vector<Line> lines_;
+  std::vector<PointLine> parsed_;
+  std::vector<double> points_;
+  NumberTexts texts_{BatchPoints};  // of points_
+  int lineCount_ = 0;
+  int pointCount_ = 0;
+};
+
+// Writes the chunks in input order with their diagnostics, numbering lines
+// within each input.
+class ChunkWriter {
+ public:
+  // Writes to file, or to standard output when it is null.
+  ChunkWriter(OutputFile* file, std::string outName, bool skipBad)
+      : file_(file), outName_(std::move(outName)), skipBad_(skipBad) {}
+
+  // False once the run must end: a bad line, a failed input or computation, or
+  // the output cannot be written.
+  bool Write(const Chunk& chunk) {
+    if (chunk.input != input_) {
+      input_ = chunk.input;
+      linesBefore_ = 0;
+      progress_.emplace(input_->showProgress, input_->name, input_->size);
+    }
+    if (!Put(chunk.output.View())) {
+      std::fprintf(stderr, "ruvize: cannot write %s: %s\n", outName_.c_str(),
+                   std::strerror(errno));
+      return false;
+    }
+    for (const LineDiagnostic& bad : chunk.diagnostics) {
+      std::fprintf(stderr, "%s:%ld: %s%s\n", input_->name.c_str(), linesBefore_ + bad.line,
+                   bad.reason.c_str(), skipBad_ ? " (passed through)" : "");
+    }
+    linesBefore_ += chunk.lines;
+    badLines_ = badLines_ || !chunk.diagnostics.empty();
+    if (!chunk.failure.empty()) ReportError(chunk.failure.c_str());
+    progress_->Update(chunk.consumed);
+    return !chunk.failed && chunk.failure.empty();
+  }
+
+  bool badLines() const { return badLines_; }
+
+ private:
+  // Flushed at once, so that a live stream's lines come out as they are done.
+  bool Put(std::string_view output) {
+    if (file_ == nullptr) {
+      return (output.empty() || std::fwrite(output.data(), 1, output.size(), stdout) ==
+                                    output.size()) &&
+             std::fflush(stdout) == 0;
+    }
+    if (!file_->Write(output)) return false;
+    file_->StartWriteBack();
+    return true;
+  }
+
+  OutputFile* file_;
+  std::string outName_;
+  bool skipBad_;
+  const InputInfo* input_ = nullptr;
+  long linesBefore_ = 0;
+  bool badLines_ = false;
+  std::optional<Progress> progress_;
+};
+
+int JobCount(int requested) { return requested > 0 ? requested : ProcessorCount(); }
+
+}  // namespace
+
+int RunTransform(const TransformOptions& options) {
+  std::string description = options.description;
+  if (description.empty()) {
+    description = RegisteredDescription(options.from, options.to);
+    if (description.empty()) return 1;
+  }
+  // Compiled once; every worker transforms through it.
+  OpenDescription opened;
+  if (!opened.Open(description)) return 1;
+  if (options.inverse && !opened.Reverse(description)) return 1;
+  std::string warnings;
+  const PointEnd source = SourceEnd(opened.transformation(), options.ends, &warnings);
+  const PointEnd target = TargetEnd(opened.transformation(), options.ends, &warnings);
+  for (std::size_t start = 0; start < warnings.size();) {
+    const std::size_t end = warnings.find('\n', start);
+    std::fprintf(stderr, "ruvize: warning: %.*s\n", static_cast<int>(end - start),
+                 warnings.data() + start);
+    start = end + 1;
+  }
+
+  OutputFile file;
+  if (!options.output.empty() && !file.Open(options.output)) {
+    std::fprintf(stderr, "ruvize: cannot create %s: %s\n", options.output.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+
+  // Further jobs only for an input larger than one chunk.
+  InputChunks reader(options.inputs, options.skipLines);
+  Chunk first;
+  bool firstPending = reader.Next(&first);
+  const int jobs = reader.Ended() ? 1 : JobCount(options.jobs);
+
+  std::deque<ChunkWorker> workers;
+  ChunkStages stages;
+  for (int i = 0; i < jobs; ++i) {
+    ChunkWorker& worker = workers.emplace_back(opened.transformation(), source, target, options);
+    stages.work.push_back([&worker](Chunk* chunk) { worker.Run(chunk); });
+  }
+  stages.read = [&](Chunk* chunk) {
+    if (!firstPending) return reader.Next(chunk);
+    std::swap(*chunk, first);
+    firstPending = false;
+    return true;
+  };
+  stages.stop = [&reader] { reader.Stop(); };
+  ChunkWriter writer(options.output.empty() ? nullptr : &file,
+                     options.output.empty() ? "the output" : options.output, options.skipBad);
+  stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
+  if (!RunChunkPipeline(stages, ChunksPerJob * jobs)) return 1;
+
+  if (options.output.empty()) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));
+      return 1;
+    }
+  } else if (!file.Commit()) {
+    std::fprintf(stderr, "ruvize: cannot write %s: %s\n", options.output.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  return writer.badLines() ? BadLinesPassed : 0;
+}

@@ -1,0 +1,596 @@
+// The systems as PROJ defines them, and the datum part of the operation PROJ
+// chooses, read from the PROJ string of each of its transformations.
+#include "proj_reader.h"
+
+#include <proj.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Release {
+  void operator()(PJ* p) const { proj_destroy(p); }
+};
+using Object = std::unique_ptr<PJ, Release>;
+
+std::string Text(const char* text) { return text != nullptr ? text : ""; }
+
+std::string Identifier(const PJ* object) {
+  const char* authority = proj_get_id_auth_name(object, 0);
+  const char* code = proj_get_id_code(object, 0);
+  if (authority == nullptr || code == nullptr) return "";
+  return std::string(authority) + ":" + code;
+}
+
+// A file's contents when argument names one, else argument; a PROJ string
+// made a system when it does not say so.
+std::string Definition(const std::string& argument) {
+  std::ifstream file(argument);
+  std::string text = argument;
+  if (file) {
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  }
+  const bool projString = text.rfind("+", 0) == 0 || text.rfind("proj=", 0) == 0;
+  if (projString && text.find("type=crs") == std::string::npos) text += " +type=crs";
+  return text;
+}
+
+std::string Published(double value, const char* unit) {
+  std::ostringstream text;
+  text.precision(15);
+  text << value;
+  if (unit != nullptr && std::strcmp(unit, "unity") != 0) text << " " << unit;
+  return text.str();
+}
+
+// Time-dependent EPSG methods: Helmert with rates, and the point-motion
+// methods PROJ applies with an epoch.
+bool TimeDependent(int method) {
+  return (method >= 1053 && method <= 1058) || method == 1064 || method == 1065 || method == 1066 ||
+         method == 1067 || method == 1070 || method == 9656;
+}
+
+int MethodCode(PJ_CONTEXT* ctx, const PJ* op, std::string* name) {
+  const char* methodName = nullptr;
+  const char* authority = nullptr;
+  const char* code = nullptr;
+  if (!proj_coordoperation_get_method_info(ctx, op, &methodName, &authority, &code)) return 0;
+  *name = Text(methodName);
+  return authority != nullptr && std::strcmp(authority, "EPSG") == 0 && code != nullptr
+             ? std::atoi(code)
+             : 0;
+}
+
+// One step of a PROJ string: its operation, whether inverted, its options.
+struct ProjStep {
+  std::string operation;
+  bool inverse = false;
+  std::vector<std::pair<std::string, std::string>> options;
+  bool Has(const char* key) const {
+    for (const auto& [k, v] : options) {
+      if (k == key) return true;
+    }
+    return false;
+  }
+  double Number(const char* key) const {
+    for (const auto& [k, v] : options) {
+      if (k == key) return std::strtod(v.c_str(), nullptr);
+    }
+    return 0.0;
+  }
+  std::string Value(const char* key) const {
+    for (const auto& [k, v] : options) {
+      if (k == key) return v;
+    }
+    return "";
+  }
+};
+
+std::vector<ProjStep> SplitProjString(const std::string& text) {
+  std::vector<ProjStep> steps(1);
+  std::istringstream in(text);
+  for (std::string token; in >> token;) {
+    if (token.rfind("+", 0) == 0) token.erase(0, 1);
+    if (token == "step") {
+      steps.emplace_back();
+    } else if (token == "inv") {
+      steps.back().inverse = true;
+    } else {
+      const std::size_t equals = token.find('=');
+      std::string key = token.substr(0, equals);
+      std::string value = equals == std::string::npos ? "" : token.substr(equals + 1);
+      if (key == "proj") {
+        steps.back().operation = value;
+      } else {
+        steps.back().options.emplace_back(key, value);
+      }
+    }
+  }
+  std::vector<ProjStep> kept;
+  for (ProjStep& s : steps) {
+    if (s.operation != "pipeline" && !s.operation.empty()) kept.push_back(std::move(s));
+  }
+  return kept;
+}
+
+bool EllipsoidOf(const ProjStep& step, EllipsoidDefinition* e) {
+  if (step.Has("ellps")) {
+    const std::string id = step.Value("ellps");
+    for (const PJ_ELLPS* entry = proj_list_ellps(); entry->id != nullptr; ++entry) {
+      if (id != entry->id) continue;
+      const double a = std::strtod(std::strchr(entry->major, '=') + 1, nullptr);
+      const double value = std::strtod(std::strchr(entry->ell, '=') + 1, nullptr);
+      const bool reciprocal = std::strncmp(entry->ell, "rf=", 3) == 0;
+      *e = {entry->name, a, reciprocal ? value : (value == a ? 0.0 : a / (a - value))};
+      return true;
+    }
+    return false;
+  }
+  if (step.Has("R")) {
+    *e = {"sphere", step.Number("R"), 0.0};
+    return true;
+  }
+  if (!step.Has("a")) return false;
+  const double a = step.Number("a");
+  double rf = 0.0;
+  if (step.Has("rf")) {
+    rf = step.Number("rf");
+  } else if (step.Has("f")) {
+    rf = step.Number("f") == 0 ? 0.0 : 1.0 / step.Number("f");
+  } else if (step.Has("b")) {
+    rf = step.Number("b") == a ? 0.0 : a / (a - step.Number("b"));
+  }
+  *e = {"a " + step.Value("a"), a, rf};
+  return true;
+}
+
+constexpr const char* GridOperations[] = {"hgridshift",  "vgridshift", "xyzgridshift", "gridshift",
+                                          "deformation", "tinshift",   "vertoffset"};
+
+// The PROJ string of one transformation as our steps; geocentric tells
+// whether the point is geocentric at this place, and is kept up to date.
+bool AddProjSteps(const std::string& text, bool* geocentric, std::vector<DatumStep>* steps,
+                  std::string* refusal) {
+  for (const ProjStep& s : SplitProjString(text)) {
+    const std::string& op = s.operation;
+    // Axis order and units are the description's own; longlat with +pm, a
+    // longitude rotation, is done at the ends, which count from Greenwich.
+    if (op == "axisswap" || op == "unitconvert" || op == "noop" || op == "longlat") continue;
+    if (op == "push" || op == "pop") {
+      DatumStep step;
+      step.kind = op == "push" ? DatumStep::Push : DatumStep::Pop;
+      if (s.Has("v_1")) step.components |= *geocentric ? 1 : 2;
+      if (s.Has("v_2")) step.components |= *geocentric ? 2 : 1;
+      if (s.Has("v_3")) step.components |= 4;
+      steps->push_back(step);
+      continue;
+    }
+    if (op == "cart") {
+      DatumStep step;
+      step.kind = s.inverse ? DatumStep::ToGeographic : DatumStep::ToGeocentric;
+      if (!EllipsoidOf(s, &step.ellipsoid)) {
+        *refusal = "PROJ's step 'cart' on an ellipsoid that cannot be read: " + text;
+        return false;
+      }
+      *geocentric = !s.inverse;
+      steps->push_back(step);
+      continue;
+    }
+    if (op == "helmert") {
+      for (const char* rate : {"dx", "dy", "dz", "drx", "dry", "drz", "ds", "t_epoch"}) {
+        if (s.Has(rate)) {
+          *refusal =
+              "a time-dependent Helmert transformation (rates and an epoch), which "
+              "descriptions cannot express";
+          return false;
+        }
+      }
+      if (s.Has("theta")) {
+        *refusal =
+            "a two-dimensional Helmert transformation, which descriptions do not take "
+            "on geographic coordinates";
+        return false;
+      }
+      DatumStep step;
+      const char* translations[] = {"x", "y", "z"};
+      const char* rotations[] = {"rx", "ry", "rz"};
+      step.positionVector = s.Value("convention") == "position_vector";
+      for (int i = 0; i < 3; ++i) {
+        step.translation[i] = s.Number(translations[i]);
+        const double r = s.Number(rotations[i]);
+        step.rotation[i] = step.positionVector ? -r : r;
+        if (step.rotation[i] == 0.0) step.rotation[i] = 0.0;
+      }
+      step.scale = s.Number("s");
+      step.inverse = s.inverse;
+      step.exactRotation = s.Has("exact");
+      steps->push_back(step);
+      continue;
+    }
+    for (const char* grid : GridOperations) {
+      if (op == grid) {
+        *refusal = "a grid shift (PROJ's " + op + "), which descriptions cannot express";
+        return false;
+      }
+    }
+    *refusal = "PROJ's operation '" + op + "', which descriptions cannot express";
+    return false;
+  }
+  return true;
+}
+
+// Drops what undoes the step before it: geocentric and back on one
+// ellipsoid, or a value kept and given back at once.
+void Simplify(std::vector<DatumStep>* steps) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i + 1 < steps->size(); ++i) {
+      const DatumStep& a = (*steps)[i];
+      const DatumStep& b = (*steps)[i + 1];
+      const bool conversions =
+          (a.kind == DatumStep::ToGeocentric && b.kind == DatumStep::ToGeographic) ||
+          (a.kind == DatumStep::ToGeographic && b.kind == DatumStep::ToGeocentric);
+      const bool stack =
+          a.kind == DatumStep::Push && b.kind == DatumStep::Pop && a.components == b.components;
+      if ((conversions && a.ellipsoid == b.ellipsoid) || stack) {
+        steps->erase(steps->begin() + i, steps->begin() + i + 2);
+        changed = true;
+        break;
+      }
+    }
+  }
+}
+
+// PROJ's operations between two systems, best first, chosen as
+// proj_create_crs_to_crs does.
+struct Candidates {
+  Candidates(PJ_CONTEXT* context, const PJ* source, const PJ* target,
+             PROJ_GRID_AVAILABILITY_USE grids)
+      : ctx(context) {
+    PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(ctx, nullptr);
+    proj_operation_factory_context_set_grid_availability_use(ctx, factory, grids);
+    proj_operation_factory_context_set_spatial_criterion(
+        ctx, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    list = proj_create_operations(ctx, source, target, factory);
+    proj_operation_factory_context_destroy(factory);
+  }
+  ~Candidates() { proj_list_destroy(list); }
+  Candidates(const Candidates&) = delete;
+  Candidates& operator=(const Candidates&) = delete;
+  PJ_CONTEXT* ctx;
+  PJ_OBJ_LIST* list;
+  int Count() const { return list != nullptr ? proj_list_get_count(list) : 0; }
+  Object At(int i) const { return Object(proj_list_get(ctx, list, i)); }
+};
+
+class ShiftReader {
+ public:
+  ShiftReader(PJ_CONTEXT* ctx, const SystemDefinition& source, const SystemDefinition& target)
+      : ctx_(ctx), source_(source), target_(target) {}
+
+  // The datum part of op, skipping the conversions of the projected ends.
+  bool Read(const PJ* op, DatumShift* shift, std::string* refusal) {
+    *shift = DatumShift{};
+    std::vector<Object> parts;
+    if (proj_get_type(op) == PJ_TYPE_CONCATENATED_OPERATION) {
+      const int n = proj_concatoperation_get_step_count(ctx_, op);
+      for (int i = 0; i < n; ++i) parts.emplace_back(proj_concatoperation_get_step(ctx_, op, i));
+    } else {
+      parts.emplace_back(proj_clone(ctx_, op));
+    }
+    std::size_t first = 0, last = parts.size();
+    if (source_.category == ProjSystemCategory::Projected && last > first &&
+        proj_get_type(parts[first].get()) == PJ_TYPE_CONVERSION) {
+      ++first;
+    }
+    if (target_.category == ProjSystemCategory::Projected && last > first &&
+        proj_get_type(parts[last - 1].get()) == PJ_TYPE_CONVERSION) {
+      --last;
+    }
+    bool geocentric = source_.category == ProjSystemCategory::Geocentric;
+    std::vector<std::string> names, identifiers, methods;
+    for (std::size_t i = first; i < last; ++i) {
+      const PJ* part = parts[i].get();
+      const std::string name = Text(proj_get_name(part));
+      if (proj_get_type(part) != PJ_TYPE_CONVERSION) {
+        names.push_back(name);
+        std::string method;
+        const int code = MethodCode(ctx_, part, &method);
+        methods.push_back(method);
+        if (!Identifier(part).empty()) identifiers.push_back(Identifier(part));
+        if (name.rfind("Ballpark", 0) == 0) shift->ballpark = true;
+        if (TimeDependent(code)) {
+          *refusal = "'" + name + "' is a time-dependent transformation (" + method +
+                     "), which descriptions cannot express";
+          return false;
+        }
+        if (proj_coordoperation_get_grid_used_count(ctx_, part) > 0) {
+          const char* grid = nullptr;
+          proj_coordoperation_get_grid_used(ctx_, part, 0, &grid, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr);
+          *refusal = "'" + name + "' is a grid shift (" + method + ", grid " + Text(grid) +
+                     "), which descriptions cannot express";
+          return false;
+        }
+      }
+      const char* text = proj_as_proj_string(ctx_, part, PJ_PROJ_5, nullptr);
+      if (text == nullptr) {
+        *refusal = "PROJ writes no PROJ string for '" + name + "'";
+        return false;
+      }
+      std::string why;
+      if (!AddProjSteps(text, &geocentric, &shift->steps, &why)) {
+        *refusal = "'" + name + "' is " + why;
+        return false;
+      }
+    }
+    const bool wantGeocentric = target_.category == ProjSystemCategory::Geocentric;
+    if (geocentric != wantGeocentric) {
+      DatumStep end;
+      end.kind = wantGeocentric ? DatumStep::ToGeocentric : DatumStep::ToGeographic;
+      end.ellipsoid = target_.ellipsoid;
+      shift->steps.push_back(end);
+    }
+    // A geocentric source that nothing took to geographic coordinates is
+    // taken there on its own ellipsoid.
+    if (source_.category == ProjSystemCategory::Geocentric && !shift->steps.empty() &&
+        shift->steps.front().kind == DatumStep::ToGeographic) {
+      shift->steps.front().ellipsoid = source_.ellipsoid;
+    }
+    Simplify(&shift->steps);
+    shift->name = Join(names, " + ");
+    if (shift->name.empty()) shift->name = Text(proj_get_name(op));
+    shift->identifier = Join(identifiers, " + ");
+    shift->method = Join(methods, " + ");
+    shift->accuracy = proj_coordoperation_get_accuracy(ctx_, op);
+    return true;
+  }
+
+ private:
+  static std::string Join(const std::vector<std::string>& parts, const char* between) {
+    std::string text;
+    for (const std::string& p : parts) text += (text.empty() ? "" : between) + p;
+    return text;
+  }
+
+  PJ_CONTEXT* ctx_;
+  const SystemDefinition& source_;
+  const SystemDefinition& target_;
+};
+
+// Whether op is, or has a part, identified as identifier, also as PROJ marks
+// one reversed, INVERSE(EPSG):1776, or on another grid, DERIVED_FROM(EPSG):15948.
+bool Identifies(PJ_CONTEXT* ctx, const PJ* op, const std::string& identifier) {
+  auto same = [&identifier](const std::string& id) {
+    const std::size_t open = id.find('('), close = id.find("):");
+    if (id == identifier) return true;
+    return open != std::string::npos && close != std::string::npos && open < close &&
+           id.substr(open + 1, close - open - 1) + id.substr(close + 1) == identifier;
+  };
+  if (same(Identifier(op))) return true;
+  if (proj_get_type(op) != PJ_TYPE_CONCATENATED_OPERATION) return false;
+  const int n = proj_concatoperation_get_step_count(ctx, op);
+  for (int i = 0; i < n; ++i) {
+    Object part(proj_concatoperation_get_step(ctx, op, i));
+    if (same(Identifier(part.get()))) return true;
+  }
+  return false;
+}
+
+std::string Described(const DatumShift& shift) {
+  std::string text = "'" + shift.name + "'";
+  if (!shift.identifier.empty()) text += " (" + shift.identifier + ")";
+  if (shift.accuracy >= 0) {
+    std::ostringstream accuracy;
+    accuracy << shift.accuracy;
+    text += ", accuracy " + accuracy.str() + " m";
+  }
+  return text;
+}
+
+class ProjReader final : public ProjSystems {
+ public:
+  ProjReader();
+  ~ProjReader() override;
+  ProjReader(const ProjReader&) = delete;
+  ProjReader& operator=(const ProjReader&) = delete;
+
+  bool Read(const std::string& source, const std::string& target, std::string* error) override;
+  const SystemDefinition& source() const override { return source_; }
+  const SystemDefinition& target() const override { return target_; }
+  bool ChooseShift(const std::string& operation, DatumShift* shift,
+                   std::string* refusal) override;
+  std::string Version() const override;
+
+ private:
+  bool ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+               std::string* error);
+
+  PJ_CONTEXT* context_;
+  PJ* sourceCrs_ = nullptr;
+  PJ* targetCrs_ = nullptr;
+  SystemDefinition source_, target_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProjSystems> NewProjReader() { return std::make_unique<ProjReader>(); }
+
+PJ* ChosenOperation(PJ_CONTEXT* ctx, const PJ* source, const PJ* target,
+                    const std::string& operation) {
+  Candidates candidates(ctx, source, target,
+                        operation.empty() ? PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID
+                                          : PROJ_GRID_AVAILABILITY_IGNORED);
+  for (int i = 0; i < candidates.Count(); ++i) {
+    Object op = candidates.At(i);
+    if (operation.empty() || Identifies(ctx, op.get(), operation)) return op.release();
+  }
+  return nullptr;
+}
+
+ProjReader::ProjReader() : context_(proj_context_create()) {
+  proj_log_level(context_, PJ_LOG_NONE);
+}
+
+ProjReader::~ProjReader() {
+  proj_destroy(sourceCrs_);
+  proj_destroy(targetCrs_);
+  proj_context_destroy(context_);
+}
+
+std::string ProjReader::Version() const { return std::string("PROJ ") + proj_info().version; }
+
+bool ProjReader::Read(const std::string& source, const std::string& target, std::string* error) {
+  return ReadOne(source, &sourceCrs_, &source_, error) &&
+         ReadOne(target, &targetCrs_, &target_, error);
+}
+
+bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+                         std::string* error) {
+  PJ_CONTEXT* ctx = context_;
+  *crs = proj_create(ctx, Definition(argument).c_str());
+  if (*crs == nullptr) {
+    *error = "PROJ cannot read '" + argument +
+             "': " + Text(proj_context_errno_string(ctx, proj_context_errno(ctx)));
+    return false;
+  }
+  Object base;
+  const PJ* definition = *crs;
+  if (proj_get_type(*crs) == PJ_TYPE_BOUND_CRS) {
+    base.reset(proj_get_source_crs(ctx, *crs));
+    definition = base.get();
+  }
+  *system = SystemDefinition{};
+  switch (proj_get_type(definition)) {
+    case PJ_TYPE_GEOGRAPHIC_2D_CRS:
+    case PJ_TYPE_GEOGRAPHIC_3D_CRS:
+      system->category = ProjSystemCategory::Geographic;
+      break;
+    case PJ_TYPE_GEOCENTRIC_CRS:
+      system->category = ProjSystemCategory::Geocentric;
+      break;
+    case PJ_TYPE_PROJECTED_CRS:
+      system->category = ProjSystemCategory::Projected;
+      break;
+    case PJ_TYPE_COMPOUND_CRS:
+      *error = "'" + argument + "' is a compound system: give its horizontal part";
+      return false;
+    default:
+      *error = "'" + argument + "' is no geographic, projected or geocentric system";
+      return false;
+  }
+  system->name = Text(proj_get_name(definition));
+  system->identifier = Identifier(definition);
+
+  Object datum(proj_crs_get_datum_forced(ctx, definition));
+  system->datumName = datum ? Text(proj_get_name(datum.get())) : "unknown datum";
+  Object ellipsoid(proj_get_ellipsoid(ctx, definition));
+  double a = 0, b = 0, rf = 0;
+  int computed = 0;
+  if (!ellipsoid || !proj_ellipsoid_get_parameters(ctx, ellipsoid.get(), &a, &b, &computed, &rf)) {
+    *error = "'" + argument + "' has no ellipsoid PROJ can give";
+    return false;
+  }
+  system->ellipsoid = {Text(proj_get_name(ellipsoid.get())), a, a == b ? 0.0 : rf};
+
+  Object meridian(proj_get_prime_meridian(ctx, definition));
+  double longitude = 0, factor = 1;
+  if (meridian &&
+      proj_prime_meridian_get_parameters(ctx, meridian.get(), &longitude, &factor, nullptr)) {
+    system->primeMeridian = longitude * factor;
+    system->primeMeridianName = Text(proj_get_name(meridian.get()));
+  }
+
+  Object cs(proj_crs_get_coordinate_system(ctx, definition));
+  double unit = 1.0;
+  const char* unitName = nullptr;
+  if (cs && proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, nullptr, &unit, &unitName,
+                                  nullptr, nullptr)) {
+    if (system->category == ProjSystemCategory::Geographic) {
+      system->angleUnit = unit;
+      system->angleUnitName = Text(unitName);
+    } else if (system->category == ProjSystemCategory::Projected) {
+      system->lengthUnit = unit;
+      system->lengthUnitName = Text(unitName);
+      // Only an east-west axis beside a north-south one: polar systems name
+      // both axes by the meridians they run along.
+      const char* first = nullptr;
+      const char* second = nullptr;
+      proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, &first, nullptr, nullptr, nullptr,
+                            nullptr);
+      proj_cs_get_axis_info(ctx, cs.get(), 1, nullptr, nullptr, &second, nullptr, nullptr, nullptr,
+                            nullptr);
+      const std::string a = Text(first), b = Text(second);
+      auto eastWest = [](const std::string& d) { return d == "east" || d == "west"; };
+      auto northSouth = [](const std::string& d) { return d == "north" || d == "south"; };
+      if ((eastWest(a) && northSouth(b)) || (northSouth(a) && eastWest(b))) {
+        system->westing = a == "west" || b == "west";
+        system->southing = a == "south" || b == "south";
+      }
+    }
+  }
+  if (system->category != ProjSystemCategory::Projected) return true;
+
+  Object conversion(proj_crs_get_coordoperation(ctx, definition));
+  if (!conversion) {
+    *error = "'" + argument + "' has no conversion PROJ can give";
+    return false;
+  }
+  ProjectionDefinition& projection = system->projection;
+  projection.method = MethodCode(ctx, conversion.get(), &projection.methodName);
+  const int count = proj_coordoperation_get_param_count(ctx, conversion.get());
+  for (int i = 0; i < count; ++i) {
+    const char* name = nullptr;
+    const char* authority = nullptr;
+    const char* code = nullptr;
+    const char* parameterUnit = nullptr;
+    double value = 0, toSI = 1;
+    if (!proj_coordoperation_get_param(ctx, conversion.get(), i, &name, &authority, &code, &value,
+                                       nullptr, &toSI, &parameterUnit, nullptr, nullptr, nullptr) ||
+        code == nullptr) {
+      continue;
+    }
+    projection.parameters[std::atoi(code)] = {Text(name), value * toSI,
+                                              Published(value, parameterUnit)};
+  }
+  return true;
+}
+
+bool ProjReader::ChooseShift(const std::string& operation, DatumShift* shift,
+                             std::string* refusal) {
+  ShiftReader reader(context_, source_, target_);
+  Object chosen(ChosenOperation(context_, sourceCrs_, targetCrs_, operation));
+  if (!chosen) {
+    *refusal = operation.empty()
+                   ? "PROJ knows no operation from " + source_.name + " to " + target_.name
+                   : "PROJ offers no operation " + operation + " between " + source_.name +
+                         " and " + target_.name;
+    return false;
+  }
+  if (reader.Read(chosen.get(), shift, refusal)) return true;
+  *refusal = "PROJ's operation " + *refusal;
+  if (!operation.empty()) return false;
+  Candidates candidates(context_, sourceCrs_, targetCrs_,
+                        PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+  for (int i = 1; i < candidates.Count(); ++i) {
+    DatumShift alternative;
+    std::string ignored;
+    Object op = candidates.At(i);
+    if (!reader.Read(op.get(), &alternative, &ignored) || alternative.ballpark) continue;
+    *refusal += "; a grid-free alternative: " + Described(alternative);
+    if (!alternative.identifier.empty()) {
+      *refusal += ", written with --operation " + alternative.identifier;
+    }
+    return false;
+  }
+  return false;
+}

@@ -1,0 +1,297 @@
+// Each EPSG method as the projection that computes it, and around it the
+// plane formula that adds what the projection has not: a false origin, a
+// scale, a rotation, a south or west orientation, a length unit.
+#include "projection_statements.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "description_numbers.h"
+#include "ruvize.hpp"
+
+namespace {
+
+enum Parameter {
+  LatitudeOfOrigin = 8801,
+  LongitudeOfOrigin = 8802,
+  ScaleAtOrigin = 8805,
+  FalseEasting = 8806,
+  FalseNorthing = 8807,
+  LatitudeOfCentre = 8811,
+  LongitudeOfCentre = 8812,
+  Azimuth = 8813,
+  RectifiedGridAngle = 8814,
+  ScaleOnInitialLine = 8815,
+  EastingAtCentre = 8816,
+  NorthingAtCentre = 8817,
+  LatitudeOfFalseOrigin = 8821,
+  LongitudeOfFalseOrigin = 8822,
+  FirstParallel = 8823,
+  SecondParallel = 8824,
+  EastingAtFalseOrigin = 8826,
+  NorthingAtFalseOrigin = 8827,
+  StandardParallel = 8832,
+  LongitudeOfPolarOrigin = 8833,
+  EllipsoidScaling = 1038,
+};
+
+constexpr double QuarterTurn = std::numbers::pi / 2;
+
+// cos and sin that are 0 at the quarter turns, as published angles such as
+// 90 degrees mean.
+double Cosine(double angle) {
+  const double c = std::cos(angle);
+  return std::fabs(c) < 1e-15 ? 0.0 : c;
+}
+double Sine(double angle) { return Cosine(angle - QuarterTurn); }
+
+class Builder {
+ public:
+  Builder(const SystemDefinition& s, PlaneSteps* steps, std::string* refusal)
+      : s_(s), p_(s.projection.parameters), steps_(steps), refusal_(refusal) {
+    steps_->ellipsoid = s.ellipsoid;
+    steps_->comments.push_back(s.projection.methodName + " (EPSG method " +
+                               std::to_string(s.projection.method) + "):");
+    for (const auto& [code, parameter] : p_) {
+      steps_->comments.push_back("  " + parameter.name + " " + parameter.published);
+    }
+    if (s.primeMeridian != 0) {
+      steps_->comments.push_back("longitudes from Greenwich: the " + s.primeMeridianName +
+                                 " meridian's " + DecimalDegrees(s.primeMeridian) +
+                                 " degrees added");
+    }
+  }
+
+  bool Build() {
+    const double f = s_.ellipsoid.Flattening();
+    switch (s_.projection.method) {
+      case TransverseMercator:
+      case TransverseMercatorSouth: {
+        const double k0 = Need(ScaleAtOrigin), phi0 = Need(LatitudeOfOrigin);
+        const double arc = k0 * ruvize::MeridianArc(s_.ellipsoid.a, f, phi0);
+        if (!ok_) return false;
+        const bool south = s_.projection.method == TransverseMercatorSouth;
+        double fn = Need(FalseNorthing), fe = Need(FalseEasting);
+        if (south) {
+          Origin(fn, fe, -1, -1);
+          fn = fe = 0.0;
+          steps_->affineComments.push_back(
+              "south orientated: westing and southing from the false origin");
+        } else {
+          Origin(0, 0, 1, 1);
+        }
+        if (phi0 != 0.0) {
+          steps_->comments.push_back(
+              "the latitude of origin as the false northing " + NumberText(fn) + " m less " +
+              NumberText(k0) + " times the meridian arc to " + DecimalDegrees(phi0) + " degrees, " +
+              Fixed(ruvize::MeridianArc(s_.ellipsoid.a, f, phi0)) + " m");
+        }
+        steps_->projection = "PROJ GAUSS G " + Longitude(LongitudeOfOrigin) + " " +
+                             NumberText(fn - arc) + " " + NumberText(fe) + " " + NumberText(k0);
+        return ok_;
+      }
+      case LambertConic1SP:
+      case LambertConicWest: {
+        const std::string phi0 = Angle(LatitudeOfOrigin);
+        const double k0 = Need(ScaleAtOrigin);
+        steps_->projection =
+            "PROJ LAMBERT G " + Longitude(LongitudeOfOrigin) + " " + phi0 + " " + phi0;
+        const bool west = s_.projection.method == LambertConicWest;
+        Origin(Need(FalseNorthing), Need(FalseEasting), k0, west ? -k0 : k0);
+        steps_->affineComments.push_back(std::string("the scale factor at the natural origin") +
+                                         (west ? "; west orientated: westing" : ""));
+        return ok_;
+      }
+      case LambertConic2SP:
+      case LambertConicMichigan: {
+        const bool michigan = s_.projection.method == LambertConicMichigan;
+        const double k = michigan ? Need(EllipsoidScaling) : 1.0;
+        steps_->projection = "PROJ LAMBERT G " + Longitude(LongitudeOfFalseOrigin) + " " +
+                             Angle(LatitudeOfFalseOrigin) + " " + Angle(FirstParallel) + " " +
+                             Angle(SecondParallel);
+        Origin(Need(NorthingAtFalseOrigin), Need(EastingAtFalseOrigin), k, k);
+        if (michigan) steps_->affineComments.push_back("the ellipsoid scaling factor");
+        return ok_;
+      }
+      case MercatorA:
+        steps_->projection = "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " 0 DEG " +
+                             NumberText(Need(ScaleAtOrigin)) + " 0 DEG";
+        Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
+        return ok_;
+      case MercatorB:
+        steps_->projection =
+            "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " 0 DEG 1 " + Angle(FirstParallel);
+        Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
+        return ok_;
+      case MercatorC:
+        steps_->projection = "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " " +
+                             Angle(LatitudeOfFalseOrigin) + " 1 " + Angle(FirstParallel);
+        Origin(Need(NorthingAtFalseOrigin), Need(EastingAtFalseOrigin), 1, 1);
+        return ok_;
+      case PseudoMercator:
+        steps_->ellipsoid = {"sphere of the semi-major axis", s_.ellipsoid.a, 0.0};
+        steps_->comments.push_back(
+            "the spherical formulas on the geodetic latitude: Mercator on a sphere of radius a");
+        steps_->projection = "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " 0 DEG 1 0 DEG";
+        Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
+        return ok_;
+      case PolarStereographicA: {
+        const double phi0 = Need(LatitudeOfOrigin);
+        if (ok_ && std::fabs(std::fabs(phi0) - QuarterTurn) > 1e-12) {
+          return Refuse("a polar stereographic projection whose origin is not at a pole");
+        }
+        steps_->projection = "PROJ STEREOGR G " + Longitude(LongitudeOfOrigin) + " " + Pole(phi0) +
+                             " " + NumberText(Need(ScaleAtOrigin));
+        Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
+        return ok_;
+      }
+      case PolarStereographicB:
+      case PolarStereographicC: {
+        const double phiS = Need(StandardParallel);
+        steps_->projection = "PROJ STEREOGR G " + Longitude(LongitudeOfPolarOrigin) + " " +
+                             Pole(phiS) + " 1 " + Angle(StandardParallel);
+        if (s_.projection.method == PolarStereographicB) {
+          Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
+          return ok_;
+        }
+        // The false origin lies on the standard parallel, a*mF from the pole.
+        const double e2 = f * (2.0 - f), sinS = std::sin(phiS);
+        const double rhoF = s_.ellipsoid.a * std::cos(phiS) / std::sqrt(1.0 - e2 * sinS * sinS);
+        const double northing = Need(NorthingAtFalseOrigin);
+        steps_->affineComments.push_back("the false origin on the standard parallel, " +
+                                         Fixed(rhoF) + " m from the pole");
+        Origin(northing + (phiS < 0 ? -rhoF : rhoF), Need(EastingAtFalseOrigin), 1, 1);
+        return ok_;
+      }
+      case HotineA:
+      case HotineB:
+        return Hotine(s_.projection.method == HotineB);
+      case LambertAzimuthal:
+        if (f == 0.0) return Refuse("Lambert azimuthal equal-area on a sphere");
+        steps_->projection = "PROJ LAMBERTAZEQAREA G " + Longitude(LongitudeOfOrigin) + " " +
+                             Angle(LatitudeOfOrigin);
+        Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
+        return ok_;
+      case ObliqueStereographic:
+        return Refuse(
+            "Oblique Stereographic (EPSG method 9809): a double projection through a conformal "
+            "sphere, which differs from our stereographic projection");
+      case LambertAzimuthalSpherical:
+        return Refuse("Lambert Azimuthal Equal Area (Spherical) (EPSG method 1027)");
+      default:
+        return Refuse(s_.projection.methodName +
+                      (s_.projection.method != 0
+                           ? " (EPSG method " + std::to_string(s_.projection.method) + ")"
+                           : std::string()));
+    }
+  }
+
+ private:
+  // The rectified grid angle γc turns the plane that our projection rotates
+  // by the azimuth αc; variant B moves the origin to the centre, u = uc.
+  bool Hotine(bool variantB) {
+    const double alpha = Need(Azimuth), gamma = Need(RectifiedGridAngle);
+    const double phiC = Need(LatitudeOfCentre), k = Need(ScaleOnInitialLine);
+    steps_->projection = "PROJ OBLIQUEMERCATOR A " + Angle(Azimuth) + " " +
+                         Angle(LatitudeOfCentre) + " " + Longitude(LongitudeOfCentre) + " " +
+                         NumberText(k);
+    double northing = variantB ? Need(NorthingAtCentre) : Need(FalseNorthing);
+    double easting = variantB ? Need(EastingAtCentre) : Need(FalseEasting);
+    if (!ok_) return false;
+    if (variantB) {
+      const double f = s_.ellipsoid.Flattening(), e2 = f * (2.0 - f);
+      const double sinC = std::sin(phiC), cosC = std::cos(phiC);
+      const double b = std::sqrt(1.0 + e2 * std::pow(cosC, 4) / (1.0 - e2));
+      const double a = s_.ellipsoid.a * b * k * std::sqrt(1.0 - e2) / (1.0 - e2 * sinC * sinC);
+      double d = b * std::sqrt(1.0 - e2) / (cosC * std::sqrt(1.0 - e2 * sinC * sinC));
+      if (d < 1.0) d = 1.0;
+      double uc = std::fabs(a / b * std::atan(std::sqrt(d * d - 1.0) / std::cos(alpha)));
+      if (phiC < 0) uc = -uc;
+      steps_->affineComments.push_back("variant B: the origin at the centre, u = " + Fixed(uc) +
+                                       " m along the initial line");
+      northing -= uc * Cosine(gamma);
+      easting -= uc * Sine(gamma);
+    }
+    const double delta = gamma - alpha;
+    if (delta != 0.0) {
+      steps_->affineComments.push_back("the rectified grid angle: the plane turned by " +
+                                       DecimalDegrees(delta) + " degrees beyond the azimuth");
+    }
+    const double c = Cosine(delta), s = Sine(delta);
+    Set(northing, c, -s, easting, s, c);
+    return true;
+  }
+
+  double Need(int code) {
+    auto it = p_.find(code);
+    if (it == p_.end()) {
+      if (ok_) Refuse(s_.projection.methodName + " without its parameter " + std::to_string(code));
+      return 0.0;
+    }
+    return it->second.value;
+  }
+
+  std::string Angle(int code) { return DegAngle(Need(code)); }
+  std::string Longitude(int code) { return DegAngle(Need(code) + s_.primeMeridian); }
+  static std::string Pole(double latitude) { return latitude < 0 ? "-90 0 0 DEG" : "90 0 0 DEG"; }
+  static std::string Fixed(double metres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", metres);
+    return text;
+  }
+
+  // The grid's x = northing + sx·x, y = easting + sy·y, in its length unit.
+  void Origin(double northing, double easting, double sx, double sy) {
+    Set(northing, sx, 0, easting, 0, sy);
+  }
+
+  void Set(double x0, double m11, double m12, double y0, double m21, double m22) {
+    // South and west orientated methods give southing and westing themselves.
+    const int method = s_.projection.method;
+    const bool oriented = method == TransverseMercatorSouth || method == LambertConicWest;
+    if (s_.southing && !oriented) {
+      x0 = -x0, m11 = -m11, m12 = -m12;
+      steps_->affineComments.push_back("the axis points south");
+    }
+    if (s_.westing && !oriented) {
+      y0 = -y0, m21 = -m21, m22 = -m22;
+      steps_->affineComments.push_back("the axis points west");
+    }
+    const double u = s_.lengthUnit;
+    steps_->x0 = x0 / u;
+    steps_->m11 = m11 / u;
+    steps_->m12 = m12 / u;
+    steps_->y0 = y0 / u;
+    steps_->m21 = m21 / u;
+    steps_->m22 = m22 / u;
+    steps_->affine = !(steps_->x0 == 0 && steps_->y0 == 0 && steps_->m11 == 1 && steps_->m12 == 0 &&
+                       steps_->m21 == 0 && steps_->m22 == 1);
+    if (x0 != 0 || y0 != 0) {
+      steps_->affineComments.insert(steps_->affineComments.begin(), "the false origin");
+    }
+    if (u != 1.0) {
+      steps_->affineComments.push_back("metres to " + s_.lengthUnitName + " (" + NumberText(u) +
+                                       " m)");
+    }
+  }
+
+  bool Refuse(const std::string& reason) {
+    ok_ = false;
+    *refusal_ = reason;
+    return false;
+  }
+
+  const SystemDefinition& s_;
+  const std::map<int, ProjectionParameter>& p_;
+  PlaneSteps* steps_;
+  std::string* refusal_;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+bool MakePlaneSteps(const SystemDefinition& system, PlaneSteps* steps, std::string* refusal) {
+  *steps = PlaneSteps{};
+  Builder builder(system, steps, refusal);
+  return builder.Build();
+}

@@ -1,0 +1,98 @@
+// Coordinate systems and the datum shift between them as read out of PROJ,
+// in plain values: what a description is written from.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+struct EllipsoidDefinition {
+  std::string name;
+  double a = 0.0;                  // metres
+  double inverseFlattening = 0.0;  // 0 for a sphere
+  double Flattening() const { return inverseFlattening == 0.0 ? 0.0 : 1.0 / inverseFlattening; }
+  bool operator==(const EllipsoidDefinition& o) const {
+    return a == o.a && inverseFlattening == o.inverseFlattening;
+  }
+};
+
+// One parameter of a map projection: its value in radians, metres or as a
+// pure number, and as published.
+struct ProjectionParameter {
+  std::string name;
+  double value = 0.0;
+  std::string published;  // "49 degree", "400000 metre"
+};
+
+// EPSG's codes of the projection methods from-proj knows by name.
+enum EpsgMethod {
+  LambertConic1SP = 9801,
+  LambertConic2SP = 9802,
+  LambertConicMichigan = 1051,
+  LambertConicWest = 9826,
+  MercatorA = 9804,
+  MercatorB = 9805,
+  MercatorC = 1044,
+  PseudoMercator = 1024,
+  TransverseMercator = 9807,
+  TransverseMercatorSouth = 9808,
+  ObliqueStereographic = 9809,
+  PolarStereographicA = 9810,
+  PolarStereographicB = 9829,
+  PolarStereographicC = 9830,
+  HotineA = 9812,
+  HotineB = 9815,
+  LambertAzimuthal = 9820,
+  LambertAzimuthalSpherical = 1027,
+};
+
+struct ProjectionDefinition {
+  int method = 0;  // EPSG's method code; 0 when it has none
+  std::string methodName;
+  std::map<int, ProjectionParameter> parameters;  // by EPSG parameter code
+};
+
+// The category of system PROJ defines, which decides how a description is
+// written for it (a projected one through its projection).
+enum class ProjSystemCategory { Geographic, Projected, Geocentric };
+
+struct SystemDefinition {
+  std::string name;
+  std::string identifier;  // "EPSG:3006", or empty
+  ProjSystemCategory category = ProjSystemCategory::Geographic;
+  std::string datumName;
+  EllipsoidDefinition ellipsoid;
+  double primeMeridian = 0.0;  // radians east of Greenwich
+  std::string primeMeridianName;
+  double angleUnit = 0.0;  // geographic ends: radians per unit
+  std::string angleUnitName;
+  double lengthUnit = 1.0;  // projected ends: metres per unit
+  std::string lengthUnitName;
+  // Projected ends whose axes point west or south of the directions the
+  // projection's formulas give.
+  bool westing = false, southing = false;
+  ProjectionDefinition projection;  // projected ends
+};
+
+// One step of a datum shift, between geographic coordinates (latitude,
+// longitude, height) and geocentric ones.
+struct DatumStep {
+  enum Kind { ToGeocentric, ToGeographic, Helmert, Push, Pop };
+  Kind kind = Helmert;
+  EllipsoidDefinition ellipsoid;      // ToGeocentric, ToGeographic
+  double translation[3] = {0, 0, 0};  // metres
+  double rotation[3] = {0, 0, 0};     // arc seconds, coordinate frame
+  double scale = 0.0;                 // parts per million
+  bool inverse = false;
+  bool positionVector = false;  // published in the position-vector convention
+  bool exactRotation = false;   // PROJ too applies the exact rotation matrix
+  int components = 0;           // Push, Pop: 1 latitude, 2 longitude, 4 height
+};
+
+struct DatumShift {
+  std::string name;        // the operation PROJ chose, as it names it
+  std::string identifier;  // "EPSG:1776", or empty
+  std::string method;
+  double accuracy = -1.0;  // metres; below 0 when unknown
+  bool ballpark = false;   // PROJ knows no transformation and ignores the datum difference
+  std::vector<DatumStep> steps;
+};

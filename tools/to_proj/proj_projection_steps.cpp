@@ -1,0 +1,144 @@
+// The projection steps as PROJ's projections with the same parameters, from
+// the operands the steps were written with.
+#include <cmath>
+
+#include "pipeline_writer.h"
+
+namespace {
+
+using ruvize::Aspect;
+using ruvize::Keyword;
+using ruvize::OperandName;
+using ruvize::StepDescription;
+
+std::string Deg(StepOperands& o, OperandName name) { return Readable(o(name)); }
+
+// A projection, and the scale and northing PROJ's parameters cannot hold,
+// applied after its forward steps.
+struct ProjStep {
+  std::string text;
+  double scale = 1.0;
+  double northing = 0.0;
+};
+
+// Forward steps fold λ − λ0 as PROJ does by default. Inverse Gauss-Krüger,
+// Mercator and oblique Mercator steps leave the longitude unwrapped, which
+// PROJ does with +over; the oblique Mercator's forward step does not fold.
+std::string Head(const char* projection, bool over, StepOperands& o) {
+  std::string text = std::string("+proj=") + projection;
+  if (over) text += " +over";
+  return text + " " + Ellipsoid(o);
+}
+
+ProjStep Gauss(const StepDescription& s, StepOperands& o) {
+  return {Head("tmerc +algo=poder_engsager", IsInverse(s), o) + " +lon_0=" +
+          Deg(o, OperandName::CentralMeridian) + " +k_0=" + Exact(o(OperandName::K0)) +
+          " +x_0=" + Exact(o(OperandName::FalseEasting)) +
+          " +y_0=" + Exact(o(OperandName::FalseNorthing))};
+}
+
+// The set-up mirrors |φ1| and |φ2| into the hemisphere of the last parallel,
+// so that is the cone PROJ is given.
+ProjStep Lambert(StepOperands& o) {
+  const double first = o(OperandName::StandardParallel1);
+  const bool two = o.Has(OperandName::StandardParallel2);
+  const double last = two ? o(OperandName::StandardParallel2) : first;
+  const double sign = last < 0 ? -1.0 : 1.0;
+  std::string text = Head("lcc", false, o) + " +lat_0=" + Deg(o, OperandName::OriginLatitude) +
+                     " +lat_1=" + Readable(sign * std::fabs(first));
+  if (two && last != first) text += " +lat_2=" + Readable(sign * std::fabs(last));
+  return {text + " +lon_0=" + Deg(o, OperandName::CentralMeridian)};
+}
+
+// PROJ's +lat_ts replaces its +k_0, so a scale beside a latitude of true
+// scale follows as a step of its own; the origin northing becomes a false
+// northing.
+ProjStep Mercator(const StepDescription& s, StepOperands& o) {
+  ProjStep step{Head("merc", IsInverse(s), o) + " +lon_0=" +
+                Deg(o, OperandName::CentralMeridian)};
+  const double k0 = o(OperandName::K0);
+  const double trueScale = o(OperandName::TrueScaleLatitude);
+  if (trueScale == 0.0) {
+    step.text += " +k_0=" + Exact(k0);
+  } else {
+    step.text += " +lat_ts=" + Readable(trueScale);
+    step.scale = k0;
+  }
+  step.northing = o(OperandName::FalseNorthing);
+  return step;
+}
+
+// Both forms of the central line as its centre and azimuth: PROJ's two-point
+// form keeps the u offset.
+ProjStep ObliqueMercator(StepOperands& o) {
+  const std::string alpha = Deg(o, OperandName::Azimuth);
+  return {Head("omerc", true, o) + " +lat_0=" + Deg(o, OperandName::CentreLatitude) +
+          " +lonc=" + Deg(o, OperandName::CentreLongitude) + " +alpha=" + alpha +
+          " +gamma=" + alpha + " +k_0=" + Exact(o(OperandName::K0)) + " +no_uoff"};
+}
+
+// PROJ ignores +k_0 beside a polar +lat_ts, so that scale follows as a step
+// of its own.
+bool Stereo(const StepDescription& s, StepOperands& o, ProjStep* step, std::string* refusal) {
+  const double phi0 = o(OperandName::OriginLatitude);
+  const double k0 = o(OperandName::K0);
+  step->text = Head("stere", false, o) + " +lat_0=" + Readable(phi0) +
+               " +lon_0=" + Deg(o, OperandName::CentralMeridian);
+  const double trueScale = o(OperandName::TrueScaleLatitude);
+  if (s.aspect != Aspect::Polar || trueScale == phi0) {
+    step->text += " +k_0=" + Exact(k0);
+    return true;
+  }
+  if (std::signbit(trueScale) != std::signbit(phi0) || trueScale == 0.0) {
+    *refusal = "STEREOGR: PROJ has no polar stereographic true to scale in the other hemisphere";
+    return false;
+  }
+  step->text += " +lat_ts=" + Readable(trueScale);
+  step->scale = k0;
+  return true;
+}
+
+ProjStep EqualArea(StepOperands& o) {
+  return {Head("laea", false, o) + " +lat_0=" + Deg(o, OperandName::OriginLatitude) +
+          " +lon_0=" + Deg(o, OperandName::CentralMeridian)};
+}
+
+std::string Scaling(const ProjStep& step, bool inverse) {
+  const std::string k = Exact(step.scale);
+  std::string text = std::string(inverse ? "+inv " : "") + "+proj=affine";
+  if (step.scale != 1.0) text += " +s11=" + k + " +s22=" + k;
+  if (step.northing != 0.0) text += " +yoff=" + Exact(step.northing);
+  return text;
+}
+
+}  // namespace
+
+bool AddProjectionStep(const StepDescription& s, PipelineWriter* writer, std::string* refusal) {
+  StepOperands o(s);
+  ProjStep step;
+  bool written = true;
+  switch (s.keyword) {
+    case Keyword::Gauss: step = Gauss(s, o); break;
+    case Keyword::Lambert: step = Lambert(o); break;
+    case Keyword::Mercator: step = Mercator(s, o); break;
+    case Keyword::ObliqueMercator: step = ObliqueMercator(o); break;
+    case Keyword::Stereogr: written = Stereo(s, o, &step, refusal); break;
+    case Keyword::LambertAzEqArea: step = EqualArea(o); break;
+    default:
+      *refusal = "a step of kind " + std::string(ruvize::NameOf(s.keyword)) +
+                 " that PROJ cannot write";
+      return false;
+  }
+  if (!o.Complete()) {
+    *refusal = o.Lack();
+    return false;
+  }
+  if (!written) return false;
+  const bool inverse = IsInverse(s);
+  const bool scaled = step.scale != 1.0 || step.northing != 0.0;
+  writer->Order(true);
+  if (inverse && scaled) writer->Add(Scaling(step, true));
+  writer->Add((inverse ? "+inv " : "") + step.text);
+  if (!inverse && scaled) writer->Add(Scaling(step, false));
+  return true;
+}
