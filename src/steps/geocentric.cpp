@@ -8,6 +8,11 @@
 #include "steps/append_step.h"
 #include "steps/describe.h"
 
+bool ExactlyInside(double x, double y, double z, double e2) {
+  const double r2 = x * x + y * y;
+  return r2 + z * z < ExactInsideRadius * ExactInsideRadius && (e2 > 0 || r2 == 0);
+}
+
 void GeocentricToGeographicInside(double* p, double a, double e2) {
   const double x = p[0];
   const double y = p[1];

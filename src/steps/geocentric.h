@@ -39,10 +39,9 @@ constexpr double ExactInsideRadius = 6.0e6;
 // kept.
 void GeocentricToGeographicInside(double* p, double a, double e2);
 
-inline bool ExactlyInside(double x, double y, double z, double e2) {
-  const double r2 = x * x + y * y;
-  return r2 + z * z < ExactInsideRadius * ExactInsideRadius && (e2 > 0 || r2 == 0);
-}
+// Whether GeocentricToGeographicInside takes the point. Out of line, as that
+// is: the vector units call both and may define no copy of either.
+bool ExactlyInside(double x, double y, double z, double e2);
 
 // Bowring's closed formula in one pass, without iteration, outside
 // ExactInsideRadius. A NaN in x or y gives a NaN longitude.
