@@ -89,6 +89,21 @@ ruvize::AngleUnit AnglesAt(const ruvize::SystemDescription& end,
   return end.angles != ruvize::AngleUnit::None ? end.angles : ruvize::AngleUnit::Degree;
 }
 
+// A geocentric end takes and gives X, Y and Z: of two values, Z would be read
+// as a height of 0 and dropped on the way out.
+void RefuseTwoGeocentricValues(const ruvize::Transformation& t, py::ssize_t values) {
+  if (values == 3) return;
+  ruvize::SystemKind kind = t.Source().kind;
+  bool geocentric = kind == ruvize::SystemKind::Geocentric ||
+                    t.Target().kind == ruvize::SystemKind::Geocentric;
+  for (const ruvize::StepDescription& step : t.Steps()) {
+    if (step.gives != ruvize::SystemKind::Unknown) kind = step.gives;
+  }
+  if (geocentric || kind == ruvize::SystemKind::Geocentric) {
+    throw py::value_error("points of two values where a geocentric end has three, X, Y and Z");
+  }
+}
+
 void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
          std::size_t count, const std::optional<std::string>& angles, bool xy, bool errcheck) {
   const EndConversion source = ConversionAt(t.Source(), AnglesAt(t.Source(), angles), xy);
@@ -193,6 +208,7 @@ py::array Transformer::Transform(py::handle points, const std::optional<std::str
                                  bool inplace, bool xy, bool errcheck, py::handle out) const {
   if (angles) ParseAngles(*angles);  // refused before any array is looked at
   py::array in = CheckRows(points, inplace);
+  RefuseTwoGeocentricValues(*t_, in.shape(1));
   py::array result = !out.is_none() ? CheckOutRows(out, in, inplace)
                      : inplace      ? in
                                     : py::array(py::dtype::of<double>(),
@@ -207,6 +223,7 @@ py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z
                                         bool xy, bool errcheck, py::handle out) const {
   if (angles) ParseAngles(*angles);  // refused before any array is looked at
   const int count = z.is_none() ? 2 : 3;
+  RefuseTwoGeocentricValues(*t_, count);
   const py::handle given[3] = {x, y, z};
   py::array in[3];
   for (int c = 0; c < count; ++c) {

@@ -221,3 +221,19 @@ def test_bad_out_columns(to_grid, what, out, inplace, exception, words):
     with pytest.raises(exception, match=words):
         to_grid.transform_columns(X, Y, out=out, inplace=inplace)
     assert not SHARED.any() and not Y.any()
+
+
+# Geocentric ends take and give X, Y and Z: two values once read Z as a height
+# of 0 and dropped it on the way out.
+def test_two_values_at_a_geocentric_end_are_refused():
+    to_cart = ruvize.Transformer.from_text(
+        "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ TSYSTEM B/ CART METER/ SLUT/")
+    from_cart = ruvize.Transformer.from_text(
+        "FSYSTEM B/ CART METER/ ELLIPSOID GRS80/ CARTGEO/ TSYSTEM A/ LATLONG DEG/ SLUT/")
+    for t in (to_cart, from_cart):
+        with pytest.raises(ValueError, match="geocentric end has three"):
+            t.transform(np.array([[50.0, 7.0]]))
+        with pytest.raises(ValueError, match="geocentric end has three"):
+            t.transform_columns(np.array([50.0]), np.array([7.0]))
+    xyz = to_cart.transform(np.array([[50.0, 7.0, 0.0]]))
+    np.testing.assert_allclose(from_cart.transform(xyz), [[50.0, 7.0, 0.0]], atol=1e-9)

@@ -85,8 +85,15 @@ class alignas(64) ChunkWorker {
   }
 
  private:
-  // The point in the library's order and units.
+  // The point in the library's order and units; a geocentric end takes and
+  // gives three coordinates, never two and a height.
   void ReadPoint(PointLine* parsed) {
+    if (parsed->coordinates < 3 && (source_.kind == ruvize::SystemKind::Geocentric ||
+                                    target_.kind == ruvize::SystemKind::Geocentric)) {
+      parsed->kind = LineKind::Malformed;
+      parsed->reason = "two values where a geocentric end has three, X, Y and Z";
+      return;
+    }
     double* p = &points_[3 * static_cast<std::size_t>(pointCount_++)];
     p[0] = parsed->values[source_.swapped ? 1 : 0] * source_.radiansPerUnit;
     p[1] = parsed->values[source_.swapped ? 0 : 1] * source_.radiansPerUnit;

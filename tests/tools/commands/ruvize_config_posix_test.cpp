@@ -244,9 +244,9 @@ TEST_F(RuvizeEllipsoids, ANameIsStoredAsStatementsSeekIt) {
   EXPECT_EQ(added.err,
             "ruvize: note: stored as 'HAYFORDTEST', the form in which ELLIPSOID statements seek "
             "it\n");
-  ToolRun run = Run({"transform", "hayford.txt"}, "0 0\n");
+  ToolRun run = Run({"transform", "hayford.txt"}, "0 0 0\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "6378388.0000 0.0000\n");
+  EXPECT_EQ(run.out, "6378388.0000 0.0000 0.0000\n");
 
   ToolRun removed = Run({"ellipsoids", "remove", "hayford TEST"});
   EXPECT_EQ(removed.status, 0) << removed.err;

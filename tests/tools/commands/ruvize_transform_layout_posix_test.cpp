@@ -2,6 +2,7 @@
 // axis order, and points an end cannot take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ class RuvizeTransformLayout : public ToolTest {
     dir.Write("shift.txt", "FSYSTEM L/ PLAN METER/ XYSUB 100 200/ TSYSTEM G/ PLAN METER/ SLUT/");
     dir.Write("to_grid.txt", ToGrid);
     dir.Write("from_grid.txt", FromGrid);
+    dir.Write("to_cart.txt",
+              "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ TSYSTEM B/ CART METER/ SLUT/");
+    dir.Write("from_cart.txt",
+              "FSYSTEM B/ CART METER/ ELLIPSOID GRS80/ CARTGEO/ TSYSTEM A/ LATLONG DEG/ SLUT/");
   }
 };
 
@@ -138,10 +143,6 @@ TEST_F(RuvizeTransformLayout, XyTurnsGeographicAndPlaneEnds) {
 // Geocentric X Y Z keep their order under --xy, at either end: the guard once
 // went untested, and without it X and Y swapped places.
 TEST_F(RuvizeTransformLayout, XyLeavesGeocentricEndsInTheirOrder) {
-  dir.Write("to_cart.txt",
-            "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ TSYSTEM B/ CART METER/ SLUT/");
-  dir.Write("from_cart.txt",
-            "FSYSTEM B/ CART METER/ ELLIPSOID GRS80/ CARTGEO/ TSYSTEM A/ LATLONG DEG/ SLUT/");
   ToolRun plain = Run({"transform", "to_cart.txt"}, "50 7 100\n");
   ToolRun xy = Run({"transform", "--xy", "to_cart.txt"}, "7 50 100\n");
   EXPECT_EQ(plain.status, 0) << plain.err;
@@ -151,6 +152,21 @@ TEST_F(RuvizeTransformLayout, XyLeavesGeocentricEndsInTheirOrder) {
   ToolRun back = Run({"transform", "--xy", "from_cart.txt"}, xy.out);
   EXPECT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(back.out, "7.000000000 50.000000000 100.0000\n");
+}
+
+// Two values at a geocentric end, either one: Z was once read as a height of 0
+// on the way in, and dropped on the way out.
+TEST_F(RuvizeTransformLayout, GeocentricEndsTakeThreeValues) {
+  for (const char* description : {"to_cart.txt", "from_cart.txt"}) {
+    ToolRun two = Run({"transform", "--skip-bad", description}, "50 7\n");
+    EXPECT_EQ(two.status, 3) << description;
+    EXPECT_EQ(two.out, "50 7\n");
+    EXPECT_EQ(two.err, "<stdin>:1: two values where a geocentric end has three, X, Y and Z "
+                       "(passed through)\n");
+  }
+  ToolRun three = Run({"transform", "to_cart.txt"}, "50 7 0\n");
+  EXPECT_EQ(three.status, 0) << three.err;
+  EXPECT_EQ(std::count(three.out.begin(), three.out.end(), ' '), 2) << three.out;
 }
 
 struct DomainCase {
