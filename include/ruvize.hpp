@@ -172,6 +172,15 @@ enum class PointStatus : uint8_t {
 // The reason in English, as the tool reports a line; empty for Good.
 const char* PointStatusText(PointStatus status);
 
+// How Transform gives a chain's points.
+struct PointOptions {
+  // Where the chain gives geographic points, their longitude is brought
+  // within ±π (both kept), as the projections that wrap bring theirs; false
+  // keeps it as the steps computed it (an inverse Gauss-Krueger, Mercator
+  // or oblique Mercator step may give -180.5 degrees for 179.5).
+  bool wrapLongitude = true;
+};
+
 // A compiled chain: read-only once made, so any number of threads may call
 // Transform on one object at once, with the results of one thread.
 class Transformation {
@@ -189,8 +198,10 @@ class Transformation {
   // A point that fails (see PointStatus) comes out as three infinities.
   void Transform(const double* in, double* out, std::size_t count) const;
   void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
-  // The same, with the status of each point in status[0 .. count).
-  void Transform(const double* in, double* out, std::size_t count, PointStatus* status) const;
+  // The same, with the status of each point in status[0 .. count) (status
+  // may be null), as options say.
+  void Transform(const double* in, double* out, std::size_t count, PointStatus* status,
+                 const PointOptions& options = {}) const;
 
   const SystemDescription& Source() const;
   const SystemDescription& Target() const;

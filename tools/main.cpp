@@ -57,6 +57,9 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
       ->type_name("UNIT");
   sub->add_flag("--xy", options->ends.xy,
                 "Longitude before latitude and easting before northing, in and out");
+  sub->add_flag("--no-wrap", options->keepLongitudes,
+                "Geographic results' longitudes as the steps computed them (an inverse "
+                "projection may give -180.5 for 179.5), not brought within -180..180");
   sub->add_option_function<std::string>(
          "-c,--columns",
          [options](const std::string& text) {

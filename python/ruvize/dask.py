@@ -16,7 +16,7 @@ from ._ruvize import Transformer
 
 __all__ = ["transform", "transform_frame"]
 
-_OPTIONS = ("angles", "xy")
+_OPTIONS = ("angles", "xy", "wrap")
 
 
 def _check(transformer, options):
@@ -43,7 +43,7 @@ def _transform_block(block, transformer, **options):
 def transform(arr, transformer, **options):
     """Transforms a Dask array of shape (N, 2) or (N, 3), float64.
 
-    options: angles and xy, as for Transformer.transform. Returns a Dask array
+    options: angles, xy and wrap, as for Transformer.transform. Returns a Dask array
     of the same shape and chunks along the points.
     """
     _check(transformer, options)
@@ -79,7 +79,7 @@ def transform_frame(df, transformer, columns=("lat", "lon", "h"), out=None, **op
 
     columns: the point's columns in the transformer's order (or PROJ's with
     xy=True); out: the names of the result's columns, by default the same
-    (replaced). Other columns pass unchanged. options: angles and xy.
+    (replaced). Other columns pass unchanged. options: angles, xy and wrap.
     """
     _check(transformer, options)
     columns = tuple(columns)

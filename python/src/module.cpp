@@ -40,8 +40,8 @@ and the ellipsoid file; by default the package's own.)")
       .def("to_proj", &Transformer::ToProj,
            "The PROJ pipeline that does the same to points, as `ruvize to-proj` writes it.")
       .def("transform", &Transformer::Transform, "points"_a, py::kw_only(),
-           "angles"_a = py::none(), "inplace"_a = false, "xy"_a = false, "errcheck"_a = false,
-           "out"_a = py::none(),
+           "angles"_a = py::none(), "inplace"_a = false, "xy"_a = false, "wrap"_a = true,
+           "errcheck"_a = false, "out"_a = py::none(),
            R"(Transforms an (N, 2) or (N, 3) C-contiguous float64 array.
 
 Returns a new array, or with inplace=True the same one changed, or out: a
@@ -49,13 +49,15 @@ writeable C-contiguous float64 array of the shape of points, sharing no
 memory with them unless it is points itself. Geographic ends are latitude,
 longitude in angles ('deg', 'rad' or 'gon'; by default the unit each end
 declares, degrees where it declares none); plane ends northing, easting;
-xy=True puts easting and longitude first, as PROJ does. Points of two values
+xy=True puts easting and longitude first, as PROJ does; a geographic result's
+longitude lies within -180..180 degrees unless wrap=False keeps it as the
+steps computed it. Points of two values
 have height 0 on the way in. A point the transformation cannot take or give,
 or whose result is not finite, comes out as infinities; errcheck=True raises
 ruvize.PointError for the first such point instead (index, reason).)")
       .def("transform_columns", &Transformer::TransformColumns, "x"_a, "y"_a,
            "z"_a = py::none(), py::kw_only(), "angles"_a = py::none(), "inplace"_a = false,
-           "xy"_a = false, "errcheck"_a = false, "out"_a = py::none(),
+           "xy"_a = false, "wrap"_a = true, "errcheck"_a = false, "out"_a = py::none(),
            R"(Transforms separate 1-D float64 arrays; returns a tuple (x, y) or (x, y, z).
 
 out: a tuple of as many writeable arrays of their length, each sharing no

@@ -61,7 +61,8 @@ EndConversion ConversionAt(const ruvize::SystemDescription& end, ruvize::AngleUn
 
 void TransformPoints(const ruvize::Transformation& t, EndConversion source,
                       EndConversion target, const PointColumns& in, const PointColumns& out,
-                      std::size_t count, PointFailure* failure) {
+                      std::size_t count, const ruvize::PointOptions& options,
+                      PointFailure* failure) {
   const bool direct = in.Packed() && source.Identity();
   const bool finish = !out.Packed() || !target.Identity();
   // Rows of three are converted where they end up when the output has them.
@@ -72,10 +73,10 @@ void TransformPoints(const ruvize::Transformation& t, EndConversion source,
     const std::size_t n = std::min(BlockPoints, count - first);
     double* rows = out.Packed() ? out.column[0] + 3 * first : buffer.data();
     if (direct) {
-      t.Transform(in.column[0] + 3 * first, rows, n, status);
+      t.Transform(in.column[0] + 3 * first, rows, n, status, options);
     } else {
       Gather(in, first, n, source, rows);
-      t.Transform(rows, rows, n, status);
+      t.Transform(rows, rows, n, status, options);
     }
     for (std::size_t i = 0; status != nullptr && !failure->found && i < n; ++i) {
       if (status[i] != ruvize::PointStatus::Good) *failure = {true, first + i, status[i]};

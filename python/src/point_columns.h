@@ -49,6 +49,7 @@ struct PointFailure {
 // A failed point comes out infinite; failure, when not null, gets the first.
 void TransformPoints(const ruvize::Transformation& t, EndConversion source,
                       EndConversion target, const PointColumns& in, const PointColumns& out,
-                      std::size_t count, PointFailure* failure);
+                      std::size_t count, const ruvize::PointOptions& options,
+                      PointFailure* failure);
 
 }  // namespace ruvize_python

@@ -105,13 +105,16 @@ void RefuseTwoGeocentricValues(const ruvize::Transformation& t, py::ssize_t valu
 }
 
 void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
-         std::size_t count, const std::optional<std::string>& angles, bool xy, bool errcheck) {
+         std::size_t count, const std::optional<std::string>& angles, bool xy, bool wrap,
+         bool errcheck) {
   const EndConversion source = ConversionAt(t.Source(), AnglesAt(t.Source(), angles), xy);
   const EndConversion target = ConversionAt(t.Target(), AnglesAt(t.Target(), angles), xy);
+  ruvize::PointOptions options;
+  options.wrapLongitude = wrap;
   PointFailure failure;
   {
     py::gil_scoped_release release;
-    TransformPoints(t, source, target, in, out, count, errcheck ? &failure : nullptr);
+    TransformPoints(t, source, target, in, out, count, options, errcheck ? &failure : nullptr);
   }
   if (failure.found) RaisePointError(failure.index, failure.status);
 }
@@ -205,7 +208,8 @@ py::str Transformer::ToProj() const {
 }
 
 py::array Transformer::Transform(py::handle points, const std::optional<std::string>& angles,
-                                 bool inplace, bool xy, bool errcheck, py::handle out) const {
+                                 bool inplace, bool xy, bool wrap, bool errcheck,
+                                 py::handle out) const {
   if (angles) ParseAngles(*angles);  // refused before any array is looked at
   py::array in = CheckRows(points, inplace);
   RefuseTwoGeocentricValues(*t_, in.shape(1));
@@ -213,14 +217,14 @@ py::array Transformer::Transform(py::handle points, const std::optional<std::str
                      : inplace      ? in
                                     : py::array(py::dtype::of<double>(),
                                                 std::vector<py::ssize_t>{in.shape(0), in.shape(1)});
-  Run(*t_, RowsOf(in), RowsOf(result), static_cast<std::size_t>(in.shape(0)), angles, xy,
+  Run(*t_, RowsOf(in), RowsOf(result), static_cast<std::size_t>(in.shape(0)), angles, xy, wrap,
       errcheck);
   return result;
 }
 
 py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z,
                                         const std::optional<std::string>& angles, bool inplace,
-                                        bool xy, bool errcheck, py::handle out) const {
+                                        bool xy, bool wrap, bool errcheck, py::handle out) const {
   if (angles) ParseAngles(*angles);  // refused before any array is looked at
   const int count = z.is_none() ? 2 : 3;
   RefuseTwoGeocentricValues(*t_, count);
@@ -247,7 +251,7 @@ py::tuple Transformer::TransformColumns(py::handle x, py::handle y, py::handle z
     inColumns.column[c] = static_cast<double*>(const_cast<void*>(in[c].data()));
     outColumns.column[c] = static_cast<double*>(written[c].mutable_data());
   }
-  Run(*t_, inColumns, outColumns, static_cast<std::size_t>(n), angles, xy, errcheck);
+  Run(*t_, inColumns, outColumns, static_cast<std::size_t>(n), angles, xy, wrap, errcheck);
   if (!out.is_none()) return py::reinterpret_borrow<py::tuple>(out);
   py::tuple result(count);
   for (int c = 0; c < count; ++c) result[c] = written[c];

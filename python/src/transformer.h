@@ -33,10 +33,11 @@ class Transformer {
 
   // angles: each end's declared unit when not given.
   pybind11::array Transform(pybind11::handle points, const std::optional<std::string>& angles,
-                            bool inplace, bool xy, bool errcheck, pybind11::handle out) const;
+                            bool inplace, bool xy, bool wrap, bool errcheck,
+                            pybind11::handle out) const;
   pybind11::tuple TransformColumns(pybind11::handle x, pybind11::handle y, pybind11::handle z,
                                    const std::optional<std::string>& angles, bool inplace, bool xy,
-                                   bool errcheck, pybind11::handle out) const;
+                                   bool wrap, bool errcheck, pybind11::handle out) const;
 
   // What pickling carries, and the transformer it makes again.
   pybind11::tuple State() const;

@@ -237,3 +237,13 @@ def test_two_values_at_a_geocentric_end_are_refused():
             t.transform_columns(np.array([50.0]), np.array([7.0]))
     xyz = to_cart.transform(np.array([[50.0, 7.0, 0.0]]))
     np.testing.assert_allclose(from_cart.transform(xyz), [[50.0, 7.0, 0.0]], atol=1e-9)
+
+
+# Zone 1 of UTM and back: the inverse once gave -180.5 degrees for 179.5.
+def test_longitudes_come_within_half_a_turn_unless_kept():
+    zone1 = "PROJ GAUSS G -177 0 0 DEG 0 500000 0.9996/"
+    t = ruvize.Transformer.from_text(f"FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ {zone1} {zone1} "
+                                     "TSYSTEM B/ LATLONG DEG/ SLUT/")
+    points = np.array([[10.0, 179.5, 0.0]])
+    np.testing.assert_allclose(t.transform(points)[0, 1], 179.5, atol=1e-9)
+    np.testing.assert_allclose(t.transform(points, wrap=False)[0, 1], -180.5, atol=1e-9)

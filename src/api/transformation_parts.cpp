@@ -36,6 +36,15 @@ ruvize::SystemDescription DescribeSystem(const ::Transformation& t, int block) {
           PublicKeyword(t.heightUnit[block])};
 }
 
+bool GivesGeographic(const ruvize::SystemDescription& source,
+                     const std::vector<ruvize::StepDescription>& steps) {
+  ruvize::SystemKind kind = source.kind;
+  for (const ruvize::StepDescription& step : steps) {
+    if (step.gives != ruvize::SystemKind::Unknown) kind = step.gives;
+  }
+  return kind == ruvize::SystemKind::Geographic;
+}
+
 }  // namespace
 
 ruvize::Transformation::Parts::Parts(::Transformation* compiled, std::string description,
@@ -48,7 +57,8 @@ ruvize::Transformation::Parts::Parts(::Transformation* compiled, std::string des
       steps(DescribeChain(compiled->chain)),
       warnings(std::move(noticed)),
       text(std::move(description)),
-      configuration(std::move(used)) {}
+      configuration(std::move(used)),
+      givesGeographic(GivesGeographic(source, steps)) {}
 
 ruvize::Transformation::Parts::~Parts() { TransformationOpsTable.Destroy(&core); }
 
@@ -62,9 +72,9 @@ void Transformation::Transform(const double* in, double* out, std::size_t count)
 }
 
 void Transformation::Transform(const double* in, double* out, std::size_t count,
-                               PointStatus* status) const {
+                               PointStatus* status, const PointOptions& options) const {
   RunChainChecked(parts_->core->chain, static_cast<int64_t>(count), in, out, parts_->core->lanes,
-                  status);
+                  status, options.wrapLongitude && parts_->givesGeographic);
 }
 
 const SystemDescription& Transformation::Source() const { return parts_->source; }

@@ -42,6 +42,13 @@ void RunStepOnBlock(const Step* step, CoordinateBlock* block, int count, int pad
   });
 }
 
+// The projections' wrap, which keeps what lies within it to the bit; a
+// longitude more than a turn away is brought back exactly.
+double WithinHalfATurn(double lam) {
+  lam = WrapLongitude(lam);
+  return std::fabs(lam) <= HalfTurn ? lam : std::remainder(lam, FullTurn);
+}
+
 bool Finite(const CoordinateBlock& block, int i) {
   return std::isfinite(block.coordinate[0][i]) && std::isfinite(block.coordinate[1][i]) &&
          std::isfinite(block.coordinate[2][i]);
@@ -70,7 +77,7 @@ namespace {
 // not null) receiving them.
 template <bool Checked>
 void RunChainAs(const Step* chain, int64_t count, const double* in, double* out, LaneWidth lanes,
-                ruvize::PointStatus* status) {
+                ruvize::PointStatus* status, bool wrapLongitude) {
   if (count <= 0) return;
   if (out != in) std::memmove(out, in, sizeof(double) * 3 * static_cast<std::size_t>(count));
   double saved[StackScratchDoubles];
@@ -103,6 +110,8 @@ void RunChainAs(const Step* chain, int64_t count, const double* in, double* out,
         }
         if (statuses[i] != ruvize::PointStatus::Good) {
           for (int c = 0; c < 3; ++c) block.coordinate[c][i] = HUGE_VAL;
+        } else if (wrapLongitude) {
+          block.coordinate[1][i] = WithinHalfATurn(block.coordinate[1][i]);
         }
         if (status != nullptr) status[start + i] = statuses[i];
       }
@@ -120,12 +129,12 @@ void RunChain(const Step* chain, int64_t count, const double* in, double* out, L
     }
     return;
   }
-  RunChainAs<false>(chain, count, in, out, lanes, nullptr);
+  RunChainAs<false>(chain, count, in, out, lanes, nullptr, false);
 }
 
 void RunChainChecked(const Step* chain, int64_t count, const double* in, double* out,
-                     LaneWidth lanes, ruvize::PointStatus* status) {
-  RunChainAs<true>(chain, count, in, out, lanes, status);
+                     LaneWidth lanes, ruvize::PointStatus* status, bool wrapLongitude) {
+  RunChainAs<true>(chain, count, in, out, lanes, status, wrapLongitude);
 }
 
 void ReleaseChain(Step* chain) {

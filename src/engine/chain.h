@@ -14,7 +14,8 @@ void RunChain(const Step* chain, int64_t count, const double* in, double* out, L
 // The same, with each point asked of every step whether the step takes it and
 // what it gives (the units' Refuses) and its result whether it is finite: a
 // point that fails comes out as three infinities, its status in status (when
-// not null) says why.
+// not null) says why. wrapLongitude brings a good point's longitude within
+// ±π (a chain that gives geographic points).
 void RunChainChecked(const Step* chain, int64_t count, const double* in, double* out,
-                     LaneWidth lanes, ruvize::PointStatus* status);
+                     LaneWidth lanes, ruvize::PointStatus* status, bool wrapLongitude);
 void ReleaseChain(Step* chain);

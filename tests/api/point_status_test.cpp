@@ -113,4 +113,31 @@ TEST_F(PointStatuses, EachPointOfABatchHasItsOwnStatus) {
   }
 }
 
+// Zone 1 of UTM and back: the inverse gives the longitude from its central
+// meridian (-177 + -3.5 = -180.5 degrees for 179.5), which comes out within
+// half a turn unless the caller keeps it as computed.
+TEST_F(PointStatuses, GeographicResultsComeWithinHalfATurn) {
+  const char* const Zone1 = "PROJ GAUSS G -177 0 0 DEG 0 500000 0.9996/";
+  ruvize::Compiled c = ruvize::CompileText(std::string("FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ ") +
+                                               Zone1 + " " + Zone1 + " TSYSTEM B/ LATLONG DEG/ SLUT/",
+                                           configuration);
+  ASSERT_TRUE(c) << c.error.explanation;
+  const double in[3] = {10 * Degree, 179.5 * Degree, 0};
+  double wrapped[3], kept[3];
+  c.transformation->Transform(in, wrapped, 1);
+  ruvize::PointOptions asComputed;
+  asComputed.wrapLongitude = false;
+  c.transformation->Transform(in, kept, 1, nullptr, asComputed);
+  EXPECT_NEAR(kept[1] / Degree, -180.5, 1e-9);
+  EXPECT_NEAR(wrapped[1] / Degree, 179.5, 1e-9);
+  EXPECT_EQ(wrapped[0], kept[0]);
+  // Within half a turn, a longitude keeps its bits; a plane end is no longitude.
+  const auto grid = Compile(Zone1);
+  double east[3] = {10 * Degree, -179 * Degree, 0}, west[3];
+  grid->Transform(east, west, 1);
+  double asIs[3];
+  grid->Transform(east, asIs, 1, nullptr, asComputed);
+  EXPECT_EQ(std::memcmp(west, asIs, sizeof west), 0);
+}
+
 }  // namespace

@@ -159,6 +159,12 @@ class Checker {
                          << " within " << tolerance;
   }
 
+  // From one longitude to another the short way: the API gives them within
+  // half a turn, where the cases write some a turn away (190 for -170).
+  static double Meridians(double got, double want) {
+    return std::remainder(got - want, 6.283185307179586);
+  }
+
   // got in the chain's units; want as written (degrees on a geographic end).
   void Compare(const CaseCheck& c, const std::vector<double>& got, const double* written,
                bool geographic, double a) {
@@ -170,10 +176,12 @@ class Checker {
     } else if (t.pairIsAngle) {
       Near(c.line, "latitude", got[0], want[0], t.pair);
       // The pole has no longitude.
-      if (std::fabs(written[0]) != 90) Near(c.line, "longitude", got[1], want[1], t.pair);
+      if (std::fabs(written[0]) != 90) {
+        Near(c.line, "longitude", want[1] + Meridians(got[1], want[1]), want[1], t.pair);
+      }
     } else if (geographic) {
       const double ground =
-          a * std::hypot(got[0] - want[0], (got[1] - want[1]) * std::cos(want[0]));
+          a * std::hypot(got[0] - want[0], Meridians(got[1], want[1]) * std::cos(want[0]));
       if (!(a > 0 && ground <= t.pair)) {
         Failure(path_, c.line) << std::setprecision(17) << "(" << got[0] / RadiansPerDegree << ", "
                                << got[1] / RadiansPerDegree << ") is " << ground << " m from ("

@@ -42,6 +42,7 @@ class alignas(64) ChunkWorker {
         target_(target),
         layout_(options.layout),
         skipBad_(options.skipBad) {
+    pointOptions_.wrapLongitude = !options.keepLongitudes;
     lines_.resize(BatchLines);
     parsed_.resize(BatchLines);
     points_.resize(3 * BatchPoints);
@@ -107,7 +108,7 @@ class alignas(64) ChunkWorker {
     lineCount_ = 0;
     pointCount_ = 0;
     transformation_.Transform(points_.data(), points_.data(), static_cast<std::size_t>(count),
-                              statuses_.data());
+                              statuses_.data(), pointOptions_);
     // The results in the file's units and order, in place, and the points the
     // library refused marked as bad lines.
     for (int i = 0; i < lines; ++i) {
@@ -153,6 +154,7 @@ class alignas(64) ChunkWorker {
   const PointEnd target_;
   const LineLayout layout_;
   bool skipBad_;
+  ruvize::PointOptions pointOptions_;
   struct Line {
     std::string_view text;
     std::string_view end;

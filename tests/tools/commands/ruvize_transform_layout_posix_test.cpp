@@ -169,6 +169,20 @@ TEST_F(RuvizeTransformLayout, GeocentricEndsTakeThreeValues) {
   EXPECT_EQ(std::count(three.out.begin(), three.out.end(), ' '), 2) << three.out;
 }
 
+// An inverse Gauss-Krueger step gives its longitude from the central
+// meridian: 179.5 came out as -180.5 in zone 1 of UTM.
+TEST_F(RuvizeTransformLayout, LongitudesComeWithinHalfATurnUnlessKept) {
+  dir.Write("zone1.txt",
+            "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ PROJ GAUSS G -177 0 0 DEG 0 500000 0.9996/ "
+            "PROJ GAUSS G -177 0 0 DEG 0 500000 0.9996/ TSYSTEM B/ LATLONG DEG/ SLUT/");
+  ToolRun wrapped = Run({"transform", "--precision", "6", "zone1.txt"}, "10 179.5\n");
+  EXPECT_EQ(wrapped.status, 0) << wrapped.err;
+  EXPECT_EQ(wrapped.out, "10.000000 179.500000\n");
+  ToolRun kept = Run({"transform", "--precision", "6", "--no-wrap", "zone1.txt"}, "10 179.5\n");
+  EXPECT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(kept.out, "10.000000 -180.500000\n");
+}
+
 struct DomainCase {
   const char* description;
   const char* input;
