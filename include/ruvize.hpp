@@ -44,7 +44,7 @@ struct Error {
   std::string text;
   std::string explanation;
   std::string statement;
-  int32_t line = 0;
+  int64_t line = 0;
 };
 
 // What a description says that compiles but likely means something else: an
@@ -53,7 +53,7 @@ struct Error {
 // Error; field is the place (1 first) of the field to blame in the statement.
 struct Warning {
   std::string statement;
-  int32_t line = 0;
+  int64_t line = 0;
   int32_t field = 0;
   std::string text;  // in English
 };
