@@ -49,3 +49,26 @@ class Transformer {
 };
 
 }  // namespace ruvize_python
+
+namespace pybind11::detail {
+
+// Transformer.__new__ makes an empty instance for unpickling to fill: used
+// before that, it is refused rather than read.
+template <>
+class type_caster<ruvize_python::Transformer>
+    : public type_caster_base<ruvize_python::Transformer> {
+ public:
+  bool load(handle src, bool convert) {
+    if (isinstance<ruvize_python::Transformer>(src)) {
+      auto* made = reinterpret_cast<instance*>(src.ptr());
+      if (!made->get_value_and_holder(get_type_info(typeid(ruvize_python::Transformer)))
+               .holder_constructed()) {
+        throw type_error("this ruvize.Transformer was never made: use Transformer.from_file "
+                         "or Transformer.from_text");
+      }
+    }
+    return type_caster_base<ruvize_python::Transformer>::load(src, convert);
+  }
+};
+
+}  // namespace pybind11::detail
