@@ -68,10 +68,19 @@ std::string DescriptionName(const fs::path& path) {
 }
 
 std::string TextBytes(py::handle text) {
-  if (py::isinstance<py::bytes>(text) || py::isinstance<py::str>(text)) {
-    return text.cast<std::string>();  // str as UTF-8
+  if (py::isinstance<py::bytes>(text)) return text.cast<std::string>();
+  if (!py::isinstance<py::str>(text)) {
+    throw py::type_error("text must be str or bytes, not " + TypeName(text));
   }
-  throw py::type_error("text must be str or bytes, not " + TypeName(text));
+  Py_ssize_t size = 0;
+  const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+  if (utf8 == nullptr) {
+    // A lone surrogate has no UTF-8: say so rather than a failed cast.
+    py::error_already_set cause;
+    throw py::value_error("text is not valid Unicode (" + std::string(py::str(cause.value())) +
+                          "); bytes are taken as they are");
+  }
+  return std::string(utf8, static_cast<std::size_t>(size));
 }
 
 // Compiling reads files: other threads run meanwhile.
