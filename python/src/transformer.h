@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "carried_configuration.h"
 #include "ruvize.hpp"
 
 namespace ruvize_python {
@@ -37,15 +38,23 @@ class Transformer {
                                    const std::string& angles, bool inplace, bool xy,
                                    pybind11::handle out) const;
 
-  // What pickling carries, and the transformer it makes again.
+  // What pickling carries (the text, and the files of a configuration
+  // directory), and the transformer it makes again, on those files.
   pybind11::tuple State() const;
   static Transformer FromState(pybind11::tuple state);
 
  private:
-  explicit Transformer(std::shared_ptr<const ruvize::Transformation> t) : t_(std::move(t)) {}
-  static Transformer FromCompiled(ruvize::Compiled compiled);
+  Transformer(std::shared_ptr<const ruvize::Transformation> t,
+              std::shared_ptr<const CarriedConfiguration> carried)
+      : t_(std::move(t)), carried_(std::move(carried)) {}
+  // A directory's files are read now, to be carried when pickled.
+  static Transformer FromCompiled(ruvize::Compiled compiled, bool ownDirectory);
+  static Transformer FromCarried(ruvize::Compiled compiled,
+                                 std::shared_ptr<const CarriedConfiguration> carried);
 
   std::shared_ptr<const ruvize::Transformation> t_;
+  // None for the package's own configuration, which is wherever the package is.
+  std::shared_ptr<const CarriedConfiguration> carried_;
 };
 
 }  // namespace ruvize_python

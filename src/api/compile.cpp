@@ -63,7 +63,9 @@ ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string ori
     return Failure(core->errorCode, core->errorContext, line);
   }
   std::vector<ruvize::Warning> warnings = DescribeNotes(notes, original);
-  return Succeeded(std::move(core), std::move(original), configuration, std::move(warnings));
+  ruvize::Configuration used = configuration;
+  used.ellipsoidFile = setup.ellipsoidPath;
+  return Succeeded(std::move(core), std::move(original), used, std::move(warnings));
 }
 
 }  // namespace
