@@ -114,7 +114,8 @@ BAD = [
                                            columns=("lat", "lon", "height")),
      ValueError, "no columns .'height'."),
     # Each of these had one result overwrite another.
-    ("a column twice", lambda t: ruvize.dask.transform_frame(frame(), t, columns=("lat", "lat", "h")),
+    ("a column twice",
+     lambda t: ruvize.dask.transform_frame(frame(), t, columns=("lat", "lat", "h")),
      ValueError, r"columns names \['lat'\] more than once"),
     ("an out name twice", lambda t: ruvize.dask.transform_frame(frame(), t, out=("x", "x", "z")),
      ValueError, r"out names \['x'\] more than once"),

@@ -123,7 +123,7 @@ def test_a_byte_order_mark_is_read_as_the_tool_reads_it(tool, tmp_path):
     run = subprocess.run([tool, "transform", str(path)], input="59 18 0\n", capture_output=True,
                          text=True)
     assert run.returncode == 1 and "error 104" in run.stderr
-    for given in (text, text.encode(), ):
+    for given in (text, text.encode()):
         with pytest.raises(ruvize.DescriptionError) as error:
             ruvize.Transformer.from_text(given)
         assert (error.value.code, error.value.line) == (104, 1)
