@@ -135,7 +135,8 @@ struct GaussUnit : ProjectionUnit<GaussUnit, GaussStep> {
   static ruvize::PointStatus Refuses(const Step* step, const double* p, bool result) {
     const bool geographic = (step->type == ForwardType) != result;
     if (!geographic) return ruvize::PointStatus::Good;
-    if (LatitudeRefusal(p) != ruvize::PointStatus::Good) return LatitudeRefusal(p);
+    const ruvize::PointStatus latitude = LatitudeRefusal(p);
+    if (latitude != ruvize::PointStatus::Good) return latitude;
     const double meridian = static_cast<const GaussStep*>(step)->origin.centralMeridian;
     return std::fabs(std::remainder(p[1] - meridian, FullTurn)) > LongitudeRange
                ? ruvize::PointStatus::BeyondGaussRange
