@@ -133,3 +133,62 @@ def test_declared_gons_are_each_ends_own(tool, tmp_path):
     np.testing.assert_array_equal(result, [[float(v) for v in line.split()] for line in lines])
     # What pyproj 3.4.1 (PROJ 9.1.1) gives for the first.
     np.testing.assert_allclose(result[0, :2], [2553208.6115, 777862.0653], atol=1e-3)
+
+
+def source_is_geographic(t):
+    for step in t.steps:
+        if step["takes"] is not None:
+            return step["takes"] == "geographic"
+    return False
+
+
+# Every shipped description, with points over the whole globe (or a wide
+# plane) and some no step takes: the package and the tool refuse the same
+# points, and give the others the same bits.
+@pytest.mark.parametrize("path", sorted(p for p in EXAMPLES.glob("*.txt")
+                                        if p.name not in ("points.txt", "CMakeLists.txt")),
+                         ids=lambda p: p.name)
+def test_every_example_refuses_and_gives_what_the_tool_does(tool, tmp_path, path):
+    t = ruvize.Transformer.from_file(path)
+    rng = np.random.default_rng(5)
+    if source_is_geographic(t):
+        points = np.column_stack([rng.uniform(-89.9, 89.9, 400), rng.uniform(-180, 180, 400),
+                                  rng.uniform(0, 500, 400)])
+        points[::50, 0] = 90.5
+    else:
+        points = np.column_stack([rng.uniform(-2e7, 2e7, 400), rng.uniform(-2e7, 2e7, 400),
+                                  rng.uniform(0, 500, 400)])
+    points[7] = [1e308, 1e308, 0.0]
+    result = t.transform(points)
+    lines, refused = tool_lines(tool, path, points, tmp_path)
+    assert sorted(refused) == [i for i, row in enumerate(result) if np.all(np.isinf(row))]
+    # As the tool writes them: 17 decimals, which near 0 are fewer digits than
+    # a double holds.
+    for i, row in enumerate(result):
+        if i not in refused:
+            assert [f"{v:.17f}" for v in row] == lines[i].split(), i
+
+
+# Geocentric ends, either way, with points the tool refuses beside good ones.
+@pytest.mark.parametrize("text,geographic", [
+    ("FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ TSYSTEM B/ CART METER/ SLUT/", True),
+    ("FSYSTEM B/ CART METER/ ELLIPSOID GRS80/ CARTGEO/ TSYSTEM A/ LATLONG DEG/ SLUT/", False)])
+def test_geocentric_ends_agree_with_the_tool(tool, tmp_path, text, geographic):
+    path = tmp_path / "geocentric.txt"
+    path.write_text(text)
+    t = ruvize.Transformer.from_file(path)
+    rng = np.random.default_rng(6)
+    if geographic:
+        points = np.column_stack([rng.uniform(-89, 89, 50), rng.uniform(-180, 180, 50),
+                                  rng.uniform(0, 500, 50)])
+        points[3, 0] = 91.0
+    else:
+        points = rng.uniform(-7e6, 7e6, (50, 3))
+        points[3] = [0.0, 0.0, 0.0]  # the centre: the north pole, h = -b
+        points[4] = [1e308, 1e308, 1e308]
+    result = t.transform(points)
+    lines, refused = tool_lines(tool, path, points, tmp_path)
+    assert sorted(refused) == [i for i, row in enumerate(result) if np.all(np.isinf(row))]
+    for i, row in enumerate(result):
+        if i not in refused:
+            assert [f"{v:.17f}" for v in row] == lines[i].split(), i
