@@ -135,6 +135,18 @@ def test_declared_gons_are_each_ends_own(tool, tmp_path):
     np.testing.assert_allclose(result[0, :2], [2553208.6115, 777862.0653], atol=1e-3)
 
 
+def assert_agrees(t, tool, path, points, tmp_path):
+    """The package's infinities on the lines the tool refuses; the others as
+    the tool writes them: 17 decimals, which near 0 are fewer digits than a
+    double holds."""
+    result = t.transform(points)
+    lines, refused = tool_lines(tool, path, points, tmp_path)
+    assert sorted(refused) == [i for i, row in enumerate(result) if np.all(np.isinf(row))]
+    for i, row in enumerate(result):
+        if i not in refused:
+            assert [f"{v:.17f}" for v in row] == lines[i].split(), i
+
+
 def source_is_geographic(t):
     for step in t.steps:
         if step["takes"] is not None:
@@ -159,14 +171,7 @@ def test_every_example_refuses_and_gives_what_the_tool_does(tool, tmp_path, path
         points = np.column_stack([rng.uniform(-2e7, 2e7, 400), rng.uniform(-2e7, 2e7, 400),
                                   rng.uniform(0, 500, 400)])
     points[7] = [1e308, 1e308, 0.0]
-    result = t.transform(points)
-    lines, refused = tool_lines(tool, path, points, tmp_path)
-    assert sorted(refused) == [i for i, row in enumerate(result) if np.all(np.isinf(row))]
-    # As the tool writes them: 17 decimals, which near 0 are fewer digits than
-    # a double holds.
-    for i, row in enumerate(result):
-        if i not in refused:
-            assert [f"{v:.17f}" for v in row] == lines[i].split(), i
+    assert_agrees(t, tool, path, points, tmp_path)
 
 
 # Geocentric ends, either way, with points the tool refuses beside good ones.
@@ -186,9 +191,4 @@ def test_geocentric_ends_agree_with_the_tool(tool, tmp_path, text, geographic):
         points = rng.uniform(-7e6, 7e6, (50, 3))
         points[3] = [0.0, 0.0, 0.0]  # the centre: the north pole, h = -b
         points[4] = [1e308, 1e308, 1e308]
-    result = t.transform(points)
-    lines, refused = tool_lines(tool, path, points, tmp_path)
-    assert sorted(refused) == [i for i, row in enumerate(result) if np.all(np.isinf(row))]
-    for i, row in enumerate(result):
-        if i not in refused:
-            assert [f"{v:.17f}" for v in row] == lines[i].split(), i
+    assert_agrees(t, tool, path, points, tmp_path)
