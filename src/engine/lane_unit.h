@@ -18,11 +18,11 @@ namespace lane_unit {
 // lane as a group of its own value, as that point runs alone.
 constexpr double TrigFastRange = 15.0;
 
-// f maps a group to N groups of results.
+// The group with a lane at or beyond TrigFastRange, out of line so that the
+// common group's path stays as short as the function's own.
 template <class L, class F>
-auto InOwnLanes(L x, F f) {
+[[gnu::noinline]] auto InOwnLanesApart(L x, F f) {
   const auto slow = (Fabs(x) >= L(TrigFastRange)) | (x != x);
-  if (!Any(slow)) return f(x);
   auto together = f(Select(slow, L(0.0), x));
   constexpr std::size_t N = std::tuple_size_v<decltype(together)>;
   double values[L::Width];
@@ -40,6 +40,13 @@ auto InOwnLanes(L x, F f) {
   }
   for (std::size_t k = 0; k < N; ++k) together[k] = L::Load(results[k]);
   return together;
+}
+
+// f maps a group to N groups of results.
+template <class L, class F>
+[[gnu::always_inline]] inline auto InOwnLanes(L x, F f) {
+  if (!Any((Fabs(x) >= L(TrigFastRange)) | (x != x))) [[likely]] return f(x);
+  return InOwnLanesApart(x, f);
 }
 
 // The step of the unit at that place of the kind table over the block's first
