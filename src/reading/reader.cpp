@@ -66,7 +66,7 @@ int32_t StatementLine(const char* text, std::size_t length, int32_t index) {
   return 0;
 }
 
-std::size_t SplitStatements(char* buffer, std::size_t length) {
+std::size_t SplitStatements(char* buffer, std::size_t length, std::size_t* addedStop) {
   std::size_t write = 0;
   std::size_t statementStart = 0;  // where the statement being written began
   bool inField = false;
@@ -97,6 +97,7 @@ std::size_t SplitStatements(char* buffer, std::size_t length) {
   }
   if (write == 0) buffer[write++] = '\0';
   if (length >= write + 5) {
+    if (addedStop != nullptr) *addedStop = write;
     std::memcpy(buffer + write, "STOP", 5);
     write += 5;
   }

@@ -24,5 +24,6 @@ int32_t StatementLine(const char* text, std::size_t length, int32_t index);
 
 // Compacts the text into statements separated by NULs, fields by single
 // blanks, and appends the end marker "STOP" when the text shrank by at least
-// five bytes. Needs one byte of room after length; returns the new length.
-std::size_t SplitStatements(char* buffer, std::size_t length);
+// five bytes (at *addedStop, when given; it stays as it is when none was
+// added). Needs one byte of room after length; returns the new length.
+std::size_t SplitStatements(char* buffer, std::size_t length, std::size_t* addedStop = nullptr);
