@@ -90,6 +90,9 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
   sub->add_flag("--skip-bad", options->skipBad,
                 "Pass bad lines through unchanged (reported on stderr) instead of failing; "
                 "exit status 3 when there were any");
+  sub->add_flag("-q,--quiet", options->quiet,
+                "Print no warnings: neither the description's (as check shows them) nor the "
+                "options'");
   sub->add_option("-j,--jobs", options->jobs,
                   "Transform on N threads sharing the one compiled transformation (default: "
                   "one per processor); the output keeps the input's order")

@@ -18,6 +18,7 @@
 #include "ruvize.hpp"
 #include "session.h"
 #include "tool_platform.h"
+#include "warning_report.h"
 
 namespace {
 
@@ -233,11 +234,12 @@ int RunTransform(const TransformOptions& options) {
   // Compiled once; every worker transforms through it.
   OpenDescription opened;
   if (!opened.Open(description)) return 1;
+  if (!options.quiet) ReportWarnings(opened.transformation().Warnings());
   if (options.inverse && !opened.Reverse(description)) return 1;
   std::string warnings;
   const PointEnd source = SourceEnd(opened.transformation(), options.ends, &warnings);
   const PointEnd target = TargetEnd(opened.transformation(), options.ends, &warnings);
-  for (std::size_t start = 0; start < warnings.size();) {
+  for (std::size_t start = 0; !options.quiet && start < warnings.size();) {
     const std::size_t end = warnings.find('\n', start);
     std::fprintf(stderr, "ruvize: warning: %.*s\n", static_cast<int>(end - start),
                  warnings.data() + start);

@@ -17,6 +17,7 @@ struct TransformOptions {
   long skipLines = 0;  // of each input, copied through
   std::string output;  // standard output when empty
   bool skipBad = false;
+  bool quiet = false;  // no warnings on standard error
   int jobs = 0;  // worker threads, one session each; 0: one per processor
 };
 
