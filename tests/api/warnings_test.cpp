@@ -84,9 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly 60 minutes, packed into the first of two fields, carries; 59 does not.
         WarningCase{"SixtyMinutesPacked",
                     std::string(GeographicToGrid) +
-                        "PROJ GAUSS G 1560 0 DEG 0 500000 0.9996 G 1559 0 DEG 0 500000 0.9996/ SLUT/",
-                    {{4, 4, "PROJ GAUSS G 1560 0 DEG 0 500000 0.9996 G 1559 0 DEG 0 500000 0.9996",
+                        "PROJ GAUSS G 1560 0 DEG 0 500000 0.9996/ SLUT/",
+                    {{4, 4, "PROJ GAUSS G 1560 0 DEG 0 500000 0.9996",
                       "the angle reads as 16 deg 0' 0\": minutes or seconds of 60 or more"}}},
+        WarningCase{"FiftyNineMinutesPacked",
+                    std::string(GeographicToGrid) +
+                        "PROJ GAUSS G 1559 0 DEG 0 500000 0.9996/ SLUT/",
+                    {}},
         WarningCase{"GonFields",
                     std::string(GeographicToGrid) + "PROJ GAUSS G 10 50 GON 0 500000 1/ SLUT/",
                     {{4, 4, "PROJ GAUSS G 10 50 GON 0 500000 1",
