@@ -37,6 +37,22 @@ def test_steps_describe_the_projection(name, direction, takes, gives):
         assert expected in [(pytest.approx(v, rel=1e-15), u) for v, u in values]
 
 
+def test_warnings_are_the_descriptions_as_check_lists_them(to_grid):
+    text = ("FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/ PLAN METER/\nELLIPSOID 6378137 0.0033528/\n"
+            "PROJ GAUSS G 15 DEG 0 500000 0.9996/\n")
+    t = ruvize.Transformer.from_text(text)
+    assert [(w["line"], w["field"], w["statement"]) for w in t.warnings] == [
+        (3, 3, "ELLIPSOID 6378137 0.0033528"),
+        (4, 4, "PROJ GAUSS G 15 DEG 0 500000 0.9996"),
+        (4, 0, "PROJ GAUSS G 15 DEG 0 500000 0.9996"),  # cut off before SLUT/
+    ]
+    assert t.warnings[0]["text"].startswith("inverse_flattening is 0.0033528, below 2")
+    assert t.warnings[1]["text"].startswith("the angle reads as 0 deg 0' 15\"")
+    assert t.warnings[2]["text"].startswith("the description ends without SLUT/")
+    assert pickle.loads(pickle.dumps(t)).warnings == t.warnings
+    assert to_grid.warnings == []
+
+
 def test_the_configuration_directory_is_used_and_kept(sphere_config, monkeypatch):
     with pytest.raises(ruvize.DescriptionError) as error:
         ruvize.Transformer.from_text(SPHERE)
