@@ -97,8 +97,9 @@ TEST_F(FromProjTest, ReadsWktProjJsonAndProjStrings) {
   dir.Write("grid.wkt", proj_as_wkt(context.get(), grid, PJ_WKT2_2019, nullptr));
   dir.Write("grid.json", proj_as_projjson(context.get(), grid, nullptr));
   proj_destroy(grid);
-  for (const char* form :
-       {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80"}) {
+  // A PROJ string without its first plus is one too, made a system as well.
+  for (const char* form : {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80",
+                           "proj=utm zone=33 ellps=GRS80"}) {
     ToolRun run = Run({"from-proj", "EPSG:4619", form});
     EXPECT_EQ(run.status, 0) << form << ": " << run.err;
     EXPECT_NE(run.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"), std::string::npos)
