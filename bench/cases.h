@@ -5,13 +5,7 @@
 #include <string>
 
 #include "floors.h"
-
-// Where the points lie, in degrees and metres.
-struct Area {
-  double latMin, latMax;
-  double lonMin, lonMax;
-  double heightMin, heightMax;
-};
+#include "random_points.h"
 
 struct BenchCase {
   std::string name;
@@ -31,3 +25,6 @@ struct BenchCase {
 };
 
 std::span<const BenchCase> BenchCases();
+
+// The points of every call: the most that a call of the exports takes.
+constexpr int PointCount = 32767;

@@ -1,9 +1,10 @@
 #include "session.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
+#include "program_directory.h"
 #include "ruvize32.h"
 
 namespace fs = std::filesystem;
@@ -15,8 +16,12 @@ struct DescriptionDirectory {
   fs::path path;
   int files = 0;
   DescriptionDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "ruvize32-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    std::random_device random;
+    for (int tries = 0; tries < 100 && path.empty(); ++tries) {
+      const fs::path name = fs::temp_directory_path() / ("ruvize32-bench-" + std::to_string(random()));
+      std::error_code error;
+      if (fs::create_directory(name, error)) path = name;
+    }
   }
   ~DescriptionDirectory() {
     std::error_code ignored;
@@ -37,9 +42,7 @@ DescriptionDirectory& Directory() {
 }  // namespace
 
 void UseVectorMath(const char* value) {
-  const fs::path program = fs::read_symlink("/proc/self/exe");
-  std::ofstream(program.parent_path() / "VUROVARE.INI")
-      << "[Settings]\nVectorMath=" << value << "\n";
+  std::ofstream(ProgramDirectory() / "VUROVARE.INI") << "[Settings]\nVectorMath=" << value << "\n";
 }
 
 BenchSession::BenchSession(const std::string& descriptionText) {

@@ -6,7 +6,8 @@
 // Sessions opened from now on run the path that VectorMath=value chooses ("0"
 // the scalar one, "4" four lanes, "8" eight where the processor has them):
 // the setting is written into the VUROVARE.INI beside the program, which the
-// statically linked library takes for its own.
+// statically linked library, or a copy of the shared one beside the program,
+// takes for its own.
 void UseVectorMath(const char* value);
 
 class BenchSession {

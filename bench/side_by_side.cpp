@@ -20,25 +20,7 @@
 
 namespace {
 
-constexpr int PointCount = 32767;
-constexpr double Degree = 0.017453292519943295;
 constexpr double EarthRadius = 6378137.0;
-
-// Reproducible points spread over the area: latitude, longitude (radians), height.
-std::vector<double> RandomPoints(const Area& area) {
-  std::vector<double> points(3 * PointCount);
-  unsigned long long state = 0x2545f4914f6cdd1dULL;
-  auto next = [&state](double low, double high) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return low + (high - low) * static_cast<double>(state >> 11) * 0x1.0p-53;
-  };
-  for (int i = 0; i < PointCount; ++i) {
-    points[3 * i] = next(area.latMin, area.latMax) * Degree;
-    points[3 * i + 1] = next(area.lonMin, area.lonMax) * Degree;
-    points[3 * i + 2] = next(area.heightMin, area.heightMax);
-  }
-  return points;
-}
 
 double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -70,7 +52,7 @@ constexpr Path Paths[] = {{"scalar", "0"}, {"vector4", "4"}, {"vector8", "8"}};
 
 void RunCase(benchmark::State& state, const BenchCase& c, const Path& path) {
   UseVectorMath(path.vectorMath);
-  std::vector<double> input = RandomPoints(c.area);
+  std::vector<double> input = RandomPoints(c.area, PointCount);
   if (!c.prepare.empty()) {
     BenchSession prepare(c.prepare);
     if (!prepare.ok()) return state.SkipWithError(prepare.error().c_str());

@@ -10,8 +10,9 @@
 
 namespace ruvize {
 
-// A keyword by the code the library's keyword table gives it, which also
-// numbers the step kinds its statements make. None: no keyword was declared.
+// A keyword by the code the library's keyword table gives it (the language's
+// own step kinds share these numbers; kinds added later have their own).
+// None: no keyword was declared.
 enum class Keyword : int32_t {
   None = 0,
   Fsystem = 1,

@@ -32,6 +32,22 @@ for i in range(-8, 9):
     print(repr(math.radians(lat0 + i)), repr(math.radians(lon0 + j)), 100.0)" "$1" "$2"
 }
 
+# The verdict on two files of hex-float results of one description: the
+# points, how many came out identical, the largest difference (radians as
+# metres on the ground where the unit is rad).
+drift_difference() {  # name, unit of the results (m or rad), two result files
+  /usr/bin/python3 - "$@" <<'PY'
+import sys
+name, unit, a, b = sys.argv[1:]
+rows = [(l.split(), w.split()) for l, w in zip(open(a), open(b))]
+scale = 6378137.0 if unit == "rad" else 1.0
+worst = max((abs(float.fromhex(x) - float.fromhex(y)) * (scale if k < 2 else 1.0)
+             for l, w in rows for k, (x, y) in enumerate(zip(l, w))), default=0.0)
+same = sum(l == w for l, w in rows)
+print(f"{name:28} {len(rows):4} points, {same:4} identical, largest difference {worst:.3g} m")
+PY
+}
+
 drift_from_hex() {  # hex-float results as decimal input points
   /usr/bin/python3 -c "
 import sys

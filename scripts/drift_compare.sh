@@ -3,8 +3,9 @@
 # projection forward and back, a datum change) on both paths, the vector path
 # and the scalar one (VectorMath=0), through drift_points of a given git
 # revision, built in a temporary directory, and of this tree's build/ (or of a
-# second revision). Prints each description's verdict; exit 1 on any
-# difference. DRIFT_KEEP=DIR keeps the hex-float results.
+# second revision). Prints each description's verdict, with the largest move
+# where points moved; exit 1 on any difference. DRIFT_KEEP=DIR keeps the
+# hex-float results.
 #   scripts/drift_compare.sh REVISION [REVISION]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,34 +46,37 @@ done
 cp src/resources/TFELLIPS.TXT "$work/"
 cd "$work"
 differing=0
-run() {  # name, description, input points
-  printf '%s\n' "$2" >"$1.txt"
+run() {  # name, unit of the results, description, input points
+  local name=$1 unit=$2 description=$3 input=$4 path suffix lines changed
+  printf '%s\n' "$description" >"$name.txt"
   for path in vector scalar; do
-    local suffix=""
+    suffix=""
     [ "$path" = scalar ] && suffix=-scalar
-    ./before$suffix/drift_points "$1.txt" TFELLIPS.TXT <"$3" >"$1.$path.before"
-    ./after$suffix/drift_points "$1.txt" TFELLIPS.TXT <"$3" >"$1.$path.after"
-    local lines changed
-    lines=$(wc -l <"$1.$path.before")
-    changed=$(diff "$1.$path.before" "$1.$path.after" | grep -c '^<' || true)
-    if [ "$lines" -eq 0 ] || [ "$changed" -ne 0 ]; then
+    ./before$suffix/drift_points "$name.txt" TFELLIPS.TXT <"$input" >"$name.$path.before"
+    ./after$suffix/drift_points "$name.txt" TFELLIPS.TXT <"$input" >"$name.$path.after"
+    lines=$(wc -l <"$name.$path.before")
+    changed=$(diff "$name.$path.before" "$name.$path.after" | grep -c '^<' || true)
+    if [ "$lines" -eq 0 ]; then
       differing=1
-      printf '%-24s %-6s %4d points, %4d differ\n' "$1" "$path" "$lines" "$changed"
+      printf '%-28s no points\n' "$name $path"
+    elif [ "$changed" -ne 0 ]; then
+      differing=1
+      drift_difference "$name $path" "$unit" "$name.$path.before" "$name.$path.after"
     else
-      printf '%-24s %-6s %4d points, bit for bit\n' "$1" "$path" "$lines"
+      printf '%-28s %4d points, bit for bit\n' "$name $path" "$lines"
     fi
   done
 }
 for entry in "${drift_cases[@]}"; do
   IFS='|' read -r name statement lat lon <<<"$entry"
   drift_grid "$lat" "$lon" >"$name.points"
-  run "$name" "$(drift_forward "$statement")" "$name.points"
+  run "$name" m "$(drift_forward "$statement")" "$name.points"
   # Both sides invert the same points: the earlier revision's forward results.
   drift_from_hex "$name.vector.before" >"$name.plane"
-  run "${name}_inverse" "$(drift_inverse "$statement")" "$name.plane"
+  run "${name}_inverse" rad "$(drift_inverse "$statement")" "$name.plane"
 done
 drift_grid 58 15 >datum.points
-run datum "$(drift_datum_description)" datum.points
+run datum rad "$(drift_datum_description)" datum.points
 if [ -n "${DRIFT_KEEP:-}" ]; then
   mkdir -p "$DRIFT_KEEP" && cp ./*.before ./*.after "$DRIFT_KEEP/"
 fi

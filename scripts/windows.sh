@@ -1,34 +1,20 @@
 #!/usr/bin/env bash
 # The Windows pass: RUVIZE32.dll and the whole suite cross-compiled with
 # MinGW-w64 and run under Wine, with the ABI check of the DLL. Installs the
-# cross compiler and Wine when they are missing and this runs as root;
+# cross compiler, Wine and SLEEF for Windows (scripts/install-deps.sh windows)
+# when they are missing and this runs as root;
 # otherwise skips with a message, except in CI (CI=true), where it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-windows
 
-installed() {
-  command -v i686-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
-    dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "ok installed" &&
-    [ -f /usr/src/googletest/CMakeLists.txt ]
-}
-
-if ! installed; then
-  if [ "$(id -u)" = 0 ]; then
-    echo "windows: installing the MinGW-w64 cross compiler and Wine"
-    dpkg --add-architecture i386
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-      g++-mingw-w64-i686 wine wine32:i386 googletest >/dev/null
-  elif [ "${CI:-}" = true ]; then
-    echo "windows: the cross compiler or Wine is missing and CI cannot install it (not root)"
+if ! scripts/install-deps.sh windows; then
+  if [ "${CI:-}" = true ]; then
+    echo "windows: CI cannot install the Windows pass's tools (not root)"
     exit 1
-  else
-    echo "windows: pass skipped: the cross compiler or Wine is missing. Install them with"
-    echo "  sudo dpkg --add-architecture i386 && sudo apt-get update &&"
-    echo "  sudo apt-get install g++-mingw-w64-i686 wine wine32:i386 googletest"
-    exit 0
   fi
+  echo "windows: pass skipped; install its tools with: sudo scripts/install-deps.sh windows"
+  exit 0
 fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "../random_points.h"
 #include "ruvize.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double Degree = 0.017453292519943295;
 constexpr int Repetitions = 5;
 
 const char* const Grid =
@@ -86,17 +86,7 @@ int Calls(long max) {
   const ConfigDirectory paths[] = {ConfigDirectory("0"), ConfigDirectory("4"), ConfigDirectory("8")};
   std::vector<ruvize::Compiled> compiled;
   for (const ConfigDirectory& d : paths) compiled.push_back(CompileOrExit(Grid, d.Configuration()));
-  std::vector<double> in(3 * static_cast<std::size_t>(max));
-  unsigned long long state = 0x2545f4914f6cdd1dULL;
-  auto next = [&state](double low, double high) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return low + (high - low) * static_cast<double>(state >> 11) * 0x1.0p-53;
-  };
-  for (long i = 0; i < max; ++i) {
-    in[3 * i] = next(55, 69) * Degree;
-    in[3 * i + 1] = next(5, 25) * Degree;
-    in[3 * i + 2] = next(-50, 2000);
-  }
+  const std::vector<double> in = RandomPoints({55, 69, 5, 25, -50, 2000}, max);
   std::vector<double> out(in.size());
   std::printf("# points_per_call scalar_ns lanes4_ns lanes8_ns (per point)\n");
   for (const long size : CallSizes(max)) {

@@ -9,9 +9,9 @@
 namespace {
 
 // One block through one step: STACK and RETURN on the whole block, a kind
-// with lane formulas on the vector path when it runs, any other point by
-// point. count real points; padded is the count the vector path runs, with
-// copies of the last point after the real ones.
+// with lane formulas in the path's groups, any other point by point. count
+// real points; padded is the count the groups run, with copies of the last
+// point after the real ones.
 void RunStepOnBlock(const Step* step, CoordinateBlock* block, int count, int padded,
                     LaneWidth lanes, const StackScratch& scratch) {
   const int unit = UnitIndexOf(step->type, StepUnits{});
@@ -19,9 +19,7 @@ void RunStepOnBlock(const Step* step, CoordinateBlock* block, int count, int pad
     if constexpr (Unit::Block) {
       Unit::RunBlock(step, block, padded, scratch);
     } else {
-      if (Unit::Lanes && lanes != LaneWidth::One && RunStepLanes(unit, step, block, padded, lanes)) {
-        return;
-      }
+      if (Unit::Lanes && RunStepLanes(unit, step, block, padded, lanes)) return;
       for (int i = 0; i < count; ++i) {
         double p[3] = {block->coordinate[0][i], block->coordinate[1][i], block->coordinate[2][i]};
         Unit::Run(step, p);
@@ -40,8 +38,8 @@ int BlockPointsFor(const Step* chain, LaneWidth* lanes) {
   }
   if (slots == 0) return BlockPoints;
   const int fit = StackScratchDoubles / (3 * slots);  // four or more (StackSlotsMax)
-  if (fit < static_cast<int>(*lanes)) *lanes = LaneWidth::Four;
-  const int width = static_cast<int>(*lanes);
+  if (fit < GroupPoints(*lanes)) *lanes = LaneWidth::Four;
+  const int width = GroupPoints(*lanes);
   const int whole = fit / width * width;
   return whole < BlockPoints ? whole : BlockPoints;
 }
@@ -54,7 +52,7 @@ void RunChain(const Step* chain, int64_t count, const double* in, double* out, L
   if (chain == nullptr) return;
   double saved[StackScratchDoubles];
   const StackScratch scratch{saved, BlockPointsFor(chain, &lanes)};
-  const int width = static_cast<int>(lanes);
+  const int width = GroupPoints(lanes);
   CoordinateBlock block;
   for (int64_t start = 0; start < count; start += scratch.blockPoints) {
     const int n = count - start < scratch.blockPoints ? static_cast<int>(count - start)

@@ -1,27 +1,12 @@
 // What the unit of each lane width builds from its type's own operators and
-// functions: sinh and cosh in one go, and the run of a formula step over a
-// block. Included only by those units, whose lane types live in an
-// unnamed namespace, so that every instantiation stays inside its unit.
+// functions: the run of a formula step over a block. Included only by those
+// units, whose lane types live in an unnamed namespace, so that every
+// instantiation stays inside its unit.
 #pragma once
-#include <limits>
-
 #include "engine/vector_lanes.h"
 #include "kinds/step_units.h"
 
 namespace lane_unit {
-
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-// Both from one exponential less one, u = e^x - 1: sinh x = (u + u/e^x)/2 and
-// cosh x = 1 + u (u/e^x)/2 keep their relative accuracy near 0. Where e^x
-// overflows, u/e^x is taken as its limit 1.
-template <class L>
-void SinhCosh(L x, L* sh, L* ch) {
-  const L u = Expm1(x);
-  const L r = Select(u == L(Infinity), L(1.0), u / (u + 1.0));
-  *sh = 0.5 * (u + r);
-  *ch = 1.0 + 0.5 * (u * r);
-}
 
 // The step of the unit at that place of the kind table over the block's first
 // count points; false when the unit has no lane formulas.

@@ -8,12 +8,11 @@ LaneWidth overrideWidth = LaneWidth::One;
 }  // namespace
 
 // Kept out of the vector units, which are built for AVX2 and AVX-512: this
-// runs anywhere.
+// runs anywhere. The builtins see whether the system saves the wider
+// registers too.
 LaneWidth ProcessorLaneWidth() {
-#if defined(RUVIZE32_VECTOR_LANES) && defined(__x86_64__)
   if (__builtin_cpu_supports("avx512f")) return LaneWidth::Eight;
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return LaneWidth::Four;
-#endif
   return LaneWidth::One;
 }
 
@@ -28,12 +27,14 @@ void OverrideLaneWidth(LaneWidth widest) {
   overrideWidth = widest;
 }
 
-#ifdef RUVIZE32_VECTOR_LANES
+int GroupPoints(LaneWidth width) { return width == LaneWidth::One ? 2 : static_cast<int>(width); }
+
 bool RunStepLanes(int unit, const Step* step, CoordinateBlock* block, int count,
                   LaneWidth width) {
-  return width == LaneWidth::Eight ? RunStepEightLanes(unit, step, block, count)
-                                   : RunStepFourLanes(unit, step, block, count);
+  switch (width) {
+    case LaneWidth::One: return RunStepPairs(unit, step, block, count);
+    case LaneWidth::Four: return RunStepFourLanes(unit, step, block, count);
+    case LaneWidth::Eight: return RunStepEightLanes(unit, step, block, count);
+  }
+  return false;
 }
-#else
-bool RunStepLanes(int, const Step*, CoordinateBlock*, int, LaneWidth) { return false; }
-#endif

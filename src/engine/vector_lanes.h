@@ -1,11 +1,12 @@
-// The vector paths: the formula steps run four or eight points at a time where
-// the library was built with the vector math library and the processor can
-// run it; the chain falls back to one point at a time everywhere else.
+// The lane paths: the formula steps run two points at a time on the scalar
+// path, with its own functions, and four or eight at a time on the vector
+// paths where the processor can run them; kinds without lane formulas run
+// one point at a time.
 #pragma once
 
 #include "steps/step.h"
 
-// The widest group the processor and this build can run.
+// The widest group the processor can run.
 LaneWidth ProcessorLaneWidth();
 
 // The width a transformation compiled now runs with: the configuration's
@@ -16,11 +17,16 @@ LaneWidth ChooseLaneWidth(LaneWidth configured);
 // for every configuration's choice.
 void OverrideLaneWidth(LaneWidth widest);
 
+// The points a path runs side by side: two on the scalar path, else its width.
+int GroupPoints(LaneWidth width);
+
 // Runs a formula step, of the unit at that place of the kind table, over the
-// first count points of the block (a multiple of width, which is Four or
-// Eight); false when the unit has no lane formulas.
+// first count points of the block (a multiple of GroupPoints(width)); false
+// when the unit has no lane formulas.
 bool RunStepLanes(int unit, const Step* step, CoordinateBlock* block, int count, LaneWidth width);
 
-// Each width's unit, built for its instruction set.
+// Each group's unit: the scalar path's pairs, and each vector width's unit,
+// built for its instruction set.
+bool RunStepPairs(int unit, const Step* step, CoordinateBlock* block, int count);
 bool RunStepFourLanes(int unit, const Step* step, CoordinateBlock* block, int count);
 bool RunStepEightLanes(int unit, const Step* step, CoordinateBlock* block, int count);

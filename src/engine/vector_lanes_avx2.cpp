@@ -71,7 +71,7 @@ void SinCos(Lanes4 x, Lanes4* s, Lanes4* c) {
 
 void SinCosOfAsin(Lanes4 t, Lanes4* s, Lanes4* c) { SinCosOfAsinByRoots(t, s, c); }
 void SinCosOfTwiceAsin(Lanes4 t, Lanes4* s, Lanes4* c) { SinCosOfTwiceAsinByRoots(t, s, c); }
-void SinhCosh(Lanes4 x, Lanes4* sh, Lanes4* ch) { lane_unit::SinhCosh(x, sh, ch); }
+void SinhCosh(Lanes4 x, Lanes4* sh, Lanes4* ch) { SinhCoshByExpm1(x, sh, ch); }
 
 }  // namespace
 

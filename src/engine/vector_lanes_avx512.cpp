@@ -77,7 +77,7 @@ void SinCos(Lanes8 x, Lanes8* s, Lanes8* c) {
 
 void SinCosOfAsin(Lanes8 t, Lanes8* s, Lanes8* c) { SinCosOfAsinByRoots(t, s, c); }
 void SinCosOfTwiceAsin(Lanes8 t, Lanes8* s, Lanes8* c) { SinCosOfTwiceAsinByRoots(t, s, c); }
-void SinhCosh(Lanes8 x, Lanes8* sh, Lanes8* ch) { lane_unit::SinhCosh(x, sh, ch); }
+void SinhCosh(Lanes8 x, Lanes8* sh, Lanes8* ch) { SinhCoshByExpm1(x, sh, ch); }
 
 }  // namespace
 

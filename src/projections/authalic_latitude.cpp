@@ -9,7 +9,7 @@ void SetupAuthalic(double f, AuthalicConstants* authalic) {
   authalic->e = e;
   authalic->qPole = AuthalicQ(NearestHalfPi, e, e2);
   authalic->gapOfNearestHalfPi =
-      AuthalicGapOfSinCos(std::sin(NearestHalfPi), std::cos(NearestHalfPi), e, e2);
+      AuthalicGapOfSinCos(Sin(NearestHalfPi), Cos(NearestHalfPi), e, e2);
   // Row k: the terms in n^k ... n⁶ of the coefficient of sin 2kβ
   // (scripts/authalic_series.py).
   constexpr double Rows[6][6] = {

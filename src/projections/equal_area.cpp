@@ -17,12 +17,12 @@ void SetupEqualArea(double a, double f, double phi0, EqualAreaParams* params) {
   params->qOrigin = AuthalicQ(phi0, authalic.e, authalic.e2);
   params->authalicRadius = std::sqrt(authalic.qPole * 0.5) * a;
   if (phi0 < NearestHalfPi) {  // an origin given as 90° is polar
-    const double beta0 = std::asin(params->qOrigin / authalic.qPole);
-    params->cosBeta0 = std::cos(beta0);
-    params->sinBeta0 = std::sin(beta0);
-    const double s = std::sin(phi0);
+    const double beta0 = Asin(params->qOrigin / authalic.qPole);
+    params->cosBeta0 = Cos(beta0);
+    params->sinBeta0 = Sin(beta0);
+    const double s = Sin(phi0);
     const double w = std::sqrt(1 - authalic.e2 * s * s);
-    params->dFactor = a * std::cos(phi0) / (w * params->cosBeta0 * params->authalicRadius);
+    params->dFactor = a * Cos(phi0) / (w * params->cosBeta0 * params->authalicRadius);
   } else {
     params->flags += EqualAreaPolar;
     params->dFactor = 0.0;

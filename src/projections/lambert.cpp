@@ -13,13 +13,13 @@ void SetupLambert(bool forward, int count, const double parallels[2], double a, 
   double t[2];
   double s = 0;
   for (int i = 0; i < count; ++i) {
-    s = std::sin(parallels[i]);
-    m[i] = std::cos(parallels[i]) / std::sqrt(1 - ((2 - f) * s * s) * f);
+    s = Sin(parallels[i]);
+    m[i] = Cos(parallels[i]) / std::sqrt(1 - ((2 - f) * s * s) * f);
     t[i] = ConformalT(std::fabs(parallels[i]), params->conformal);
   }
   const double n = count == 1 ? std::fabs(s)
-                              : (std::log(m[0]) - std::log(m[1])) / (std::log(t[0]) - std::log(t[1]));
-  params->rhoScale = (m[0] * a) / (std::pow(t[0], n) * n);
+                              : (Log(m[0]) - Log(m[1])) / (Log(t[0]) - Log(t[1]));
+  params->rhoScale = (m[0] * a) / (Pow(t[0], n) * n);
   if (s < 0) params->rhoScale = -params->rhoScale;
   params->coneExponent = n;
   if (!forward) {

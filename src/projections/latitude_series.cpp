@@ -24,8 +24,8 @@ constexpr SeriesRows FromConformalRows = {
 void SeriesCoefficients(const SeriesRows& rows, double n, double coefficients[4]) {
   coefficients[0] = (((rows[0][3] * n + rows[0][2]) * n + rows[0][1]) * n + rows[0][0]) * n;
   coefficients[1] = ((rows[1][3] * n + rows[1][2]) * n + rows[1][1]) * n * n;
-  coefficients[2] = std::pow(n, 3) * (rows[2][3] * n + rows[2][2]);
-  coefficients[3] = std::pow(n, 4) * rows[3][3];
+  coefficients[2] = Pow(n, 3) * (rows[2][3] * n + rows[2][2]);
+  coefficients[3] = Pow(n, 4) * rows[3][3];
 }
 
 double ThirdFlattening(double f) { return f / (2 - f); }

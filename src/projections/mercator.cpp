@@ -9,8 +9,8 @@
 void SetupMercator(bool forward, double a, double f, double phiTs, double k0,
                    MercatorParams* params) {
   MakeConformalSeries(forward, f, &params->conformal);
-  const double s = std::sin(phiTs);
-  params->mercatorRadius = (std::cos(phiTs) * a * k0) / std::sqrt(1 - ((2 - f) * s * s) * f);
+  const double s = Sin(phiTs);
+  params->mercatorRadius = (Cos(phiTs) * a * k0) / std::sqrt(1 - ((2 - f) * s * s) * f);
 }
 
 int MercatorUnit::Compile(ProjectionStatement& ps) {

@@ -16,7 +16,7 @@ double TwoPointLongitude(double B, double E, double H, double L, double lam1, do
   if (lam1 - lam2 > HalfTurn) lam2 += FullTurn;
   const double J = (E * E - L * H) / (E * E + L * H);
   const double P = (L - H) / (L + H);
-  double lam0 = (lam2 + lam1) * 0.5 - std::atan(J * std::tan((lam1 - lam2) * B * 0.5) / P) / B;
+  double lam0 = (lam2 + lam1) * 0.5 - Atan(J * Tan((lam1 - lam2) * B * 0.5) / P) / B;
   if (lam0 <= -HalfTurn) lam0 += FullTurn;
   if (lam0 > HalfTurn) lam0 -= FullTurn;
   if (lam1 - lam0 <= -HalfTurn) lam0 -= FullTurn;
@@ -31,9 +31,9 @@ void SetupObliqueMercator(bool forward, double a, double f, double k0, double ph
                           double lam2, double* lam0, double* lamC, double* alphaC,
                           ObliqueMercatorParams* params) {
   const double e2 = (2 - f) * f;
-  const double cosPhiC = std::cos(phiC);
-  const double sinPhiC = std::sin(phiC);
-  const double B = std::sqrt(std::pow(cosPhiC, 4) * e2 / (1 - e2) + 1);
+  const double cosPhiC = Cos(phiC);
+  const double sinPhiC = Sin(phiC);
+  const double B = std::sqrt(Pow(cosPhiC, 4) * e2 / (1 - e2) + 1);
   const double W = 1 - (sinPhiC * sinPhiC) * e2;
   const double A = (B * (a * k0)) * std::sqrt(1 - e2) / W;
   double D = (B * std::sqrt(1 - e2)) / (std::sqrt(W) * cosPhiC);
@@ -42,33 +42,33 @@ void SetupObliqueMercator(bool forward, double a, double f, double k0, double ph
   const double F = D + (phiC < 0 ? -root : root);
   ConformalSeries s;
   MakeConformalSeries(true, f, &s);
-  const double E = std::pow(ConformalT(phiC, s), B) * F;
+  const double E = Pow(ConformalT(phiC, s), B) * F;
   double gamma0;
   if (azimuthForm) {
     const double azimuth = first;
-    params->sinAlphaC = std::sin(azimuth);
-    params->cosAlphaC = std::cos(azimuth);
-    gamma0 = std::asin(std::sin(azimuth) / D);
+    params->sinAlphaC = Sin(azimuth);
+    params->cosAlphaC = Cos(azimuth);
+    gamma0 = Asin(Sin(azimuth) / D);
     // With an azimuth of 90° the sine is 1 in exact arithmetic and may round
     // above it, which asin would turn into NaN.
-    const double sine = ((F - 1 / F) * std::tan(gamma0)) * 0.5;
-    *lam0 = second - std::asin(std::clamp(sine, -1.0, 1.0)) / B;
+    const double sine = ((F - 1 / F) * Tan(gamma0)) * 0.5;
+    *lam0 = second - Asin(std::clamp(sine, -1.0, 1.0)) / B;
     *lamC = second;
     *alphaC = first;
   } else {
     const double lam1 = second;
-    const double H = std::pow(ConformalT(first, s), B);
-    const double L = std::pow(ConformalT(phi2, s), B);
+    const double H = Pow(ConformalT(first, s), B);
+    const double L = Pow(ConformalT(phi2, s), B);
     const double F1 = E / H;
     *lam0 = TwoPointLongitude(B, E, H, L, lam1, lam2);
-    gamma0 = std::atan(std::sin((lam1 - *lam0) * B) / ((F1 - 1 / F1) * 0.5));
-    params->sinAlphaC = std::sin(gamma0) * D;
+    gamma0 = Atan(Sin((lam1 - *lam0) * B) / ((F1 - 1 / F1) * 0.5));
+    params->sinAlphaC = Sin(gamma0) * D;
     params->cosAlphaC = std::sqrt(1 - params->sinAlphaC * params->sinAlphaC);
-    *lamC = *lam0 + std::asin(((F - 1 / F) * std::tan(gamma0)) * 0.5) / B;
-    *alphaC = std::atan2(params->sinAlphaC, params->cosAlphaC);
+    *lamC = *lam0 + Asin(((F - 1 / F) * Tan(gamma0)) * 0.5) / B;
+    *alphaC = Atan2(params->sinAlphaC, params->cosAlphaC);
   }
-  params->cosGamma0 = std::cos(gamma0);
-  params->sinGamma0 = std::sin(gamma0);
+  params->cosGamma0 = Cos(gamma0);
+  params->sinGamma0 = Sin(gamma0);
   params->hotineA = A;
   params->hotineB = B;
   params->hotineE = E;

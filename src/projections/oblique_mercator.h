@@ -86,7 +86,7 @@ void ObliqueMercatorForward(T* point, const ObliqueMercatorParams& params) {
   // The poles, where t is 0 or infinite: their images are the limits.
   const auto pole = (phi <= SouthPole) | (phi >= QuarterTurn);
   if (Any(pole)) {
-    const double g = std::atan2(params.sinGamma0, params.cosGamma0);
+    const double g = Atan2(params.sinGamma0, params.cosGamma0);
     const T toPole = Select(phi > 0, T(QuarterTurn - g), T(QuarterTurn + g));
     v = Select(pole, (A / B) * Log(Tan(toPole * 0.5)), v);
     u = Select(pole, (A / B) * phi, u);

@@ -16,18 +16,18 @@ void SetupStereo(bool forward, double a, double f, double phi0, double phiS, dou
   }
   if (phi0 < NearestHalfPi) {  // an origin given as 90° is polar
     const double chi0 = SumSineSeries(phi0, params->conformal);
-    params->cosChi0 = std::cos(chi0);
-    params->sinChi0 = std::sin(chi0);
-    const double s = std::sin(phi0);
-    params->stereoScale = ((std::cos(phi0) * a * k0) * 2) / std::sqrt(1 - (s * s) * e2);
+    params->cosChi0 = Cos(chi0);
+    params->sinChi0 = Sin(chi0);
+    const double s = Sin(phi0);
+    params->stereoScale = ((Cos(phi0) * a * k0) * 2) / std::sqrt(1 - (s * s) * e2);
   } else {
     // a·k0·m_s/t_s with cos φs/tan(π/4 − φs/2) written as 1 + sin φs, which
     // stays finite at the pole.
     const double e = std::sqrt(e2);
-    const double s = std::sin(phiS);
+    const double s = Sin(phiS);
     const double q = e * s;
     params->stereoScale = (((s + 1) * a * k0) / std::sqrt(1 - (s * s) * e2)) *
-                          std::pow((1 - q) / (q + 1), e * 0.5);
+                          Pow((1 - q) / (q + 1), e * 0.5);
     params->cosChi0 = 0.0;
     params->sinChi0 = 1.0;
   }

@@ -24,6 +24,21 @@ void EvalComplexPolynomial(double* p, int32_t degree, const double* coef) {
   p[1] = im;
 }
 
+namespace {
+
+// x^k, k >= 0, by squaring: the same bits on every platform, as a C runtime's
+// pow need not give, and correctly rounded up to the squares.
+double IntegerPower(double x, int32_t k) {
+  double result = 1.0;
+  for (; k > 0; k >>= 1) {
+    if (k & 1) result *= x;
+    x *= x;
+  }
+  return result;
+}
+
+}  // namespace
+
 void EvalPolynomialPair(double* p, int32_t degree, const double* coef) {
   const double u = p[0];
   const double v = p[1];
@@ -32,7 +47,7 @@ void EvalPolynomialPair(double* p, int32_t degree, const double* coef) {
   for (int32_t d = degree; d >= 0; --d) {
     const std::size_t first = static_cast<std::size_t>(d) * (static_cast<std::size_t>(d) + 1) / 2;
     for (int32_t m = d; m >= 0; --m) {
-      const double term = std::pow(u, d - m) * std::pow(v, m);
+      const double term = IntegerPower(u, d - m) * IntegerPower(v, m);
       const double* pair = coef + 2 * (first + static_cast<std::size_t>(m));
       x += pair[0] * term;
       y += pair[1] * term;

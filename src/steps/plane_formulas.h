@@ -42,8 +42,7 @@ struct AffineUnit : PointUnit {
 };
 
 // The polynomials work on coordinates centred and scaled at compile time; the
-// result is not scaled back. One point at a time: pow on lanes would round
-// otherwise.
+// result is not scaled back. One point at a time.
 struct PolynomialUnit : PointUnit {
   static constexpr int32_t Mixes = PlaneCoordinateFlags;
   static constexpr StepKind Kinds[] = {{StepComplexPolynomial, ruvize::Keyword::Konform, false},

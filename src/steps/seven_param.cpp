@@ -8,6 +8,7 @@
 #include "steps/append_step.h"
 #include "steps/describe.h"
 #include "steps/formula_statement.h"
+#include "steps/lanes.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ SevenParams MakeSevenParams(double tx, double ty, double tz, double rx, double r
   const double alpha = AngleToRadians(TokSec, rx);
   const double beta = AngleToRadians(TokSec, ry);
   const double gamma = AngleToRadians(TokSec, rz);
-  const double ca = std::cos(alpha), sa = std::sin(alpha);
-  const double cb = std::cos(beta), sb = std::sin(beta);
-  const double cg = std::cos(gamma), sg = std::sin(gamma);
+  const double ca = Cos(alpha), sa = Sin(alpha);
+  const double cb = Cos(beta), sb = Sin(beta);
+  const double cg = Cos(gamma), sg = Sin(gamma);
   // Rz(gamma) Ry(beta) Rx(alpha), exact: a positive angle turns the axes.
   return SevenParams{
       {tx, ty, tz},

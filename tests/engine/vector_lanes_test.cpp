@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ruvize_error_codes.h"
@@ -56,19 +62,35 @@ bool AngularResult(const Step* chain) {
   return kind == ruvize::SystemKind::Geographic;
 }
 
-class LaneAgreement : public testing::TestWithParam<LaneCase> {};
+// Each case's description, compiled, and its grid through the chain.
+class LaneAgreement : public testing::TestWithParam<LaneCase> {
+ protected:
+  void SetUp() override {
+    t_ = CompileText(SampleDescription(GetParam().body));
+    ASSERT_EQ(t_->errorCode, ErrNone) << t_->errorContext;
+  }
+  std::vector<double> Run(LaneWidth lanes) const {
+    std::vector<double> points = Points(GetParam());
+    RunChain(t_->chain, static_cast<int32_t>(points.size() / 3), points.data(), points.data(),
+             lanes);
+    return points;
+  }
+  TransformationPtr t_;
+};
+
+void ExpectSameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(double)), 0)
+        << "coordinate " << i << ": " << a[i] << " against " << b[i];
+  }
+}
 
 TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
-  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this build or processor";
-  const LaneCase& c = GetParam();
-  TransformationPtr t = CompileText(SampleDescription(c.body));
-  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
-  std::vector<double> scalar = Points(c);
-  std::vector<double> vector = scalar;
-  const auto count = static_cast<int32_t>(scalar.size() / 3);
-  RunChain(t->chain, count, scalar.data(), scalar.data(), LaneWidth::One);
-  RunChain(t->chain, count, vector.data(), vector.data(), SuiteLanes());
-  const bool angular = AngularResult(t->chain);
+  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this processor";
+  const std::vector<double> scalar = Run(LaneWidth::One);
+  const std::vector<double> vector = Run(SuiteLanes());
+  const bool angular = AngularResult(t_->chain);
   for (std::size_t i = 0; i < scalar.size(); ++i) {
     const bool angle = angular && i % 3 != 2;
     const double s = scalar[i];
@@ -85,17 +107,65 @@ TEST_P(LaneAgreement, VectorStaysWithinTheToleranceOfScalar) {
 // so a processor's width never shows in a result.
 TEST_P(LaneAgreement, EightLanesGiveTheFourLanesResultsToTheBit) {
   if (ProcessorLaneWidth() != LaneWidth::Eight) GTEST_SKIP() << "no eight-lane path here";
-  const LaneCase& c = GetParam();
-  TransformationPtr t = CompileText(SampleDescription(c.body));
-  ASSERT_EQ(t->errorCode, ErrNone) << t->errorContext;
-  std::vector<double> four = Points(c);
-  std::vector<double> eight = four;
-  const auto count = static_cast<int32_t>(four.size() / 3);
-  RunChain(t->chain, count, four.data(), four.data(), LaneWidth::Four);
-  RunChain(t->chain, count, eight.data(), eight.data(), LaneWidth::Eight);
-  for (std::size_t i = 0; i < four.size(); ++i) {
-    EXPECT_EQ(std::memcmp(&four[i], &eight[i], sizeof(double)), 0)
-        << "coordinate " << i << ": " << four[i] << " against " << eight[i];
+  ExpectSameBits(Run(LaneWidth::Four), Run(LaneWidth::Eight));
+}
+
+// Each step's formula on one point of doubles, as the units' own tests call it.
+void RunFormulas(const Step* chain, double* p) {
+  for (const Step* step = chain; step != nullptr; step = step->next) {
+    VisitUnitAt(UnitIndexOf(step->type, StepUnits{}), [&]<class Unit>() {
+      if constexpr (!Unit::Block) Unit::Run(step, p);
+    });
+  }
+}
+
+// The scalar path runs the lane formulas two points at a time with the one
+// point's functions: each point keeps its own formula's bits.
+TEST_P(LaneAgreement, ScalarPairsGiveEachPointItsFormulasBits) {
+  std::vector<double> alone = Points(GetParam());
+  for (std::size_t i = 0; i < alone.size(); i += 3) RunFormulas(t_->chain, &alone[i]);
+  ExpectSameBits(Run(LaneWidth::One), alone);
+}
+
+// The results' bits on each path, as a digest, recorded in
+// engine/platform_bits.txt by the Linux build and checked by both builds, so
+// that the DLL gives the shared library's bits. A change that moves results
+// on purpose records them anew: run the suite's binary with
+// RUVIZE32_RECORD_BITS=FILE --gtest_filter='*RecordedBits*' and keep FILE.
+uint64_t Digest(const std::vector<double>& values) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (double v : values) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int k = 0; k < 8; ++k) hash = (hash ^ ((bits >> (8 * k)) & 0xff)) * 1099511628211ULL;
+  }
+  return hash;
+}
+
+std::string RecordedDigest(const std::string& name, const char* path) {
+  std::ifstream file(RUVIZE32_TEST_DIR "/engine/platform_bits.txt");
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    std::string n, p, digest;
+    if (fields >> n >> p >> digest && n == name && p == path) return digest;
+  }
+  return "";
+}
+
+TEST_P(LaneAgreement, EachPathGivesTheRecordedBits) {
+  const char* record = std::getenv("RUVIZE32_RECORD_BITS");
+  for (const auto& [path, lanes] : {std::pair{"scalar", LaneWidth::One}, {"vector", LaneWidth::Four}}) {
+    if (static_cast<int>(lanes) > static_cast<int>(ProcessorLaneWidth())) continue;
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx",
+                  static_cast<unsigned long long>(Digest(Run(lanes))));
+    if (record != nullptr) {
+      std::ofstream(record, std::ios::app) << GetParam().name << " " << path << " " << digest << "\n";
+    } else {
+      EXPECT_EQ(digest, RecordedDigest(GetParam().name, path))
+          << GetParam().name << " on the " << path << " path; scripts/platform_drift.sh shows where";
+    }
   }
 }
 
@@ -140,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFormulaKind, LaneAgreement, testing::ValuesIn(Lane
 // came out 1e-5 deg beyond it. There q is flat: a latitude is good only to
 // about 1e-16/(2 d) rad at a distance d from the pole.
 TEST(LaneAgreement, ObliqueEqualAreaGivesNumbersNextToThePoles) {
-  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this build or processor";
+  if (SuiteLanes() == LaneWidth::One) GTEST_SKIP() << "no vector path on this processor";
   const std::string equalArea = "PROJ LAMBERTAZEQAREA G 10 0 0 DEG 35 0 0 DEG/";
   TransformationPtr forward = CompileText(SampleDescription(equalArea));
   TransformationPtr there = CompileText(SampleDescription(Twice(equalArea)));

@@ -40,8 +40,8 @@ Mask1 operator!=(Lane1 a, Lane1 b) { return {a.v != b.v}; }
 Mask1 operator&(Mask1 a, Mask1 b) { return {a.m && b.m}; }
 Lane1 Select(Mask1 mask, Lane1 a, Lane1 b) { return mask.m ? a : b; }
 bool Any(Mask1 mask) { return mask.m; }
-Lane1 Asin(Lane1 x) { return std::asin(x.v); }
-Lane1 Log(Lane1 x) { return std::log(x.v); }
+Lane1 Asin(Lane1 x) { return ::Asin(x.v); }
+Lane1 Log(Lane1 x) { return ::Log(x.v); }
 Lane1 Sqrt(Lane1 x) { return std::sqrt(x.v); }
 Lane1 Fabs(Lane1 x) { return std::fabs(x.v); }
 void SinCos(Lane1 x, Lane1* s, Lane1* c) { ::SinCos(x.v, &s->v, &c->v); }
@@ -56,14 +56,15 @@ uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
 
 // Every update made, stopping only when the value stands still.
 double AllUpdates(double q, double e, double e2, int maxUpdates, int* updates) {
-  double phi = std::asin(q / 2);
+  double phi = ::Asin(q / 2);
   *updates = 0;
   if (phi == 0) return 0;
   double next = phi;
   for (int i = 0; i < maxUpdates; ++i) {
-    const double s = std::sin(phi);
+    double s, c;
+    ::SinCos(phi, &s, &c);
     const double w = 1 - e2 * s * s;
-    next = phi + (q - AuthalicQ(phi, e, e2)) * (w * w) / (2 * (1 - e2) * std::cos(phi));
+    next = phi + (q - AuthalicQOfSine(s, e, e2)) * (w * w) / (2 * (1 - e2) * c);
     ++*updates;
     if (next == phi) break;
     phi = next;
@@ -107,7 +108,7 @@ TEST(InverseAuthalicQ, UndoesQ) {
       EXPECT_NEAR(InverseAuthalicQ(q, eccentricity, ee, 64), lat * Degree, tolerance) << lat;
     }
   }
-  EXPECT_EQ(AuthalicQ(0.5, 0, 0), 2 * std::sin(0.5));
+  EXPECT_EQ(AuthalicQ(0.5, 0, 0), 2 * Sin(0.5));
   EXPECT_EQ(InverseAuthalicQ(0.0, e, e2, 64), 0.0);
 }
 

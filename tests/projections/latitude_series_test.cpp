@@ -26,7 +26,7 @@ TEST(ConformalSeries, OnASphereEverythingIsTheIdentity) {
     for (double c : s.c) EXPECT_EQ(c, 0.0);
     for (double phi : Latitudes) {
       EXPECT_EQ(SumSineSeries(phi, s), phi);
-      EXPECT_EQ(ConformalT(phi, s), std::tan((1.570796326794897 - phi) / 2));
+      EXPECT_EQ(ConformalT(phi, s), Tan((1.570796326794897 - phi) / 2));
     }
   }
 }
