@@ -154,17 +154,18 @@ void NoteEllipsoid(const CompileState& s, const char* st, int cursor) {
   AddNote(s.notes, note);
 }
 
-// At the end: a text that did not say SLUT/ (perhaps cut off; blamed on its
-// last statement) and a target without a name.
+// At the end: a text that did not say SLUT/ (perhaps cut off) and a target
+// without a name, blamed on its TSYSTEM, else on the last statement written.
 void NoteEnd(CompileState& s, std::size_t offset) {
   if (s.notes == nullptr) return;
   const int32_t current = s.notes->statement;
+  const int32_t last = offset == s.addedStop && current > 0 ? current - 1 : current;
   if (offset == s.addedStop) {
-    s.notes->statement = current > 0 ? current - 1 : 0;
+    s.notes->statement = last;
     AddNote(s.notes, {.kind = NoteKind::NoEnd});
   }
   if (s.t->systemName[BlockTarget][0] == '\0') {
-    s.notes->statement = s.targetStatement >= 0 ? s.targetStatement : current;
+    s.notes->statement = s.targetStatement >= 0 ? s.targetStatement : last;
     AddNote(s.notes, {.kind = NoteKind::EmptyTarget});
   }
   s.notes->statement = current;
