@@ -21,6 +21,9 @@
 
 namespace ruvize {
 
+// The name of the configuration file in a configuration directory.
+inline constexpr char ConfigurationFileName[] = "VUROVARE.INI";
+
 // Where a compile finds what a description names: the configuration file
 // (VUROVARE.INI: the search directories, the ellipsoid file's name, the
 // settings) and the ellipsoid catalogue.
@@ -44,7 +47,7 @@ struct Error {
   std::string text;
   std::string explanation;
   std::string statement;
-  int32_t line = 0;
+  int64_t line = 0;
 };
 
 // What a description says that compiles but likely means something else: an
@@ -56,7 +59,7 @@ struct Error {
 // operand or the statement as a whole is meant.
 struct Warning {
   std::string statement;
-  int32_t line = 0;
+  int64_t line = 0;
   int32_t field = 0;
   std::string text;  // in English
 };
@@ -181,7 +184,9 @@ class Transformation {
   const std::vector<StepDescription>& Steps() const;
   const std::vector<Warning>& Warnings() const;
   // The description text this was compiled from (for an Inverse, the text of
-  // the transformation it reverses), and its configuration.
+  // the transformation it reverses), and its configuration, naming the
+  // ellipsoid file the compile read: with both, the same compile can be had
+  // again.
   const std::string& Text() const;
   const Configuration& UsedConfiguration() const;
 

@@ -61,10 +61,18 @@ def transform(arr, transformer, **options):
                           **options)
 
 
-def _transform_partition(part, transformer, columns, out, options):
-    missing = [c for c in columns if c not in part.columns]
+def _check_names(frame_columns, columns, out):
+    # A name given twice would have one result overwrite another.
+    for what, names in (("columns", columns), ("out", out)):
+        repeated = sorted({name for name in names if names.count(name) > 1})
+        if repeated:
+            raise ValueError(f"{what} names {repeated} more than once")
+    missing = [c for c in columns if c not in frame_columns]
     if missing:
-        raise KeyError(f"the frame has no columns {missing}")
+        raise ValueError(f"the frame has no columns {missing}")
+
+
+def _transform_partition(part, transformer, columns, out, options):
     for c in columns:
         if part[c].dtype != np.float64:
             raise TypeError(f"column {c!r} has dtype {part[c].dtype}, not float64 "
@@ -88,10 +96,11 @@ def transform_frame(df, transformer, columns=("lat", "lon", "h"), out=None, **op
         raise ValueError(f"columns must name 2 or 3 columns, not {len(columns)}")
     if len(out) != len(columns):
         raise ValueError(f"out must name as many columns as columns ({len(columns)}), not {len(out)}")
+    if not isinstance(df, (pd.DataFrame, dd.DataFrame)):
+        raise TypeError(f"df must be a Dask or pandas DataFrame, not {type(df).__name__}")
+    _check_names(list(df.columns), columns, out)
     if isinstance(df, pd.DataFrame):
         return _transform_partition(df, transformer, columns, out, options)
-    if not isinstance(df, dd.DataFrame):
-        raise TypeError(f"df must be a Dask or pandas DataFrame, not {type(df).__name__}")
     meta = _transform_partition(df._meta, transformer, columns, out, options)
     return df.map_partitions(_transform_partition, _shared(transformer), columns, out, options,
                              meta=meta)

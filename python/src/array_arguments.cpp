@@ -17,6 +17,10 @@ py::array CheckDoubles(py::handle object, const std::string& name, bool writeabl
   if (!py::isinstance<py::array>(object)) {
     throw py::type_error(name + " must be a numpy.ndarray of float64, not " + TypeName(object));
   }
+  if (py::isinstance(object, py::module_::import("numpy.ma").attr("MaskedArray"))) {
+    throw py::type_error(name + " is a masked array, whose mask would be lost: fill it "
+                                "(a.filled(numpy.nan)) or drop the masked points first");
+  }
   auto a = py::reinterpret_borrow<py::array>(object);
   const py::dtype dtype = a.dtype();
   if (dtype.kind() != 'f' || dtype.itemsize() != 8 || !dtype.attr("isnative").cast<bool>()) {

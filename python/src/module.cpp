@@ -19,8 +19,8 @@ PYBIND11_MODULE(_ruvize, m) {
 
 Made by Transformer.from_file or Transformer.from_text; read-only once made, so
 one object may be used by any number of threads at once. Pickling carries the
-description text and its configuration directory, which must exist where the
-transformer is unpickled.)")
+description text and the files its configuration directory gave the compile,
+so it unpickles the same where that directory is not.)")
       .def_static("from_file", &Transformer::FromFile, "path"_a, "config_dir"_a = py::none(),
                   R"(Compiles a description file.
 

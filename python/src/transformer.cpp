@@ -30,12 +30,6 @@ const std::string& PackageDirectory() {
 
 namespace {
 
-// The configuration as the caller named it: none for the package's own,
-// wherever the package lies.
-std::string NamedDirectory(const ruvize::Configuration& configuration) {
-  return configuration.directory == PackageDirectory() ? std::string() : configuration.directory;
-}
-
 // Absolute, so that a pickled transformer means the same directory in a
 // process started elsewhere. The package's own is named as a directory too:
 // the library's own place is held to the C exports' short paths.
@@ -68,10 +62,19 @@ std::string DescriptionName(const fs::path& path) {
 }
 
 std::string TextBytes(py::handle text) {
-  if (py::isinstance<py::bytes>(text) || py::isinstance<py::str>(text)) {
-    return text.cast<std::string>();  // str as UTF-8
+  if (py::isinstance<py::bytes>(text)) return text.cast<std::string>();
+  if (!py::isinstance<py::str>(text)) {
+    throw py::type_error("text must be str or bytes, not " + TypeName(text));
   }
-  throw py::type_error("text must be str or bytes, not " + TypeName(text));
+  Py_ssize_t size = 0;
+  const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+  if (utf8 == nullptr) {
+    // A lone surrogate has no UTF-8: say so rather than a failed cast.
+    py::error_already_set cause;
+    throw py::value_error("text is not valid Unicode (" + std::string(py::str(cause.value())) +
+                          "); bytes are taken as they are");
+  }
+  return std::string(utf8, static_cast<std::size_t>(size));
 }
 
 // Compiling reads files: other threads run meanwhile.
@@ -91,37 +94,60 @@ void Run(const ruvize::Transformation& t, const PointColumns& in, const PointCol
 
 }  // namespace
 
-Transformer Transformer::FromCompiled(ruvize::Compiled compiled) {
+Transformer Transformer::FromCompiled(ruvize::Compiled compiled, bool ownDirectory) {
   if (!compiled) RaiseDescriptionError(compiled.error);
-  return Transformer(std::move(compiled.transformation));
+  std::shared_ptr<const CarriedConfiguration> carried;
+  if (!ownDirectory) {
+    carried = std::make_shared<const CarriedConfiguration>(
+        Carry(compiled.transformation->UsedConfiguration()));
+  }
+  return Transformer(std::move(compiled.transformation), std::move(carried));
+}
+
+Transformer Transformer::FromCarried(ruvize::Compiled compiled,
+                                     std::shared_ptr<const CarriedConfiguration> carried) {
+  if (!compiled) RaiseDescriptionError(compiled.error);
+  return Transformer(std::move(compiled.transformation), std::move(carried));
 }
 
 Transformer Transformer::FromFile(const fs::path& path, const ConfigDirectory& directory) {
   const ruvize::Configuration configuration = ConfigurationFor(directory);
   const std::string name = DescriptionName(path);
-  return FromCompiled(Unlocked([&] { return ruvize::CompileFile(name, configuration); }));
+  return FromCompiled(Unlocked([&] { return ruvize::CompileFile(name, configuration); }),
+                      !directory);
 }
 
 Transformer Transformer::FromText(py::handle text, const ConfigDirectory& directory) {
   const ruvize::Configuration configuration = ConfigurationFor(directory);
   const std::string bytes = TextBytes(text);
-  return FromCompiled(Unlocked([&] { return ruvize::CompileText(bytes, configuration); }));
+  return FromCompiled(Unlocked([&] { return ruvize::CompileText(bytes, configuration); }),
+                      !directory);
 }
 
+// The package's own configuration goes as no directory at all: where the
+// package lies differs from one machine to the next.
 py::tuple Transformer::State() const {
-  const ruvize::Configuration& configuration = t_->UsedConfiguration();
-  return py::make_tuple(py::bytes(t_->Text()), py::bytes(NamedDirectory(configuration)),
-                        py::bytes(configuration.ellipsoidFile));
+  const CarriedConfiguration none;
+  const CarriedConfiguration& carried = carried_ ? *carried_ : none;
+  return py::make_tuple(py::bytes(t_->Text()), py::bytes(carried.directory),
+                        py::bytes(carried.settings), py::bytes(carried.ellipsoidName),
+                        py::bytes(carried.ellipsoids));
 }
 
 Transformer Transformer::FromState(py::tuple state) {
-  if (state.size() != 3) throw py::value_error("not the state of a ruvize.Transformer");
+  if (state.size() != 5) throw py::value_error("not the state of a ruvize.Transformer");
   const auto text = state[0].cast<std::string>();
-  const auto directory = state[1].cast<std::string>();
-  ruvize::Configuration configuration = ConfigurationFor(
-      directory.empty() ? ConfigDirectory() : ConfigDirectory(directory));
-  configuration.ellipsoidFile = state[2].cast<std::string>();
-  return FromCompiled(Unlocked([&] { return ruvize::CompileText(text, configuration); }));
+  auto carried = std::make_shared<CarriedConfiguration>();
+  carried->directory = state[1].cast<std::string>();
+  if (carried->directory.empty()) {
+    const ruvize::Configuration configuration = ConfigurationFor(ConfigDirectory());
+    return FromCompiled(Unlocked([&] { return ruvize::CompileText(text, configuration); }), true);
+  }
+  carried->settings = state[2].cast<std::string>();
+  carried->ellipsoidName = state[3].cast<std::string>();
+  carried->ellipsoids = state[4].cast<std::string>();
+  ruvize::Compiled compiled = CompileCarried(text, *carried);
+  return FromCarried(std::move(compiled), std::move(carried));
 }
 
 py::str Transformer::Source() const { return DecodeText(t_->Source().name); }
@@ -129,9 +155,8 @@ py::str Transformer::Target() const { return DecodeText(t_->Target().name); }
 py::str Transformer::Text() const { return DecodeText(t_->Text()); }
 
 py::object Transformer::ConfigDir() const {
-  const std::string directory = NamedDirectory(t_->UsedConfiguration());
-  if (directory.empty()) return py::none();
-  return py::module_::import("os").attr("fsdecode")(py::bytes(directory));
+  if (!carried_) return py::none();
+  return py::module_::import("os").attr("fsdecode")(py::bytes(carried_->directory));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "carried_configuration.h"
 #include "ruvize.hpp"
 
 namespace ruvize_python {
@@ -38,15 +39,46 @@ class Transformer {
                                    const std::string& angles, bool inplace, bool xy,
                                    pybind11::handle out) const;
 
-  // What pickling carries, and the transformer it makes again.
+  // What pickling carries (the text, and the files of a configuration
+  // directory), and the transformer it makes again, on those files.
   pybind11::tuple State() const;
   static Transformer FromState(pybind11::tuple state);
 
  private:
-  explicit Transformer(std::shared_ptr<const ruvize::Transformation> t) : t_(std::move(t)) {}
-  static Transformer FromCompiled(ruvize::Compiled compiled);
+  Transformer(std::shared_ptr<const ruvize::Transformation> t,
+              std::shared_ptr<const CarriedConfiguration> carried)
+      : t_(std::move(t)), carried_(std::move(carried)) {}
+  // A directory's files are read now, to be carried when pickled.
+  static Transformer FromCompiled(ruvize::Compiled compiled, bool ownDirectory);
+  static Transformer FromCarried(ruvize::Compiled compiled,
+                                 std::shared_ptr<const CarriedConfiguration> carried);
 
   std::shared_ptr<const ruvize::Transformation> t_;
+  // None for the package's own configuration, which is wherever the package is.
+  std::shared_ptr<const CarriedConfiguration> carried_;
 };
 
 }  // namespace ruvize_python
+
+namespace pybind11::detail {
+
+// Transformer.__new__ makes an empty instance for unpickling to fill: used
+// before that, it is refused rather than read.
+template <>
+class type_caster<ruvize_python::Transformer>
+    : public type_caster_base<ruvize_python::Transformer> {
+ public:
+  bool load(handle src, bool convert) {
+    if (isinstance<ruvize_python::Transformer>(src)) {
+      auto* made = reinterpret_cast<instance*>(src.ptr());
+      if (!made->get_value_and_holder(get_type_info(typeid(ruvize_python::Transformer)))
+               .holder_constructed()) {
+        throw type_error("this ruvize.Transformer was never made: use Transformer.from_file "
+                         "or Transformer.from_text");
+      }
+    }
+    return type_caster_base<ruvize_python::Transformer>::load(src, convert);
+  }
+};
+
+}  // namespace pybind11::detail

@@ -93,6 +93,8 @@ BAD_POINTS = [
     ("columns of a wider array", rows((4, 5))[:, :3], ValueError, "C-contiguous"),
     ("unaligned", np.frombuffer(bytearray(8 * 12 + 1), offset=1).reshape(4, 3), ValueError,
      "aligned"),
+    # Its masked points were transformed as if they held numbers.
+    ("masked", np.ma.masked_array(rows(), mask=np.eye(4, 3, dtype=bool)), TypeError, "masked"),
 ]
 
 
@@ -127,6 +129,8 @@ BAD_COLUMNS = [
      "read-only"),
     ("one array twice in place", (np.zeros(3),) * 2 + (None,), True, ValueError, "share memory"),
     ("overlapping in place", (SHARED[:3], SHARED[1:], None), True, ValueError, "share memory"),
+    ("masked", (np.zeros(3), np.ma.masked_array(np.zeros(3), [0, 1, 0]), None), False, TypeError,
+     "y is a masked array"),
 ]
 
 
@@ -183,6 +187,7 @@ BAD_OUT = [
     ("read-only", readonly(rows()), False, ValueError, "read-only"),
     ("overlapping the points", ROWS[1:], False, ValueError, "shares memory with points"),
     ("another array in place", rows(), True, ValueError, "inplace=True, out must be points"),
+    ("masked", np.ma.masked_array(rows()), False, TypeError, "out is a masked array"),
 ]
 
 

@@ -1,6 +1,8 @@
 """ruvize.dask on a cluster of two worker processes on loopback: arrays and
 data frames read with read_csv come back as one call gives them, bit for
 bit, whatever the chunks."""
+import shutil
+
 import numpy as np
 import pytest
 
@@ -11,7 +13,7 @@ distributed = pytest.importorskip("distributed")
 pd = pytest.importorskip("pandas")
 
 import ruvize.dask  # noqa: E402 (needs dask)
-from conftest import sweden  # noqa: E402
+from conftest import SPHERE, sweden  # noqa: E402
 
 
 @pytest.fixture(scope="module")
@@ -30,6 +32,25 @@ def test_a_chunked_array(client, to_grid, rows_per_chunk, width):
     result = ruvize.dask.transform(arr, to_grid)
     assert result.chunks == arr.chunks
     np.testing.assert_array_equal(client.compute(result).result(), to_grid.transform(points))
+
+
+def test_an_array_chunked_along_the_coordinates(client, to_grid):
+    # Blocks of one coordinate each are joined into whole points.
+    points = sweden(10_000)
+    arr = da.from_array(points, chunks=(3001, 1))
+    result = ruvize.dask.transform(arr, to_grid)
+    assert result.chunks[0] == arr.chunks[0]
+    np.testing.assert_array_equal(client.compute(result).result(), to_grid.transform(points))
+
+
+def test_workers_without_the_configuration_directory(client, sphere_config):
+    # Each worker died unpickling the transformer, and the caller saw KilledWorker.
+    t = ruvize.Transformer.from_text(SPHERE, config_dir=sphere_config)
+    points = sweden(1000)
+    expected = t.transform(points)
+    shutil.rmtree(sphere_config)
+    result = ruvize.dask.transform(da.from_array(points, chunks=(300, 3)), t)
+    np.testing.assert_array_equal(client.compute(result).result(), expected)
 
 
 def test_the_transformer_is_one_task_of_the_graph(to_grid):
@@ -87,7 +108,17 @@ BAD = [
     ("unknown angles", lambda t: ruvize.dask.transform(da.zeros((4, 3)), t, angles="grad"),
      ValueError, "'deg', 'rad' or 'gon'"),
     ("no such column", lambda t: ruvize.dask.transform_frame(frame().drop(columns="h"), t),
-     KeyError, "'h'"),
+     ValueError, "no columns .'h'."),
+    ("no such column in a Dask frame",
+     lambda t: ruvize.dask.transform_frame(dd.from_pandas(frame(), npartitions=1), t,
+                                           columns=("lat", "lon", "height")),
+     ValueError, "no columns .'height'."),
+    # Each of these had one result overwrite another.
+    ("a column twice",
+     lambda t: ruvize.dask.transform_frame(frame(), t, columns=("lat", "lat", "h")),
+     ValueError, r"columns names \['lat'\] more than once"),
+    ("an out name twice", lambda t: ruvize.dask.transform_frame(frame(), t, out=("x", "x", "z")),
+     ValueError, r"out names \['x'\] more than once"),
     ("integer column", lambda t: ruvize.dask.transform_frame(frame(h=[1]), t), TypeError,
      "column 'h' has dtype int64"),
     ("four columns", lambda t: ruvize.dask.transform_frame(frame(), t, columns="abcd"),

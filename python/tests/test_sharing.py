@@ -2,7 +2,9 @@
 import concurrent.futures
 import copy
 import multiprocessing
+import os
 import pickle
+import shutil
 import threading
 
 import numpy as np
@@ -66,3 +68,31 @@ def test_pickled_into_fresh_processes(to_grid, sphere_config):
             futures = [pool.submit(t.transform, points[k::3].copy()) for k in range(3)]
             for k, future in enumerate(futures):
                 np.testing.assert_array_equal(future.result(), t.transform(points[k::3].copy()))
+
+
+def test_the_package_configuration_goes_as_none(to_grid):
+    # The package's own directory differs from one machine to the next.
+    package = os.path.dirname(os.path.abspath(ruvize.__file__))
+    state = pickle.dumps(to_grid)
+    assert package.encode() not in state
+    assert pickle.loads(state).config_dir is None
+
+
+def test_unpickled_where_the_configuration_directory_is_not(tmp_path):
+    # Workers without the directory died unpickling it.
+    directory = tmp_path / "configuration"
+    directory.mkdir()
+    (directory / "VUROVARE.INI").write_text("[Settings]\r\nEllipsoidFileName=MINE.TXT\r\n")
+    (directory / "MINE.TXT").write_text("/* Test\nTESTSPHERE 6371000 0\n")
+    t = ruvize.Transformer.from_text(SPHERE, config_dir=directory)
+    points = sweden(100)
+    expected = t.transform(points)
+    state = pickle.dumps(t)
+    shutil.rmtree(directory)
+    again = pickle.loads(state)
+    assert again.config_dir == str(directory)
+    np.testing.assert_array_equal(again.transform(points), expected)
+    assert pickle.dumps(again) == state
+    spawn = multiprocessing.get_context("spawn")
+    with concurrent.futures.ProcessPoolExecutor(1, mp_context=spawn) as pool:
+        np.testing.assert_array_equal(pool.submit(t.transform, points).result(), expected)

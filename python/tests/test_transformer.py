@@ -103,3 +103,45 @@ def test_to_proj_of_a_configured_text_and_a_refusal(sphere_config):
         "FSYSTEM A/ FORMEL PLAN POLYNOM 2 1 0 0 1 2 3 4 5 6 7 8 9 10 11 12/ SLUT/")
     with pytest.raises(ValueError, match="degree 2"):
         polynomial.to_proj()
+
+
+NEVER_MADE = [
+    # what, call on a Transformer that __new__ made and nothing filled
+    ("repr", repr),
+    ("transform", lambda t: t.transform(np.zeros((2, 3)))),
+    ("transform_columns", lambda t: t.transform_columns(np.zeros(2), np.zeros(2))),
+    ("source", lambda t: t.source),
+    ("steps", lambda t: t.steps),
+    ("to_proj", lambda t: t.to_proj()),
+    ("pickle", pickle.dumps),
+    ("unbound", lambda t: ruvize.Transformer.transform(t, np.zeros((2, 3)))),
+]
+
+
+@pytest.mark.parametrize("what,call", NEVER_MADE, ids=[case[0] for case in NEVER_MADE])
+def test_a_transformer_never_made_is_refused(what, call):
+    # Each of these read storage never constructed, and crashed the process.
+    made = ruvize.Transformer.__new__(ruvize.Transformer)
+    with pytest.raises(TypeError, match="never made"):
+        call(made)
+
+
+def test_text_that_is_not_unicode():
+    # A lone surrogate, which has no UTF-8, failed as a cast.
+    with pytest.raises(ValueError, match="not valid Unicode.*surrogates"):
+        ruvize.Transformer.from_text("FSYSTEM A\ud800/ SLUT/")
+
+
+def test_a_byte_order_mark_is_read_as_the_tool_reads_it(tool, tmp_path):
+    text = "\ufeff" + (EXAMPLES / "to_grid.txt").read_text()
+    path = tmp_path / "marked.txt"
+    path.write_text(text, encoding="utf-8")
+    run = subprocess.run([tool, "transform", str(path)], input="59 18 0\n", capture_output=True,
+                         text=True)
+    assert run.returncode == 1 and "error 104" in run.stderr
+    for given in (text, text.encode()):
+        with pytest.raises(ruvize.DescriptionError) as error:
+            ruvize.Transformer.from_text(given)
+        assert (error.value.code, error.value.line) == (104, 1)
+    with pytest.raises(ruvize.DescriptionError, match="error 104"):
+        ruvize.Transformer.from_file(path)

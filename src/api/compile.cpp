@@ -57,13 +57,15 @@ ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string ori
   CompileNotes notes;
   CompileDescriptionText(core.get(), text, setup.ellipsoidPath, &notes);
   if (core->errorCode != ErrNone) {
-    const int32_t line = core->errorStatement < 0
+    const int64_t line = core->errorStatement < 0
                              ? 0
                              : StatementLine(original.data(), original.size(), core->errorStatement);
     return Failure(core->errorCode, core->errorContext, line);
   }
   std::vector<ruvize::Warning> warnings = DescribeNotes(notes, original);
-  return Succeeded(std::move(core), std::move(original), configuration, std::move(warnings));
+  ruvize::Configuration used = configuration;
+  used.ellipsoidFile = setup.ellipsoidPath;
+  return Succeeded(std::move(core), std::move(original), used, std::move(warnings));
 }
 
 }  // namespace

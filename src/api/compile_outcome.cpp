@@ -11,7 +11,7 @@ constexpr int ErrorTextRoom = 512;
 
 }  // namespace
 
-ruvize::CompiledOwned Failure(int32_t code, const char* context, int32_t line) {
+ruvize::CompiledOwned Failure(int32_t code, const char* context, int64_t line) {
   ruvize::CompiledOwned result;
   result.error.code = code;
   char text[ErrorTextRoom];

@@ -18,7 +18,7 @@ using CorePtr = std::unique_ptr<Transformation, CoreDeleter>;
 inline CorePtr NewCore() { return CorePtr(CreateTransformation()); }
 
 // The code with its text and explanation, and the failing statement.
-ruvize::CompiledOwned Failure(int32_t code, const char* context = "", int32_t line = 0);
+ruvize::CompiledOwned Failure(int32_t code, const char* context = "", int64_t line = 0);
 
 // The transformation over core, whose chain is complete, with what the
 // compile noted of its text.

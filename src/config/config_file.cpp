@@ -7,11 +7,12 @@
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "ruvize.hpp"
 
 namespace {
 
-constexpr char ConfigFileName[] = "VUROVARE.INI";
-constexpr std::size_t ConfigFileNameLength = sizeof ConfigFileName - 1;
+constexpr const char* ConfigFileName = ruvize::ConfigurationFileName;
+constexpr std::size_t ConfigFileNameLength = sizeof ruvize::ConfigurationFileName - 1;
 // The separator and the file name must fit beside the directory, with the NUL.
 constexpr std::size_t ConfigDirectoryMax = ConfigPathSize - ConfigFileNameLength - 2;
 constexpr uint32_t ModulePathSize = MaxPathSize;

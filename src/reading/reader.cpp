@@ -44,8 +44,8 @@ static bool IsFieldSeparator(char c) {
   return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
 }
 
-int32_t StatementLine(const char* text, std::size_t length, int32_t index) {
-  int32_t line = 1;
+int64_t StatementLine(const char* text, std::size_t length, int32_t index) {
+  int64_t line = 1;
   int32_t statement = 0;
   bool started = false;
   for (std::size_t i = 0; i < length; ++i) {

@@ -20,7 +20,7 @@ std::size_t StripComments(char* buffer, std::size_t length);
 
 // The line (1 first) on which statement index (0 first) of the text as read
 // begins, as StripComments and SplitStatements divide it; 0 beyond the last.
-int32_t StatementLine(const char* text, std::size_t length, int32_t index);
+int64_t StatementLine(const char* text, std::size_t length, int32_t index);
 
 // Compacts the text into statements separated by NULs, fields by single
 // blanks, and appends the end marker "STOP" when the text shrank by at least
