@@ -128,6 +128,14 @@ const char* ErrorExplanation(int32_t code);
 std::string ConfigurationFile();
 std::string EllipsoidFile();
 
+// Why the library cannot read the file at path, in English, where the file is
+// there: "it is a directory", "it is a device, not a file", "this user may
+// not read it", and for a named pipe that no program writes to that (with
+// pipesRead, as for a description) or that it is no regular file (as for the
+// configuration and the ellipsoid file, which must be). Empty for a readable
+// regular file and for a path where nothing is.
+std::string UnreadableFileCause(const std::string& path, bool pipesRead);
+
 // Why a registration (VurOvareSetFileName) or a change of the ellipsoid
 // catalogue (VurOvareSetEllipsoid) failed with code, in English, where the
 // code alone does not say: the name or the pair's key too long, a text that

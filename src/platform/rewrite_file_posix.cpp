@@ -141,10 +141,11 @@ HoldResult HoldFileForRewrite(const char* path, bool create, FileHold* hold) {
   *hold = FileHold{};
   for (int attempt = 0; attempt < HoldAttempts; ++attempt) {
     bool created = false;
-    int fd = open(path, O_RDWR | O_CLOEXEC);
+    // Without waiting on a named pipe or a device, which fstat then refuses.
+    int fd = open(path, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
       if (!create) return HoldResult::Missing;
-      fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      fd = open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
       created = fd >= 0;
     }
     if (fd < 0) return HoldResult::Failed;
