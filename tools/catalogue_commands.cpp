@@ -25,11 +25,18 @@ constexpr short RemoveEllipsoid = 216;
 constexpr short SourceSystems = 1;
 constexpr short TargetSystems = 2;
 
-// The library reads a file that is there but may not be read as an empty
-// one: a listing says so instead of printing nothing.
+// The library reads a file that is there but may not be read, or is no
+// regular file, as an empty one: a listing says so instead of printing
+// nothing.
 bool Readable(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error) || MayRead(path)) return true;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return true;
+  if (!std::filesystem::is_regular_file(status)) {
+    ReportError(("cannot read " + path + ": " + ruvize::UnreadableFileCause(path, false)).c_str());
+    return false;
+  }
+  if (MayRead(path)) return true;
   ReportError(("cannot read " + path + ": " + std::strerror(EACCES)).c_str());
   return false;
 }

@@ -9,6 +9,7 @@
 #include "description_writer.h"
 #include "error_report.h"
 #include "proj_systems.h"
+#include "system_arguments.h"
 #include "tool_platform.h"
 
 namespace {
@@ -36,7 +37,14 @@ int RunFromProj(const FromProjOptions& options) {
     return 1;
   }
   ProjSystems& systems = *loaded;
-  if (!systems.Read(options.source, options.target, &error)) {
+  if (options.source == StandardInputName && options.target == StandardInputName) {
+    ReportError("from-proj: only one of SOURCE and TARGET can come from standard input");
+    return 1;
+  }
+  SystemArgument source, target;
+  if (!ReadSystemArgument(options.source, &source, &error) ||
+      !ReadSystemArgument(options.target, &target, &error) ||
+      !systems.Read(source, target, &error)) {
     ReportError(("from-proj: " + error).c_str());
     return 1;
   }

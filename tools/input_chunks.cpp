@@ -33,7 +33,7 @@ std::size_t LastLineEnd(std::string_view text, bool finalCarriageReturn) {
 
 InputChunks::InputChunks(const std::vector<std::string>& inputs, long skipLines)
     : skipLines_(skipLines) {
-  static const std::vector<std::string> standardInput = {"-"};
+  static const std::vector<std::string> standardInput = {StandardInputName};
   for (const std::string& name : inputs.empty() ? standardInput : inputs) {
     inputs_.push_back({name});
   }
@@ -52,7 +52,7 @@ bool InputChunks::OpenNext(Chunk* chunk) {
   linesToSkip_ = skipLines_;
   chunk->input = current_;
   const std::string name = current_->name;
-  if (name == "-") {
+  if (name == StandardInputName) {
     current_->name = "<stdin>";
     descriptor_ = StandardInput;
     return true;
@@ -62,7 +62,7 @@ bool InputChunks::OpenNext(Chunk* chunk) {
     chunk->failure = "cannot read " + name + ": it is a directory";
     return false;
   }
-  descriptor_ = OpenInput(name);
+  descriptor_ = OpenInput(name, &carry_);
   if (descriptor_ < 0) {
     chunk->failure = "cannot open " + name + ": " + std::strerror(errno);
     return false;

@@ -2,6 +2,7 @@
 // manages the registry and the ellipsoid catalogue of the configuration.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -189,6 +190,13 @@ a file holding one of them.)");
         transformArgs.erase(transformArgs.begin());
       }
       transform.inputs = transformArgs;
+      if (transform.description == StandardInputName &&
+          (transform.inputs.empty() ||
+           std::ranges::find(transform.inputs, StandardInputName) != transform.inputs.end())) {
+        throw CLI::ValidationError("transform",
+                                   "the description comes from standard input: give the points "
+                                   "as files");
+      }
     }
   } catch (const CLI::ParseError& e) {
     return ReportParseError(app, e);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -28,17 +27,10 @@ std::string Identifier(const PJ* object) {
   return std::string(authority) + ":" + code;
 }
 
-// A file's contents when argument names one, else argument; a PROJ string
-// made a system when it does not say so.
-std::string Definition(const std::string& argument) {
-  std::ifstream file(argument);
-  std::string text = argument;
-  if (file) {
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  }
+// The definition without the line end a file gives it; a PROJ string made a
+// system when it does not say so.
+std::string Definition(std::string text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
   const bool projString = text.rfind("+", 0) == 0 || text.rfind("proj=", 0) == 0;
   if (projString && text.find("type=crs") == std::string::npos) text += " +type=crs";
   return text;
@@ -404,7 +396,8 @@ class ProjReader final : public ProjSystems {
   ProjReader(const ProjReader&) = delete;
   ProjReader& operator=(const ProjReader&) = delete;
 
-  bool Read(const std::string& source, const std::string& target, std::string* error) override;
+  bool Read(const SystemArgument& source, const SystemArgument& target,
+            std::string* error) override;
   const SystemDefinition& source() const override { return source_; }
   const SystemDefinition& target() const override { return target_; }
   bool ChooseShift(const std::string& operation, DatumShift* shift,
@@ -412,7 +405,7 @@ class ProjReader final : public ProjSystems {
   std::string Version() const override;
 
  private:
-  bool ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+  bool ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition* system,
                std::string* error);
 
   PJ_CONTEXT* context_;
@@ -449,15 +442,17 @@ ProjReader::~ProjReader() {
 
 std::string ProjReader::Version() const { return std::string("PROJ ") + proj_info().version; }
 
-bool ProjReader::Read(const std::string& source, const std::string& target, std::string* error) {
+bool ProjReader::Read(const SystemArgument& source, const SystemArgument& target,
+                      std::string* error) {
   return ReadOne(source, &sourceCrs_, &source_, error) &&
          ReadOne(target, &targetCrs_, &target_, error);
 }
 
-bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+bool ProjReader::ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition* system,
                          std::string* error) {
   PJ_CONTEXT* ctx = context_;
-  *crs = proj_create(ctx, Definition(argument).c_str());
+  const std::string& argument = given.name;
+  *crs = proj_create(ctx, Definition(given.definition).c_str());
   if (*crs == nullptr) {
     *error = "PROJ cannot read '" + argument +
              "': " + Text(proj_context_errno_string(ctx, proj_context_errno(ctx)));

@@ -47,20 +47,54 @@ int ProcessorCount() {
   return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1);
 }
 
-int OpenInput(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+namespace {
+
+// A named pipe's writer opens it only once it has a reader, so it may come
+// a moment after this one does.
+constexpr int WriterWaitMs = 250;
+constexpr int WriterLookMs = 10;
+
+}  // namespace
+
+int OpenInput(const std::string& name, std::string* taken) {
+  const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0 || KindOfInput(descriptor) != InputKind::Pipe) return descriptor;
+  for (int waited = 0; waited < WriterWaitMs; waited += WriterLookMs) {
+    char first = 0;
+    const long got = ReadInput(descriptor, &first, 1, WriterLookMs);
+    if (got == 1) taken->push_back(first);
+    if (got != 0) break;  // data, a writer waiting to write, or an error for the reader
+  }
+  return descriptor;
+}
 
 long ReadInput(int descriptor, char* buffer, std::size_t size, int waitMs) {
   pollfd ready{descriptor, POLLIN, 0};
   for (;;) {
     int polled = poll(&ready, 1, waitMs);
-    if (polled == 0) return ReadTimedOut;
     if (polled < 0) {
       if (errno == EINTR) continue;
       return -1;
     }
+    // A named pipe that no program has opened for writing never polls
+    // ready; a read that need not wait tells its end from a pause.
+    if (polled == 0 && (fcntl(descriptor, F_GETFL) & O_NONBLOCK) == 0) return ReadTimedOut;
     ssize_t got = read(descriptor, buffer, size);
     if (got >= 0 || (errno != EINTR && errno != EAGAIN)) return static_cast<long>(got);
+    if (polled == 0) return ReadTimedOut;
   }
+}
+
+std::string OpenErrorText(int error) {
+  return error == ENXIO ? "it is a named pipe that no program reads from" : std::strerror(error);
+}
+
+InputKind KindOfInput(int descriptor) {
+  struct stat info {};
+  if (fstat(descriptor, &info) != 0) return InputKind::Other;
+  if (S_ISREG(info.st_mode)) return InputKind::RegularFile;
+  if (S_ISFIFO(info.st_mode)) return InputKind::Pipe;
+  return S_ISDIR(info.st_mode) ? InputKind::Directory : InputKind::Other;
 }
 
 void CloseInput(int descriptor) {
@@ -129,7 +163,17 @@ bool AtomicFile::Open(const std::string& target) {
     return false;
   }
   if (exists && !std::filesystem::is_regular_file(status)) {
-    stream_ = std::fopen(target_.c_str(), "wb");
+    // A named pipe that no program reads from fails at once (ENXIO).
+    const int descriptor = open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int flags = descriptor < 0 ? -1 : fcntl(descriptor, F_GETFL);
+    stream_ = flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0
+                  ? fdopen(descriptor, "wb")
+                  : nullptr;
+    if (stream_ == nullptr && descriptor >= 0) {
+      const int saved = errno;
+      close(descriptor);
+      errno = saved;
+    }
     direct_ = stream_ != nullptr;
     return direct_;
   }

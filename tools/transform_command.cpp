@@ -240,7 +240,7 @@ int RunTransform(const TransformOptions& options) {
   AtomicFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
     std::fprintf(stderr, "ruvize: cannot create %s: %s\n", options.output.c_str(),
-                 std::strerror(errno));
+                 OpenErrorText(errno).c_str());
     return 1;
   }
   std::FILE* out = options.output.empty() ? stdout : file.stream();

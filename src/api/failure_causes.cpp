@@ -76,6 +76,8 @@ std::string CatalogueFailureCause(int32_t code, const std::string& group, const 
                                   const std::string& axis, const std::string& inverseFlattening,
                                   QuoteText quote) {
   if (code == ErrEllipsoidFileUnreadable) {
+    const std::string cause = UnreadableFileCause(EllipsoidFile(), false);
+    if (!cause.empty()) return "the ellipsoid file cannot be read: " + cause;
     return "the ellipsoid file cannot be read, or this user may not write it or its directory";
   }
   if (code != ErrNullText) return {};

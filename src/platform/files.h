@@ -10,7 +10,8 @@ std::FILE* OpenRegularFile(const char* path, const char* mode = "rb");
 
 // A regular file, or a pipe (standard input, a process substitution, a named
 // pipe) to be read to its end while a program writes to it; *pipe says which.
-// A pipe with no writer reads as empty at once. Null for anything else.
+// A pipe that no program opens for writing within a moment is refused, as is
+// anything else.
 std::FILE* OpenFileOrPipe(const char* path, bool* pipe);
 
 // What stands at a path that was refused, for explaining the refusal.

@@ -2,7 +2,9 @@
 // configuration or the ellipsoid file: none is waited on (an open of a named
 // pipe without a writer once never returned), each refusal names the cause,
 // and a description may come through a pipe that a program writes to.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -61,16 +63,19 @@ TEST_F(UnreadableFiles, ADescriptionThatIsNoFileIsRefusedAtOnceWithItsCause) {
 TEST_F(UnreadableFiles, ADescriptionIsReadFromAPipeWhileAProgramWritesToIt) {
   const std::string fifo = dir.File("pipe.txt");
   ASSERT_TRUE(MakeFifo(fifo));
-  // Larger than any one read, written in pieces with pauses.
-  std::string text = std::string(100000, '\n') + Shift;
+  // Opened for reading and writing, which never waits, so that the pipe has
+  // its writer before the compile looks; within the pipe's buffer, written
+  // in pieces with pauses.
+  const int writing = open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(writing, 0);
+  const std::string text = std::string(50000, '\n') + Shift;
   std::thread writer([&] {
-    std::FILE* out = std::fopen(fifo.c_str(), "wb");
-    for (std::size_t at = 0; out != nullptr && at < text.size(); at += 30000) {
-      std::fwrite(text.data() + at, 1, std::min<std::size_t>(30000, text.size() - at), out);
-      std::fflush(out);
+    for (std::size_t at = 0; at < text.size(); at += 20000) {
+      const std::size_t piece = std::min<std::size_t>(20000, text.size() - at);
+      EXPECT_EQ(write(writing, text.data() + at, piece), static_cast<ssize_t>(piece));
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (out != nullptr) std::fclose(out);
+    close(writing);
   });
   ruvize::Compiled compiled = CompileWithin(fifo, configuration, fifo);
   writer.join();

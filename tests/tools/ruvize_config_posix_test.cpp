@@ -132,7 +132,8 @@ TEST_F(RuvizeRegistry, UnknownPairsFail) {
 }
 
 TEST_F(RuvizeRegistry, UnwritableConfigurationReportsCodeEleven) {
-  std::filesystem::create_directory(dir.File("VUROVARE.INI"));  // cannot be replaced by a file
+  // A link into a directory that is not there: no file can be made.
+  std::filesystem::create_symlink(dir.File("missing/VUROVARE.INI"), dir.File("VUROVARE.INI"));
   dir.Write("x.txt", ShiftDescription);
   ToolRun run = Run({"register", "A", "B", "x.txt"});
   EXPECT_EQ(run.status, 1);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "proj_agreement.h"
+#include "support/fifo.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -192,6 +193,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FromProjRefusal, ::testing::ValuesIn(Refusals),
                            }
                            return name;
                          });
+
+// A definition may be a file or a pipe; a named pipe once kept the reader
+// waiting, /dev/zero filled the memory.
+TEST_F(ToolTest, FromProjReadsADefinitionFromAFileOrAPipeOnly) {
+  ASSERT_TRUE(MakeFifo(dir.File("pipe")));
+  std::filesystem::create_directory(dir.File("folder"));
+  const ToolShell withinTime{"timeout -k 1 5", ""};
+  const std::pair<std::vector<std::string>, std::string> refusals[] = {
+      {{"pipe", "EPSG:4326"}, "cannot read 'pipe': it is a pipe that no program writes to"},
+      {{"EPSG:4326", "/dev/zero"}, "cannot read '/dev/zero': it is a device, not a file"},
+      {{"folder", "EPSG:4326"}, "cannot read 'folder': it is a directory"},
+      {{"-", "-"}, "only one of SOURCE and TARGET can come from standard input"},
+  };
+  for (const auto& [systems, message] : refusals) {
+    ToolRun run = Run({"from-proj", systems[0], systems[1]}, "", withinTime);
+    EXPECT_EQ(run.status, 1) << message;
+    EXPECT_NE(run.err.find("ruvize: from-proj: " + message + "\n"), std::string::npos) << run.err;
+  }
+  ToolRun tooLong = Run({"from-proj", "-", "EPSG:4326"}, std::string(100001, ' '), withinTime);
+  EXPECT_NE(tooLong.err.find("cannot read 'standard input': it holds more than the 100000 bytes "
+                             "from-proj reads of a definition"),
+            std::string::npos)
+      << tooLong.err;
+  ToolRun piped = Run({"from-proj", "-", "EPSG:3006"}, "EPSG:4619\n", withinTime);
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_NE(piped.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"), std::string::npos);
+}
 
 TEST_F(ToolTest, FromProjRegistersThePairUnderTheSystemsNames) {
   ToolRun run = Run({"from-proj", "EPSG:4619", "EPSG:3006", "-o", "grid.txt", "--register"});
