@@ -1,5 +1,6 @@
 #include "input_chunks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -75,9 +76,19 @@ bool InputChunks::OpenNext(Chunk* chunk) {
   return true;
 }
 
+bool InputChunks::EndAtLongLine(Chunk* chunk) {
+  chunk->text.clear();
+  chunk->passLines = 0;
+  chunk->lineTooLong = true;
+  ended_ = true;
+  Close();
+  return true;
+}
+
 bool InputChunks::Next(Chunk* chunk) {
   chunk->text.clear();
   chunk->failure.clear();
+  chunk->lineTooLong = false;
   while (!ended_ && descriptor_ < 0) {
     if (next_ == inputs_.size()) {
       ended_ = true;
@@ -104,6 +115,7 @@ bool InputChunks::Next(Chunk* chunk) {
         break;
       }
       searched = held;
+      if (held > MaxLineBytes) return EndAtLongLine(chunk);  // all of text is one line
     }
     const std::size_t wanted = held < ChunkBytes ? ChunkBytes - held : ChunkBytes;
     text.resize(held + wanted);
@@ -118,6 +130,9 @@ bool InputChunks::Next(Chunk* chunk) {
       break;
     }
   }
+  // Lines within one read are shorter than any limit; only the one the
+  // previous chunk left can be longer.
+  if (std::min(text.find_first_of("\r\n"), text.size()) > MaxLineBytes) return EndAtLongLine(chunk);
   if (!atEnd) {
     carry_.assign(text, cut);
     text.resize(cut);

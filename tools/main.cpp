@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <map>
 
 #include "catalogue_commands.h"
 #include "check_command.h"
+#include "command_guard.h"
 #include "error_report.h"
 #include "from_proj_command.h"
 #include "help_command.h"
 #include "library_location.h"
 #include "option_checks.h"
+#include "output_failure.h"
 #include "number_text.h"
 #include "to_proj_command.h"
 #include "tool_platform.h"
@@ -99,10 +99,14 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
   sub->footer(TransformFooter);
 }
 
-}  // namespace
+// Output that could not be written is a failure, not an empty listing.
+int FinishOutput(int status) {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  ReportOutputFailure("the output", errno);
+  return 1;
+}
 
-int main(int argc, char** argv) {
-  PrepareProcess();
+int RunCommand(int argc, char** argv) {
   CLI::App app{"Coordinate transformations through transformation descriptions", "ruvize"};
   app.fallthrough();
   app.require_subcommand(1);
@@ -229,10 +233,12 @@ a file holding one of them.)");
   } else {
     status = RunListEllipsoids();
   }
-  // Output that could not be written is a failure, not an empty listing.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    ReportError(("cannot write the output: " + std::string(std::strerror(errno))).c_str());
-    return 1;
-  }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepareProcess();
+  return RunGuarded([argc, argv] { return FinishOutput(RunCommand(argc, argv)); });
 }
