@@ -149,6 +149,13 @@ std::string CatalogueFailureCause(int32_t code, const std::string& group, const 
                                   const std::string& axis, const std::string& inverseFlattening,
                                   QuoteText quote);
 
+// Why the registry cannot keep the pair so that its listing finds it again,
+// in English: a name that is empty, holds a control character or '=',
+// begins or ends with a blank, begins with '[' or ';', or is too long, or a
+// key too long for the pair. Empty when it can.
+std::string RegistryPairProblem(const std::string& source, const std::string& target,
+                                QuoteText quote);
+
 // The directories the library searches for a bare file name, in its order:
 // the "SystemPath" directories of its VUROVARE.INI as written there (a
 // relative one is taken from the current directory), then its own directory.

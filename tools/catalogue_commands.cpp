@@ -158,6 +158,10 @@ int RunPairs() {
 }
 
 int RunRegister(const std::string& from, const std::string& to, const std::string& file) {
+  if (const std::string problem = ruvize::RegistryPairProblem(from, to, Quoted); !problem.empty()) {
+    ReportError(("cannot register the pair: " + problem).c_str());
+    return 1;
+  }
   std::string stored = RegisteredFileName(file);
   if (stored.empty()) return 1;
   short code = 0;
