@@ -86,21 +86,56 @@ PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, con
   return end;
 }
 
+double OperandValue(const ruvize::StepDescription& step, const char* name) {
+  for (const ruvize::Operand& operand : step.operands) {
+    if (operand.name == name) return operand.value;
+  }
+  return 0.0;
+}
+
+// A longitude between an end and its projection, in radians: offset plus
+// sign times the end's own.
+struct LongitudeMap {
+  double offset = 0.0;
+  double sign = 1.0;
+};
+
+// What a step does to the longitudes on their way from the end (apply) or
+// back to it (undo): XYSUB shifts them (a prime meridian), a 6-PAR that keeps
+// them apart from the latitudes shifts them and may turn them (an axis
+// pointing west); the geocentric steps keep them within a fraction of a
+// degree.
+void Follow(const ruvize::StepDescription& step, bool apply, LongitudeMap* map) {
+  if (step.keyword == "XYSUB") {
+    map->offset += apply ? OperandValue(step, "dy") : -OperandValue(step, "dy");
+    return;
+  }
+  const double y0 = OperandValue(step, "y0"), m22 = OperandValue(step, "m22");
+  if (step.keyword != "6-PAR" || OperandValue(step, "m21") != 0.0 || std::fabs(m22) != 1.0) {
+    return;
+  }
+  map->offset = apply ? y0 + m22 * map->offset : (map->offset - y0) / m22;
+  map->sign = apply ? m22 * map->sign : map->sign / m22;
+}
+
 // The Gauss-Krueger step that meets the end's geographic points, if the
-// nearest projection to that end is one: the geocentric steps between keep
-// longitudes within a fraction of a degree.
+// nearest projection to that end is one, and its meridian as the end's
+// points give it.
 template <class Steps>
 void FindGaussStep(Steps begin, Steps stop, ruvize::Direction direction, PointEnd* end) {
+  LongitudeMap map;
   for (Steps step = begin; step != stop; ++step) {
-    if (!IsProjection(*step)) continue;
-    if (step->keyword != "GAUSS" || step->direction != direction) return;
-    for (const ruvize::Operand& operand : step->operands) {
-      if (operand.name == "central_meridian") {
-        end->gaussStep = true;
-        end->gaussMeridian =
-            operand.value * ruvize::RadiansPer(ruvize::AngleUnit::Degree) / end->radiansPerUnit;
-      }
+    if (!IsProjection(*step)) {
+      Follow(*step, (step->direction == ruvize::Direction::Forward) == (direction ==
+                                                                         ruvize::Direction::Forward),
+             &map);
+      continue;
     }
+    if (step->keyword != "GAUSS" || step->direction != direction) return;
+    end->gaussStep = true;
+    const double meridian =
+        OperandValue(*step, "central_meridian") * ruvize::RadiansPer(ruvize::AngleUnit::Degree);
+    end->gaussMeridian = (meridian - map.offset) / map.sign / end->radiansPerUnit;
     return;
   }
 }

@@ -2,6 +2,9 @@
 // chooses, read from the PROJ string of each of its transformations.
 #include "proj_reader.h"
 
+#include "proj_axes.h"
+#include "proj_string_keys.h"
+
 #include <proj.h>
 
 #include <cmath>
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,6 +48,21 @@ std::string Published(double value, const char* unit) {
   return text.str();
 }
 
+// The first parameter of the PROJ string that PROJ applies for the system,
+// if there is one, that from-proj does not express: the definition itself,
+// or the string that PROJ keeps of a system defined by one (which it writes
+// as a remark).
+std::string UnexpressedParameter(const std::string& definition, const PJ* crs, const PJ* base) {
+  const std::string text = Definition(definition);
+  if (text.starts_with('+') || text.starts_with("proj=")) return UnexpressedSystemParameter(text);
+  constexpr std::string_view Kept = "PROJ CRS string: ";
+  for (const PJ* object : {crs, base}) {
+    const std::string remarks = Text(proj_get_remarks(object));
+    if (remarks.starts_with(Kept)) return UnexpressedSystemParameter(remarks.substr(Kept.size()));
+  }
+  return {};
+}
+
 // Time-dependent EPSG methods: Helmert with rates, and the point-motion
 // methods PROJ applies with an epoch.
 bool TimeDependent(int method) {
@@ -66,7 +85,7 @@ int MethodCode(PJ_CONTEXT* ctx, const PJ* op, std::string* name) {
 struct ProjStep {
   std::string operation;
   bool inverse = false;
-  std::vector<std::pair<std::string, std::string>> options;
+  ProjOptions options;
   bool Has(const char* key) const {
     for (const auto& [k, v] : options) {
       if (k == key) return true;
@@ -145,6 +164,9 @@ bool EllipsoidOf(const ProjStep& step, EllipsoidDefinition* e) {
   return true;
 }
 
+// PROJ's grid of no shift, which +nadgrids=@null names.
+bool IsNullGrid(const std::string& grid) { return grid == "@null" || grid == "null"; }
+
 constexpr const char* GridOperations[] = {"hgridshift",  "vgridshift", "xyzgridshift", "gridshift",
                                           "deformation", "tinshift",   "vertoffset"};
 
@@ -152,11 +174,20 @@ constexpr const char* GridOperations[] = {"hgridshift",  "vgridshift", "xyzgrids
 // whether the point is geocentric at this place, and is kept up to date.
 bool AddProjSteps(const std::string& text, bool* geocentric, std::vector<DatumStep>* steps,
                   std::string* refusal) {
+  // Every option of a step is one the steps written take, or it is refused.
+  auto taken = [refusal](const ProjStep& s) {
+    *refusal = UnexpressedStepOption(s.operation, s.options);
+    return refusal->empty();
+  };
   for (const ProjStep& s : SplitProjString(text)) {
     const std::string& op = s.operation;
+    const bool known = op == "axisswap" || op == "unitconvert" || op == "noop" ||
+                       op == "longlat" || op == "push" || op == "pop" || op == "cart";
+    if (known && !taken(s)) return false;
     // Axis order and units are the description's own; longlat with +pm, a
     // longitude rotation, is done at the ends, which count from Greenwich.
     if (op == "axisswap" || op == "unitconvert" || op == "noop" || op == "longlat") continue;
+    if (op == "hgridshift" && IsNullGrid(s.Value("grids"))) continue;
     if (op == "push" || op == "pop") {
       DatumStep step;
       step.kind = op == "push" ? DatumStep::Push : DatumStep::Pop;
@@ -192,6 +223,7 @@ bool AddProjSteps(const std::string& text, bool* geocentric, std::vector<DatumSt
             "on geographic coordinates";
         return false;
       }
+      if (!taken(s)) return false;
       DatumStep step;
       const char* translations[] = {"x", "y", "z"};
       const char* rotations[] = {"rx", "ry", "rz"};
@@ -305,10 +337,11 @@ class ShiftReader {
                      "), which descriptions cannot express";
           return false;
         }
-        if (proj_coordoperation_get_grid_used_count(ctx_, part) > 0) {
-          const char* grid = nullptr;
-          proj_coordoperation_get_grid_used(ctx_, part, 0, &grid, nullptr, nullptr, nullptr,
-                                            nullptr, nullptr, nullptr);
+        const char* grid = nullptr;
+        if (proj_coordoperation_get_grid_used_count(ctx_, part) > 0 &&
+            proj_coordoperation_get_grid_used(ctx_, part, 0, &grid, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr) &&
+            !IsNullGrid(Text(grid))) {
           *refusal = "'" + name + "' is a grid shift (" + method + ", grid " + Text(grid) +
                      "), which descriptions cannot express";
           return false;
@@ -464,6 +497,11 @@ bool ProjReader::ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition
     base.reset(proj_get_source_crs(ctx, *crs));
     definition = base.get();
   }
+  if (const std::string unexpressed = UnexpressedParameter(given.definition, *crs, definition);
+      !unexpressed.empty()) {
+    *error = "'" + argument + "': its parameter " + unexpressed;
+    return false;
+  }
   *system = SystemDefinition{};
   switch (proj_get_type(definition)) {
     case PJ_TYPE_GEOGRAPHIC_2D_CRS:
@@ -482,6 +520,11 @@ bool ProjReader::ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition
     default:
       *error = "'" + argument + "' is no geographic, projected or geocentric system";
       return false;
+  }
+  if (system->kind != SystemKind::Projected && proj_crs_is_derived(ctx, definition)) {
+    *error = "'" + argument + "' is a derived system (such as one about a rotated pole), which "
+             "descriptions do not express";
+    return false;
   }
   system->name = Text(proj_get_name(definition));
   system->identifier = Identifier(definition);
@@ -506,32 +549,10 @@ bool ProjReader::ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition
   }
 
   Object cs(proj_crs_get_coordinate_system(ctx, definition));
-  double unit = 1.0;
-  const char* unitName = nullptr;
-  if (cs && proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, nullptr, &unit, &unitName,
-                                  nullptr, nullptr)) {
-    if (system->kind == SystemKind::Geographic) {
-      system->angleUnit = unit;
-      system->angleUnitName = Text(unitName);
-    } else if (system->kind == SystemKind::Projected) {
-      system->lengthUnit = unit;
-      system->lengthUnitName = Text(unitName);
-      // Only an east-west axis beside a north-south one: polar systems name
-      // both axes by the meridians they run along.
-      const char* first = nullptr;
-      const char* second = nullptr;
-      proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, &first, nullptr, nullptr, nullptr,
-                            nullptr);
-      proj_cs_get_axis_info(ctx, cs.get(), 1, nullptr, nullptr, &second, nullptr, nullptr, nullptr,
-                            nullptr);
-      const std::string a = Text(first), b = Text(second);
-      auto eastWest = [](const std::string& d) { return d == "east" || d == "west"; };
-      auto northSouth = [](const std::string& d) { return d == "north" || d == "south"; };
-      if ((eastWest(a) && northSouth(b)) || (northSouth(a) && eastWest(b))) {
-        system->westing = a == "west" || b == "west";
-        system->southing = a == "south" || b == "south";
-      }
-    }
+  std::string refusal;
+  if (!ReadAxes(ctx, cs.get(), system, &refusal)) {
+    *error = "'" + argument + "': " + refusal;
+    return false;
   }
   if (system->kind != SystemKind::Projected) return true;
 
@@ -550,8 +571,11 @@ bool ProjReader::ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition
     const char* parameterUnit = nullptr;
     double value = 0, toSI = 1;
     if (!proj_coordoperation_get_param(ctx, conversion.get(), i, &name, &authority, &code, &value,
-                                       nullptr, &toSI, &parameterUnit, nullptr, nullptr, nullptr) ||
-        code == nullptr) {
+                                       nullptr, &toSI, &parameterUnit, nullptr, nullptr, nullptr)) {
+      continue;
+    }
+    if (code == nullptr) {
+      projection.uncoded.push_back(Text(name));
       continue;
     }
     projection.parameters[std::atoi(code)] = {Text(name), value * toSI,
