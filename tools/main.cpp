@@ -92,8 +92,9 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
                 "Pass bad lines through unchanged (reported on stderr) instead of failing; "
                 "exit status 3 when there were any");
   sub->add_option("-j,--jobs", options->jobs,
-                  "Transform on N threads sharing the one compiled transformation (default: "
-                  "one per processor); the output keeps the input's order")
+                  "Transform on up to N threads sharing the one compiled transformation, "
+                  "started as the input needs them (default and most: one per processor); the "
+                  "output keeps the input's order")
       ->check(WholeNumber(1))
       ->type_name("N");
   sub->footer(TransformFooter);

@@ -23,7 +23,6 @@ using Object = std::unique_ptr<PJ, Release>;
 using Point = std::array<double, 3>;
 
 constexpr double DegreeInRadians = std::numbers::pi / 180.0;
-constexpr double GradInRadians = std::numbers::pi / 200.0;
 constexpr double Height = 100.0;
 
 std::string Quoted(const std::string& text) {
