@@ -125,14 +125,16 @@ int RunCommand(int argc, char** argv) {
 
   std::string description;
   CLI::App* check = app.add_subcommand("check", "Compile a description and show its chain");
-  check->add_option("DESCRIPTION", description, "The description file")->required();
+  check->add_option("DESCRIPTION", description, "The description file ('-': standard input)")
+      ->required();
   bool strict = false;
   check->add_flag("--strict", strict, "Exit with 1 when the description draws a warning");
 
   bool json = false;
   CLI::App* toProj =
       app.add_subcommand("to-proj", "Print the PROJ pipeline that does what a description does");
-  toProj->add_option("DESCRIPTION", description, "The description file")->required();
+  toProj->add_option("DESCRIPTION", description, "The description file ('-': standard input)")
+      ->required();
   toProj->add_flag("--json", json, "Print it as PROJJSON");
   toProj->footer(R"(
 The pipeline takes and gives coordinates in PROJ's conventions: longitude and
@@ -153,7 +155,8 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
                             "Register the written file for the pair under the systems' names");
   fromProjCommand->footer(R"(
 A system is an AUTH:CODE such as EPSG:3006, a PROJ string, WKT or PROJJSON, or
-a file holding one of them.)");
+a file or pipe holding one of them ('-': standard input), of at most 100000
+bytes.)");
 
   CLI::App* systems = app.add_subcommand("systems", "List the source and target systems in use");
   CLI::App* pairs = app.add_subcommand("pairs", "List the registered pairs: source, target, file");
