@@ -82,6 +82,12 @@ int RunFromProj(const FromProjOptions& options) {
                     .c_str());
     return 1;
   }
+  if (const std::string problem = StatementsProblem(statements); !problem.empty()) {
+    ReportError(("from-proj: no description from " + systems.source().name + " to " +
+                 systems.target().name + ": " + problem)
+                    .c_str());
+    return 1;
+  }
   if (const std::string problem = ReadBackProblem(text, statements); !problem.empty()) {
     ReportError(("from-proj: the description written is not the one meant: " + problem).c_str());
     return 1;

@@ -35,16 +35,27 @@ bool SameStep(const ruvize::StepDescription& a, const ruvize::StepDescription& b
   return true;
 }
 
+const ruvize::Configuration& WithoutCatalogue() {
+  static const ruvize::Configuration configuration{"", NoCatalogue};
+  return configuration;
+}
+
+std::string CompileProblem(const ruvize::Compiled& meant) {
+  return "its statements do not compile: error " + std::to_string(meant.error.code) + " at '" +
+         meant.error.statement + "' (" + meant.error.explanation + ")";
+}
+
 }  // namespace
 
+std::string StatementsProblem(const std::string& statements) {
+  const ruvize::Compiled meant = ruvize::CompileText(statements, WithoutCatalogue());
+  return meant ? std::string() : CompileProblem(meant);
+}
+
 std::string ReadBackProblem(const std::string& text, const std::string& statements) {
-  const ruvize::Configuration configuration{"", NoCatalogue};
-  const ruvize::Compiled written = ruvize::CompileText(text, configuration);
-  const ruvize::Compiled meant = ruvize::CompileText(statements, configuration);
-  if (!meant) {
-    return "its statements do not compile: error " + std::to_string(meant.error.code) + " at '" +
-           meant.error.statement + "' (" + meant.error.explanation + ")";
-  }
+  const ruvize::Compiled written = ruvize::CompileText(text, WithoutCatalogue());
+  const ruvize::Compiled meant = ruvize::CompileText(statements, WithoutCatalogue());
+  if (!meant) return CompileProblem(meant);
   if (!written) {
     return "it does not compile: error " + std::to_string(written.error.code) + " at line " +
            std::to_string(written.error.line) + " (" + written.error.explanation + ")";

@@ -5,5 +5,11 @@
 #pragma once
 #include <string>
 
-// Empty when text does; else what is wrong, in English.
+// Why the statements themselves do not compile (a value PROJ takes that a
+// description cannot, such as a scale factor of 0), in English; empty when
+// they do.
+std::string StatementsProblem(const std::string& statements);
+
+// Empty when text compiles to what statements do; else what is wrong, in
+// English.
 std::string ReadBackProblem(const std::string& text, const std::string& statements);

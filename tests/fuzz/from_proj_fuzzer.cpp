@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!systems->Read(givenFirst ? given : partner, givenFirst ? partner : given, &refusal) ||
       !systems->ChooseShift("", &shift, &refusal) ||
       !WriteDescription(systems->source(), systems->target(), shift, "PROJ", &text, &statements,
-                        &refusal)) {
-    return 0;
+                        &refusal) ||
+      !StatementsProblem(statements).empty()) {
+    return 0;  // refused
   }
   const std::string problem = ReadBackProblem(text, statements);
   if (!problem.empty()) {

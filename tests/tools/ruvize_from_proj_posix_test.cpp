@@ -177,6 +177,18 @@ constexpr const char* LonWrapWkt =
     "AXIS[\"latitude\",north,ANGLEUNIT[\"degree\",0.0174532925199433]],"
     "REMARK[\"PROJ CRS string: +proj=longlat +ellps=WGS84 +lon_wrap=180\"]]";
 #undef RUVIZE_WGS84_WKT
+// A unit of 0, which PROJ takes, makes the scale factor 0.
+constexpr const char* ZeroScaleWkt =
+    "PROJCRS[\"zero scale\",BASEGEOGCRS[\"WGS 84\",DATUM[\"World Geodetic System 1984\","
+    "ELLIPSOID[\"WGS 84\",6378137,298.257223563]],UNIT[\"degree\",0.0174532925199433]],"
+    "CONVERSION[\"TM\",METHOD[\"Transverse Mercator\",ID[\"EPSG\",9807]],"
+    "PARAMETER[\"Latitude of natural origin\",0,ANGLEUNIT[\"degree\",0.0174532925199433],"
+    "ID[\"EPSG\",8801]],PARAMETER[\"Longitude of natural origin\",15,ANGLEUNIT[\"degree\","
+    "0.0174532925199433],ID[\"EPSG\",8802]],PARAMETER[\"Scale factor at natural origin\","
+    "0.9996,SCALEUNIT[\"unity\",0],ID[\"EPSG\",8805]],PARAMETER[\"False easting\",500000,"
+    "LENGTHUNIT[\"metre\",1],ID[\"EPSG\",8806]],PARAMETER[\"False northing\",0,"
+    "LENGTHUNIT[\"metre\",1],ID[\"EPSG\",8807]]],CS[Cartesian,2],AXIS[\"easting\",east,"
+    "LENGTHUNIT[\"metre\",1]],AXIS[\"northing\",north,LENGTHUNIT[\"metre\",1]]]";
 
 struct Refusal {
   const char* what;
@@ -217,6 +229,9 @@ const Refusal Refusals[] = {
     {"radians", RadianWkt, "EPSG:4326", "its angles are in radian"},
     {"heights in feet", FootHeightWkt, "EPSG:4979",
      "its heights are in foot, where a description's are in metres"},
+    {"a value a description cannot take", "EPSG:4326", ZeroScaleWkt,
+     "no description from WGS 84 to zero scale: its statements do not compile: error 109 at "
+     "'PROJ GAUSS G 15 0 0 DEG 0 500000 0' (a projection's scale factor of 0)"},
     {"a parameter of another operation", "+proj=ob_tran +o_proj=longlat +o_lat_p=40 +ellps=WGS84",
      "EPSG:4326", "its parameter '+o_proj=longlat': a PROJ parameter that from-proj does not "
                   "express"},
@@ -331,7 +346,10 @@ TEST(ReadBack, ATextMustCompileToItsStatements) {
     EXPECT_TRUE(ReadBackProblem(text, statements).starts_with(problem))
         << ReadBackProblem(text, statements);
   }
-  EXPECT_TRUE(ReadBackProblem(statements, "XYSUB/").starts_with("its statements do not compile"));
+  EXPECT_EQ(StatementsProblem(statements), "");
+  EXPECT_TRUE(StatementsProblem("FSYSTEM A/ LATLONG DEG/ ELLIPSOID 6378137 298.3/ "
+                                "PROJ GAUSS G 15 0 0 DEG 0 500000 0/ SLUT/")
+                  .ends_with("(a projection's scale factor of 0)"));
 }
 
 // A rotated pole is a derived geographic system, whose own latitudes and
