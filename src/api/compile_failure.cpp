@@ -1,5 +1,7 @@
 #include "api/compile_failure.h"
 
+#include <cstdio>
+
 #include "reading/fields.h"
 #include "reading/keywords.h"
 #include "ruvize.hpp"
@@ -42,8 +44,11 @@ std::string CompileFailureExplanation(const Transformation& core, const char* de
     case ErrNoMemory:
       StatementKeywords(core, words, 1);
       if (words[0] == TokStack && CountSteps(core.chain, StepStack) >= StackSlotsMax) {
-        return "more than " + std::to_string(StackSlotsMax) +
-               " STACK statements: a chain keeps at most that many saved values";
+        char text[96];
+        std::snprintf(text, sizeof text,
+                      "more than %d STACK statements: a chain keeps at most that many saved values",
+                      StackSlotsMax);
+        return text;
       }
       return {};
     case ErrZeroDivisor:
