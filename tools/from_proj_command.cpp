@@ -49,21 +49,24 @@ int RunFromProj(const FromProjOptions& options) {
     ReportError("from-proj: --register needs the file to register: give -o FILE");
     return 1;
   }
+  if (options.source == StandardInputName && options.target == StandardInputName) {
+    ReportError("from-proj: only one of SOURCE and TARGET can come from standard input");
+    return 1;
+  }
   std::string error;
+  SystemArgument source, target;
+  if (!ReadSystemArgument(options.source, &source, &error) ||
+      !ReadSystemArgument(options.target, &target, &error)) {
+    ReportError(("from-proj: " + error).c_str());
+    return 1;
+  }
   const std::unique_ptr<ProjSystems> loaded = LoadProjSystems(&error);
   if (!loaded) {
     ReportError(("from-proj: " + error).c_str());
     return 1;
   }
   ProjSystems& systems = *loaded;
-  if (options.source == StandardInputName && options.target == StandardInputName) {
-    ReportError("from-proj: only one of SOURCE and TARGET can come from standard input");
-    return 1;
-  }
-  SystemArgument source, target;
-  if (!ReadSystemArgument(options.source, &source, &error) ||
-      !ReadSystemArgument(options.target, &target, &error) ||
-      !systems.Read(source, target, &error)) {
+  if (!systems.Read(source, target, &error)) {
     ReportError(("from-proj: " + error).c_str());
     return 1;
   }
