@@ -31,5 +31,14 @@ bool ChooseLibraryPath(const std::string& configDirectory) {
                     .c_str());
     return false;
   }
+  // The library would read one that is no regular file as no configuration.
+  const std::string config = ruvize::ConfigurationFile();
+  const auto status = fs::status(config, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    ReportError(("cannot read the configuration " + config + ": " +
+                 ruvize::UnreadableFileCause(config, false))
+                    .c_str());
+    return false;
+  }
   return true;
 }
