@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "compiler/transformation.h"
+#include "compiler/transformation_record.h"
 
 // The explanation of core's failure where it is not the code's usual one,
 // else empty. descriptionPath and ellipsoidPath are the files the compile

@@ -60,7 +60,7 @@ TEST_F(EngineApi, ErrorsWithoutAStatementHaveLineZero) {
   EXPECT_EQ(std::string(ruvize::ErrorExplanation(9999)), "no description of this error");
 }
 
-// Codes the specification sets for one cause, given for another: the
+// Codes that stand for one cause, given for another: the
 // explanation names the one at hand (513 STACKs once read "out of memory", a
 // scale of 0 "polynomial formula").
 TEST_F(EngineApi, AnExplanationNamesTheCauseBehindACodeOfSeveral) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "support/fifo.h"
 #include "support/temp_dir.h"
 

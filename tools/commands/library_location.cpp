@@ -4,6 +4,7 @@
 
 #include "error_report.h"
 #include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "tool_platform.h"
 
 namespace fs = std::filesystem;

@@ -274,7 +274,7 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
     w.Projection(targetPlane);
     w.Affine(targetPlane, false);
   }
-  if (target.kind == SystemKind::Geographic) w.GeographicAxes(target, true);
+  if (target.category == ProjSystemCategory::Geographic) w.GeographicAxes(target, true);
   w.Statement("SLUT");
   return true;
 }

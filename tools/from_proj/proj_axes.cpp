@@ -62,8 +62,8 @@ bool ReadAxes(PJ_CONTEXT* ctx, const PJ* cs, SystemDefinition* system, std::stri
     *refusal = "PROJ gives no axes of it";
     return false;
   }
-  switch (system->kind) {
-    case SystemKind::Geographic: {
+  switch (system->category) {
+    case ProjSystemCategory::Geographic: {
       if (!HeightAxis(axes, refusal)) return false;
       const bool latitudeFirst = NorthSouth(axes[0].direction) && EastWest(axes[1].direction);
       if (!latitudeFirst && !(EastWest(axes[0].direction) && NorthSouth(axes[1].direction))) {
@@ -84,7 +84,7 @@ bool ReadAxes(PJ_CONTEXT* ctx, const PJ* cs, SystemDefinition* system, std::stri
       system->westing = axes[latitudeFirst ? 1 : 0].direction == "west";
       return true;
     }
-    case SystemKind::Projected: {
+    case ProjSystemCategory::Projected: {
       if (!HeightAxis(axes, refusal) || !SameUnit(axes, refusal)) return false;
       system->lengthUnit = axes[0].unit;
       system->lengthUnitName = axes[0].unitName;
@@ -97,7 +97,7 @@ bool ReadAxes(PJ_CONTEXT* ctx, const PJ* cs, SystemDefinition* system, std::stri
       }
       return true;
     }
-    case SystemKind::Geocentric:
+    case ProjSystemCategory::Geocentric:
       if (axes.size() != 3 || axes[0].direction != "geocentricX" ||
           axes[1].direction != "geocentricY" || axes[2].direction != "geocentricZ" ||
           axes[0].unit != 1.0 || axes[1].unit != 1.0 || axes[2].unit != 1.0) {

@@ -521,7 +521,7 @@ bool ProjReader::ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition
       *error = "'" + argument + "' is no geographic, projected or geocentric system";
       return false;
   }
-  if (system->kind != SystemKind::Projected && proj_crs_is_derived(ctx, definition)) {
+  if (system->category != ProjSystemCategory::Projected && proj_crs_is_derived(ctx, definition)) {
     *error = "'" + argument + "' is a derived system (such as one about a rotated pole), which "
              "descriptions do not express";
     return false;

@@ -20,7 +20,8 @@ bool SameEnd(const ruvize::SystemDescription& a, const ruvize::SystemDescription
 }
 
 bool SameStep(const ruvize::StepDescription& a, const ruvize::StepDescription& b) {
-  if (a.keyword != b.keyword || a.direction != b.direction || a.components != b.components ||
+  if (a.keyword != b.keyword || a.direction != b.direction || a.aspect != b.aspect ||
+      a.components != b.components ||
       a.label != b.label || a.restores != b.restores || a.operands.size() != b.operands.size() ||
       a.coefficients.size() != b.coefficients.size()) {
     return false;
@@ -71,7 +72,7 @@ std::string ReadBackProblem(const std::string& text, const std::string& statemen
   }
   for (std::size_t i = 0; i < w.Steps().size(); ++i) {
     if (!SameStep(w.Steps()[i], m.Steps()[i])) {
-      return "its step " + std::to_string(i + 1) + " (" + w.Steps()[i].keyword +
+      return "its step " + std::to_string(i + 1) + " (" + std::string(ruvize::NameOf(w.Steps()[i].keyword)) +
              ") reads back otherwise than written";
     }
   }

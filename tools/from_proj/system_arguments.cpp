@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "text_encoding.h"
 #include "tool_platform.h"
 
