@@ -1,6 +1,8 @@
 """Compiling a transformer, what it tells of itself, and compile errors."""
+import os
 import pickle
 import subprocess
+import threading
 
 import numpy as np
 import pytest
@@ -86,6 +88,32 @@ def test_a_statement_that_does_not_compile():
 def test_what_cannot_be_compiled(call, exception):
     with pytest.raises(exception):
         call()
+
+
+def test_a_named_pipe_nobody_writes_to_is_refused_at_once(tmp_path):
+    """It once waited for a writer forever; a writer that never comes is
+    simulated by opening the pipe once the call has waited too long."""
+    fifo = tmp_path / "pipe.txt"
+    os.mkfifo(fifo)
+    outcome = []
+    call = threading.Thread(target=lambda: outcome.append(_compile_error(fifo)))
+    call.start()
+    call.join(timeout=5)
+    waited = call.is_alive()
+    while call.is_alive():
+        os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+        call.join(timeout=0.1)
+    assert not waited
+    assert outcome[0].code == 102
+    assert "named pipe that no program writes to" in outcome[0].explanation
+
+
+def _compile_error(path):
+    try:
+        ruvize.Transformer.from_file(path)
+    except ruvize.DescriptionError as error:
+        return error
+    return None
 
 
 @pytest.mark.parametrize("name", ["to_grid.txt", "from_grid.txt", "site_to_grid.txt",

@@ -284,21 +284,27 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
 
 bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, DescriptionText* text) {
   t->errorStatement = -1;
+  bool pipe = false;
   std::FILE* file = descriptionPath != nullptr && descriptionPath[0] != '\0'
-                        ? OpenRegularFile(descriptionPath)
+                        ? OpenFileOrPipe(descriptionPath, &pipe)
                         : nullptr;
-  if (file == nullptr) {
-    CopyCut(t->errorContext, sizeof t->errorContext,
-            descriptionPath != nullptr ? descriptionPath : "");
-    t->errorCode = ErrDescriptionUnreadable;
-    return false;
-  }
-  if (!LoadDescriptionText(file, text)) {
+  bool loaded = file != nullptr;
+  if (loaded && !(pipe ? LoadDescriptionStream(file, text) : LoadDescriptionText(file, text))) {
     t->errorContext[0] = '\0';
     t->errorCode = ErrNoMemory;
     return false;
   }
-  return true;
+  // A pipe that ends before its first byte has no writer: nothing to read.
+  if (loaded && pipe && text->length == 0) {
+    HeapRelease(text->buffer);
+    loaded = false;
+  }
+  if (!loaded) {
+    CopyCut(t->errorContext, sizeof t->errorContext,
+            descriptionPath != nullptr ? descriptionPath : "");
+    t->errorCode = ErrDescriptionUnreadable;
+  }
+  return loaded;
 }
 
 void CompileDescription(Transformation* t, const char* descriptionPath,

@@ -14,6 +14,8 @@ struct DescriptionText {
 // Returns false (the compile's 103) when its size cannot be found or no buffer
 // can be had; the file is closed in every case.
 bool LoadDescriptionText(std::FILE* file, DescriptionText* text);
+// The same for a pipe, read to its end into a buffer with a byte to spare.
+bool LoadDescriptionStream(std::FILE* file, DescriptionText* text);
 
 // Removes "/*" comments (to the end of their line) in place; returns the new length.
 std::size_t StripComments(char* buffer, std::size_t length);

@@ -83,18 +83,58 @@ PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, con
   return end;
 }
 
+// XYSUB and 6-PAR describe every operand Follow reads.
+double OperandValue(const ruvize::StepDescription& step, ruvize::OperandName name) {
+  const ruvize::Operand* operand = step.Find(name);
+  return operand != nullptr ? operand->value : 0.0;
+}
+
+// A longitude between an end and its projection, in radians: offset plus
+// sign times the end's own.
+struct LongitudeMap {
+  double offset = 0.0;
+  double sign = 1.0;
+};
+
+// What a step does to the longitudes on their way from the end (apply) or
+// back to it (undo): XYSUB shifts them (a prime meridian), a 6-PAR that keeps
+// them apart from the latitudes shifts them and may turn them (an axis
+// pointing west); the geocentric steps keep them within a fraction of a
+// degree.
+void Follow(const ruvize::StepDescription& step, bool apply, LongitudeMap* map) {
+  using ruvize::OperandName;
+  if (step.keyword == ruvize::Keyword::Xysub) {
+    const double dy = OperandValue(step, OperandName::Dy);
+    map->offset += apply ? dy : -dy;
+    return;
+  }
+  if (step.keyword != ruvize::Keyword::SixPar) return;
+  const double y0 = OperandValue(step, OperandName::Y0), m22 = OperandValue(step, OperandName::M22);
+  if (OperandValue(step, OperandName::M21) != 0.0 || std::fabs(m22) != 1.0) {
+    return;
+  }
+  map->offset = apply ? y0 + m22 * map->offset : (map->offset - y0) / m22;
+  map->sign = apply ? m22 * map->sign : map->sign / m22;
+}
+
 // The Gauss-Krueger step that meets the end's geographic points, if the
-// nearest projection to that end is one: the geocentric steps between keep
-// longitudes within a fraction of a degree.
+// nearest projection to that end is one, and its meridian as the end's
+// points give it.
 template <class Steps>
 void FindGaussStep(Steps begin, Steps stop, ruvize::Direction direction, PointEnd* end) {
+  LongitudeMap map;
   for (Steps step = begin; step != stop; ++step) {
-    if (!IsProjection(*step)) continue;
+    if (!IsProjection(*step)) {
+      Follow(*step, (step->direction == ruvize::Direction::Forward) == (direction ==
+                                                                         ruvize::Direction::Forward),
+             &map);
+      continue;
+    }
     if (step->keyword != ruvize::Keyword::Gauss || step->direction != direction) return;
-    if (const ruvize::Operand* meridian = step->Find(ruvize::OperandName::CentralMeridian)) {
+    if (const ruvize::Operand* central = step->Find(ruvize::OperandName::CentralMeridian)) {
       end->gaussStep = true;
-      end->gaussMeridian =
-          meridian->value * ruvize::RadiansPer(ruvize::AngleUnit::Degree) / end->radiansPerUnit;
+      const double meridian = central->value * ruvize::RadiansPer(ruvize::AngleUnit::Degree);
+      end->gaussMeridian = (meridian - map.offset) / map.sign / end->radiansPerUnit;
     }
     return;
   }
