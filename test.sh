@@ -11,21 +11,21 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --timeout 300 --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUVIZE32_SANITIZE=ON \
   -DRUVIZE32_FAULT_INJECTION=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build-sanitize --timeout 300 --output-on-failure -j "$jobs"
 
 # Threads: the tests of concurrent sessions under ThreadSanitizer, which fails
 # on any data race.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVIZE32_THREAD_SANITIZE=ON
 cmake --build build-tsan -j "$jobs" --target ruvize32_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
-  -R '^(Concurrency\.|Sessions\.ThreadsNeverShareASlot$|SharedTransformation\.)'
+  ctest --test-dir build-tsan --timeout 300 --output-on-failure -j "$jobs" \
+  -R '^(Concurrency\.|Sessions\.ThreadsNeverShareASlot$|SharedTransformation\.|ChunkPipeline\.|RuvizeTransformJobs\.)'
 
 ./scripts/windows.sh
 

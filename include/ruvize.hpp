@@ -52,8 +52,11 @@ struct Error {
 
 // What a description says that compiles but likely means something else: an
 // angle that reads as another value than it seems to give, an end declared
-// of another type than the chain takes or gives. statement and line as in
-// Error; field is the place (1 first) of the field to blame in the statement.
+// of another type than the chain takes or gives, an operand no one means (not
+// finite, or out of any sensible range), a text that ends without SLUT/ or
+// names no target. statement and line as in Error; field is the place (1
+// first) of the field to blame in the statement, 0 where the text names the
+// operand or the statement as a whole is meant.
 struct Warning {
   std::string statement;
   int64_t line = 0;

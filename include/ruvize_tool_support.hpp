@@ -1,7 +1,7 @@
-// What the ruvize tool says beyond the engine (ruvize.hpp): why a change of
-// the registry or the ellipsoid catalogue through the C exports failed, the
-// likely causes of a failed compile, and the names ELLIPSOID statements find
-// in the catalogue. For tools that manage the library's configuration; a
+// What the ruvize tool says beyond the engine (ruvize.hpp): why a file cannot
+// be read, why a change of the registry or the ellipsoid catalogue through
+// the C exports failed or would not list again, the likely causes of a
+// failed compile, and the names ELLIPSOID statements find in the catalogue. For tools that manage the library's configuration; a
 // program that only transforms points needs none of it. Defined in the static
 // library, as the engine is; nothing here throws.
 #ifndef RUVIZE_TOOL_SUPPORT_HPP
@@ -13,6 +13,14 @@
 #include <vector>
 
 namespace ruvize {
+
+// Why the library cannot read the file at path, in English, where the file is
+// there: "it is a directory", "it is a device, not a file", "this user may
+// not read it", and for a named pipe that no program writes to that (with
+// pipesRead, as for a description) or that it is no regular file (as for the
+// configuration and the ellipsoid file, which must be). Empty for a readable
+// regular file and for a path where nothing is.
+std::string UnreadableFileCause(const std::string& path, bool pipesRead);
 
 // Why a registration (VurOvareSetFileName) or a change of the ellipsoid
 // catalogue (VurOvareSetEllipsoid) failed with code, in English, where the
@@ -26,6 +34,13 @@ std::string RegistryFailureCause(int32_t code, const std::string& source,
 std::string CatalogueFailureCause(int32_t code, const std::string& group, const std::string& name,
                                   const std::string& axis, const std::string& inverseFlattening,
                                   QuoteText quote);
+
+// Why the registry cannot keep the pair so that its listing finds it again,
+// in English: a name that is empty, holds a control character or '=',
+// begins or ends with a blank, begins with '[' or ';', or is too long, or a
+// key too long for the pair. Empty when it can.
+std::string RegistryPairProblem(const std::string& source, const std::string& target,
+                                QuoteText quote);
 
 // The likely causes of a failed compile, read from the failing statement: the
 // mistakes whose codes point elsewhere (a missing '/' before the next

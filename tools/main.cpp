@@ -2,18 +2,19 @@
 // manages the registry and the ellipsoid catalogue of the configuration.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <map>
 
 #include "catalogue_commands.h"
 #include "check_command.h"
+#include "command_guard.h"
 #include "error_report.h"
 #include "from_proj_command.h"
 #include "help_command.h"
 #include "library_location.h"
 #include "option_checks.h"
+#include "output_failure.h"
 #include "number_text.h"
 #include "to_proj_command.h"
 #include "tool_platform.h"
@@ -93,18 +94,26 @@ void AddTransform(CLI::App& app, TransformOptions* options, std::vector<std::str
   sub->add_flag("--skip-bad", options->skipBad,
                 "Pass bad lines through unchanged (reported on stderr) instead of failing; "
                 "exit status 3 when there were any");
+  sub->add_flag("-q,--quiet", options->quiet,
+                "Print no warnings: neither the description's (as check shows them) nor the "
+                "options'");
   sub->add_option("-j,--jobs", options->jobs,
-                  "Transform on N threads sharing the one compiled transformation (default: "
-                  "one per processor); the output keeps the input's order")
+                  "Transform on up to N threads sharing the one compiled transformation, "
+                  "started as the input needs them (default and most: one per processor); the "
+                  "output keeps the input's order")
       ->check(WholeNumber(1))
       ->type_name("N");
   sub->footer(TransformFooter);
 }
 
-}  // namespace
+// Output that could not be written is a failure, not an empty listing.
+int FinishOutput(int status) {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  ReportOutputFailure("the output", errno);
+  return 1;
+}
 
-int main(int argc, char** argv) {
-  PrepareProcess();
+int RunCommand(int argc, char** argv) {
   CLI::App app{"Coordinate transformations through transformation descriptions", "ruvize"};
   app.fallthrough();
   app.require_subcommand(1);
@@ -122,14 +131,16 @@ int main(int argc, char** argv) {
 
   std::string description;
   CLI::App* check = app.add_subcommand("check", "Compile a description and show its chain");
-  check->add_option("DESCRIPTION", description, "The description file")->required();
+  check->add_option("DESCRIPTION", description, "The description file ('-': standard input)")
+      ->required();
   bool strict = false;
   check->add_flag("--strict", strict, "Exit with 1 when the description draws a warning");
 
   bool json = false;
   CLI::App* toProj =
       app.add_subcommand("to-proj", "Print the PROJ pipeline that does what a description does");
-  toProj->add_option("DESCRIPTION", description, "The description file")->required();
+  toProj->add_option("DESCRIPTION", description, "The description file ('-': standard input)")
+      ->required();
   toProj->add_flag("--json", json, "Print it as PROJJSON");
   toProj->footer(R"(
 The pipeline takes and gives coordinates in PROJ's conventions: longitude and
@@ -150,7 +161,8 @@ latitude in degrees at a geographic end, easting and northing at a plane end.)")
                             "Register the written file for the pair under the systems' names");
   fromProjCommand->footer(R"(
 A system is an AUTH:CODE such as EPSG:3006, a PROJ string, WKT or PROJJSON, or
-a file holding one of them.)");
+a file or pipe holding one of them ('-': standard input), of at most 100000
+bytes.)");
 
   CLI::App* systems = app.add_subcommand("systems", "List the source and target systems in use");
   CLI::App* pairs = app.add_subcommand("pairs", "List the registered pairs: source, target, file");
@@ -192,6 +204,13 @@ a file holding one of them.)");
         transformArgs.erase(transformArgs.begin());
       }
       transform.inputs = transformArgs;
+      if (transform.description == StandardInputName &&
+          (transform.inputs.empty() ||
+           std::ranges::find(transform.inputs, StandardInputName) != transform.inputs.end())) {
+        throw CLI::ValidationError("transform",
+                                   "the description comes from standard input: give the points "
+                                   "as files");
+      }
     }
   } catch (const CLI::ParseError& e) {
     return ReportParseError(app, e);
@@ -224,10 +243,12 @@ a file holding one of them.)");
   } else {
     status = RunListEllipsoids();
   }
-  // Output that could not be written is a failure, not an empty listing.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    ReportError(("cannot write the output: " + std::string(std::strerror(errno))).c_str());
-    return 1;
-  }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepareProcess();
+  return RunGuarded([argc, argv] { return FinishOutput(RunCommand(argc, argv)); });
 }

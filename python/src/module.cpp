@@ -34,6 +34,11 @@ and the ellipsoid file; by default the package's own.)")
       .def_property_readonly("steps", &Transformer::Steps,
                              "The chain's steps, each a dict: keyword, method, direction, "
                              "operands (name, value, unit), coefficients, components, label.")
+      .def_property_readonly("warnings", &Transformer::Warnings,
+                             "What the description says that compiles but likely means "
+                             "otherwise, as `ruvize check` lists it: each a dict of statement, "
+                             "line (1 first; 0 for none), field (1 first; 0 for the statement "
+                             "as a whole) and text.")
       .def_property_readonly("text", &Transformer::Text, "The description text.")
       .def_property_readonly("config_dir", &Transformer::ConfigDir,
                              "The configuration directory, or None for the package's own.")

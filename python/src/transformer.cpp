@@ -223,6 +223,15 @@ py::list Transformer::Steps() const {
   return steps;
 }
 
+py::list Transformer::Warnings() const {
+  py::list warnings;
+  for (const ruvize::Warning& w : t_->Warnings()) {
+    warnings.append(py::dict("statement"_a = DecodeText(w.statement), "line"_a = w.line,
+                             "field"_a = w.field, "text"_a = DecodeText(w.text)));
+  }
+  return warnings;
+}
+
 // The tool's own writer, so that both give the same pipeline.
 py::str Transformer::ToProj() const {
   std::string pipeline, refusal;

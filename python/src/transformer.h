@@ -28,6 +28,7 @@ class Transformer {
   pybind11::str Source() const;
   pybind11::str Target() const;
   pybind11::list Steps() const;
+  pybind11::list Warnings() const;
   pybind11::str Text() const;
   pybind11::object ConfigDir() const;
   pybind11::str ToProj() const;

@@ -1,6 +1,8 @@
 """Compiling a transformer, what it tells of itself, and compile errors."""
+import os
 import pickle
 import subprocess
+import threading
 
 import numpy as np
 import pytest
@@ -37,6 +39,22 @@ def test_steps_describe_the_projection(name, direction, takes, gives):
         assert expected in [(pytest.approx(v, rel=1e-15), u) for v, u in values]
 
 
+def test_warnings_are_the_descriptions_as_check_lists_them(to_grid):
+    text = ("FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/ PLAN METER/\nELLIPSOID 6378137 0.0033528/\n"
+            "PROJ GAUSS G 15 DEG 0 500000 0.9996/\n")
+    t = ruvize.Transformer.from_text(text)
+    assert [(w["line"], w["field"], w["statement"]) for w in t.warnings] == [
+        (3, 3, "ELLIPSOID 6378137 0.0033528"),
+        (4, 4, "PROJ GAUSS G 15 DEG 0 500000 0.9996"),
+        (4, 0, "PROJ GAUSS G 15 DEG 0 500000 0.9996"),  # cut off before SLUT/
+    ]
+    assert t.warnings[0]["text"].startswith("inverse_flattening is 0.0033528, below 2")
+    assert t.warnings[1]["text"].startswith("the angle reads as 0 deg 0' 15\"")
+    assert t.warnings[2]["text"].startswith("the description ends without SLUT/")
+    assert pickle.loads(pickle.dumps(t)).warnings == t.warnings
+    assert to_grid.warnings == []
+
+
 def test_the_configuration_directory_is_used_and_kept(sphere_config, monkeypatch):
     with pytest.raises(ruvize.DescriptionError) as error:
         ruvize.Transformer.from_text(SPHERE)
@@ -70,6 +88,32 @@ def test_a_statement_that_does_not_compile():
 def test_what_cannot_be_compiled(call, exception):
     with pytest.raises(exception):
         call()
+
+
+def test_a_named_pipe_nobody_writes_to_is_refused_at_once(tmp_path):
+    """It once waited for a writer forever; a writer that never comes is
+    simulated by opening the pipe once the call has waited too long."""
+    fifo = tmp_path / "pipe.txt"
+    os.mkfifo(fifo)
+    outcome = []
+    call = threading.Thread(target=lambda: outcome.append(_compile_error(fifo)))
+    call.start()
+    call.join(timeout=5)
+    waited = call.is_alive()
+    while call.is_alive():
+        os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+        call.join(timeout=0.1)
+    assert not waited
+    assert outcome[0].code == 102
+    assert "named pipe that no program writes to" in outcome[0].explanation
+
+
+def _compile_error(path):
+    try:
+        ruvize.Transformer.from_file(path)
+    except ruvize.DescriptionError as error:
+        return error
+    return None
 
 
 @pytest.mark.parametrize("name", ["to_grid.txt", "from_grid.txt", "site_to_grid.txt",

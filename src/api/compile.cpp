@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "api/compile_failure.h"
 #include "api/compile_outcome.h"
 #include "api/warnings.h"
 #include "ruvize_error_codes.h"
@@ -49,6 +50,15 @@ int32_t FindEllipsoidFile(const ruvize::Configuration& configuration, Setup* set
   return noMemory ? ErrNoMemory : ErrEllipsoidFileNotFound;
 }
 
+// The failure of core, with the cause its code leaves unsaid.
+ruvize::CompiledOwned Failed(const Transformation& core, int32_t line, const char* description,
+                             const char* ellipsoid) {
+  ruvize::CompiledOwned result = Failure(core.errorCode, core.errorContext, line);
+  std::string cause = CompileFailureExplanation(core, description, ellipsoid);
+  if (!cause.empty()) result.error.explanation = std::move(cause);
+  return result;
+}
+
 // Compiles text (a heap buffer with a byte of room, released here) and wraps
 // the outcome; original is the text as read, kept by the transformation.
 ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string original,
@@ -60,7 +70,7 @@ ruvize::CompiledOwned Finish(CorePtr core, DescriptionText text, std::string ori
     const int64_t line = core->errorStatement < 0
                              ? 0
                              : StatementLine(original.data(), original.size(), core->errorStatement);
-    return Failure(core->errorCode, core->errorContext, line);
+    return Failed(*core, line, nullptr, setup.ellipsoidPath);
   }
   std::vector<ruvize::Warning> warnings = DescribeNotes(notes, original);
   ruvize::Configuration used = configuration;
@@ -91,7 +101,7 @@ CompiledOwned CompileFileOwned(const std::string& path, const Configuration& con
   if (core == nullptr) return Failure(ErrNoMemory);
   DescriptionText text;
   if (!ReadDescriptionFile(core.get(), description, &text)) {
-    return Failure(core->errorCode, core->errorContext);
+    return Failed(*core, 0, description, nullptr);
   }
   std::string original(text.buffer, text.length);
   return Finish(std::move(core), text, std::move(original), setup, configuration);

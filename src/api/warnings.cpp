@@ -49,6 +49,13 @@ std::string TypeName(int32_t type) {
   return std::string(kind) + " (" + KeywordText(type) + ")";
 }
 
+// "k0 is 9996", "origin_latitude is 95 deg".
+std::string OperandIs(const CompileNote& note, const char* unit) {
+  char value[40];
+  std::snprintf(value, sizeof value, "%.10g", note.value);
+  return std::string(ruvize::NameOf(note.operand)) + " is " + value + unit;
+}
+
 std::string NoteText(const CompileNote& note) {
   const std::string read = "the angle reads as " + AngleRead(note) + ": ";
   switch (note.kind) {
@@ -76,6 +83,25 @@ std::string NoteText(const CompileNote& note) {
     case NoteKind::TargetType:
       return "the target is declared " + TypeName(note.declared) + ", but the chain gives " +
              TypeName(note.chain) + " coordinates";
+    case NoteKind::FlatteningForInverse:
+      return OperandIs(note, "") +
+             ", below 2, which no ellipsoid is: ELLIPSOID takes a and 1/f (6378137 "
+             "298.257222101), not the flattening";
+    case NoteKind::NotFinite:
+      return OperandIs(note, "") + ", not a finite number";
+    case NoteKind::ScaleOutOfRange:
+      return OperandIs(note, "") + ", outside (0, 10): a scale factor is near 1, as 0.9996";
+    case NoteKind::LatitudeOutOfRange:
+      return OperandIs(note, " deg") + ", beyond 90 deg north or south";
+    case NoteKind::LongitudeOutOfRange:
+      return OperandIs(note, " deg") + ", beyond 360 deg east or west";
+    case NoteKind::CentreAtPole:
+      return OperandIs(note, " deg") +
+             ": an oblique Mercator centred at a pole has no azimuth to follow";
+    case NoteKind::NoEnd:
+      return "the description ends without SLUT/ after this statement: it may be cut off";
+    case NoteKind::EmptyTarget:
+      return "the target system has no name: no TSYSTEM block names it, or its name is empty";
   }
   return "";
 }

@@ -1,9 +1,13 @@
 #include "compiler/driver.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "ruvize_error_codes.h"
+#include "common/char_class.h"
 #include "common/text_copy.h"
+#include "compiler/operand_notes.h"
 #include "compiler/projection_statement.h"
 #include "compiler/step_statements.h"
 #include "config/ellipsoid_lookup.h"
@@ -30,6 +34,8 @@ struct CompileState {
   // what the first step that needs a type takes (TokNone before one).
   int32_t typeStatement[2] = {-1, -1};
   int32_t takenType = TokNone;
+  int32_t targetStatement = -1;  // the TSYSTEM statement
+  std::size_t addedStop = SIZE_MAX;  // where the split's STOP stands, if it added one
 };
 
 void ResetRecordedFields(Transformation* t) {
@@ -120,6 +126,51 @@ void NoteEndType(const CompileState& s, int32_t block, int32_t chainType, NoteKi
   s.notes->statement = current;
 }
 
+// An inverse flattening that is not finite (read as a sphere) or below 2 (no
+// ellipsoid is that flat: likely the flattening itself). A named ellipsoid is
+// blamed on its name, written values on the 1/f field.
+void NoteEllipsoid(const CompileState& s, const char* st, int cursor) {
+  if (s.notes == nullptr) return;
+  constexpr int32_t NameField = 2;
+  constexpr int32_t InverseFlatteningField = 3;
+  constexpr double LeastInverseFlattening = 2;
+  double inverseFlattening = s.t->ellipsoidF == 0.0 ? 0.0 : 1 / s.t->ellipsoidF;
+  int32_t field = NameField;
+  if (IsDigit(st[cursor])) {
+    int32_t ignored = ErrNone;
+    double axis;
+    NextNumberPair(st, &cursor, &axis, &inverseFlattening, &ignored);
+    field = InverseFlatteningField;
+  }
+  CompileNote note{.field = field, .operand = ruvize::OperandName::InverseFlattening,
+                   .value = inverseFlattening};
+  if (!std::isfinite(inverseFlattening)) {
+    note.kind = NoteKind::NotFinite;
+  } else if (inverseFlattening != 0.0 && inverseFlattening < LeastInverseFlattening) {
+    note.kind = NoteKind::FlatteningForInverse;
+  } else {
+    return;
+  }
+  AddNote(s.notes, note);
+}
+
+// At the end: a text that did not say SLUT/ (perhaps cut off) and a target
+// without a name, blamed on its TSYSTEM, else on the last statement written.
+void NoteEnd(CompileState& s, std::size_t offset) {
+  if (s.notes == nullptr) return;
+  const int32_t current = s.notes->statement;
+  const int32_t last = offset == s.addedStop && current > 0 ? current - 1 : current;
+  if (offset == s.addedStop) {
+    s.notes->statement = last;
+    AddNote(s.notes, {.kind = NoteKind::NoEnd});
+  }
+  if (s.t->systemName[BlockTarget][0] == '\0') {
+    s.notes->statement = s.targetStatement >= 0 ? s.targetStatement : last;
+    AddNote(s.notes, {.kind = NoteKind::EmptyTarget});
+  }
+  s.notes->statement = current;
+}
+
 int MoveToEnd(const char* st, int* cursor) {
   *cursor += static_cast<int>(std::strlen(st + *cursor));
   return 1;
@@ -134,6 +185,7 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
     case TokTsystem:
     case TokSystem:
       s.block = code - 1;
+      if (code == TokTsystem && s.notes != nullptr) s.targetStatement = s.notes->statement;
       CopyCut(t->systemName[s.block], sizeof t->systemName[s.block], st + *cursor);
       return MoveToEnd(st, cursor);
     case TokTffil:
@@ -143,6 +195,7 @@ int CompileStatement(CompileState& s, int32_t code, const char* st, int* cursor,
                            error)) {
         return 0;
       }
+      NoteEllipsoid(s, st, *cursor);
       return MoveToEnd(st, cursor);
     case TokPlan:
     case TokLatlong:
@@ -214,12 +267,14 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
       }
       NoteEndType(s, BlockSource, s.takenType, NoteKind::SourceType);
       NoteEndType(s, BlockTarget, s.runningType, NoteKind::TargetType);
+      NoteEnd(s, offset);
       return ErrNone;
     }
     // The chain takes what its first step with a type takes.
     if (s.takenType == TokNone) s.takenType = TypeTaken(code, st, cursor, s.runningType);
     if (!CompileStatement(s, code, st, &cursor, &error)) return error;
     if (!AtStatementEnd(st, cursor)) return ErrBadEnd;
+    NoteOperands(*s.tail, s.notes);
     AdvanceTail(s);
     offset += std::strlen(st) + 1;
   }
@@ -229,21 +284,27 @@ int32_t CompileStatements(CompileState& s, const char* text, std::size_t length,
 
 bool ReadDescriptionFile(Transformation* t, const char* descriptionPath, DescriptionText* text) {
   t->errorStatement = -1;
+  bool pipe = false;
   std::FILE* file = descriptionPath != nullptr && descriptionPath[0] != '\0'
-                        ? OpenRegularFile(descriptionPath)
+                        ? OpenFileOrPipe(descriptionPath, &pipe)
                         : nullptr;
-  if (file == nullptr) {
-    CopyCut(t->errorContext, sizeof t->errorContext,
-            descriptionPath != nullptr ? descriptionPath : "");
-    t->errorCode = ErrDescriptionUnreadable;
-    return false;
-  }
-  if (!LoadDescriptionText(file, text)) {
+  bool loaded = file != nullptr;
+  if (loaded && !(pipe ? LoadDescriptionStream(file, text) : LoadDescriptionText(file, text))) {
     t->errorContext[0] = '\0';
     t->errorCode = ErrNoMemory;
     return false;
   }
-  return true;
+  // A pipe that ends before its first byte has no writer: nothing to read.
+  if (loaded && pipe && text->length == 0) {
+    HeapRelease(text->buffer);
+    loaded = false;
+  }
+  if (!loaded) {
+    CopyCut(t->errorContext, sizeof t->errorContext,
+            descriptionPath != nullptr ? descriptionPath : "");
+    t->errorCode = ErrDescriptionUnreadable;
+  }
+  return loaded;
 }
 
 void CompileDescription(Transformation* t, const char* descriptionPath,
@@ -257,10 +318,12 @@ void CompileDescription(Transformation* t, const char* descriptionPath,
 void CompileDescriptionText(Transformation* t, DescriptionText text, const char* ellipsoidPath,
                             CompileNotes* notes) {
   text.length = StripComments(text.buffer, text.length);
-  text.length = SplitStatements(text.buffer, text.length);
+  std::size_t addedStop = SIZE_MAX;
+  text.length = SplitStatements(text.buffer, text.length, &addedStop);
   ResetRecordedFields(t);
 
   CompileState state;
+  state.addedStop = addedStop;
   state.t = t;
   state.ellipsoidPath = ellipsoidPath;
   state.tail = &t->chain;

@@ -23,18 +23,23 @@ bool IsInverseStep(const Step* step) {
   }
 }
 
+ruvize::StepDescription DescribeStep(const Step* step) {
+  ruvize::StepDescription d;
+  const StepKind* kind = FindStepKind(step->type);
+  if (kind == nullptr) return d;
+  d.keyword = kind->keyword;
+  d.takes = kind->takes;
+  d.gives = kind->gives;
+  d.direction = IsInverseStep(step) ? ruvize::Direction::Inverse : ruvize::Direction::Forward;
+  VisitUnitOf(step->type, [&]<class Unit>() { Unit::Describe(step, &d); });
+  return d;
+}
+
 std::vector<ruvize::StepDescription> DescribeChain(const Step* chain) {
   std::vector<ruvize::StepDescription> steps;
   std::vector<int32_t> stackPlaces;  // by slot
   for (const Step* step = chain; step != nullptr; step = step->next) {
-    ruvize::StepDescription& d = steps.emplace_back();
-    const StepKind* kind = FindStepKind(step->type);
-    if (kind == nullptr) continue;
-    d.keyword = kind->keyword;
-    d.takes = kind->takes;
-    d.gives = kind->gives;
-    d.direction = IsInverseStep(step) ? ruvize::Direction::Inverse : ruvize::Direction::Forward;
-    VisitUnitOf(step->type, [&]<class Unit>() { Unit::Describe(step, &d); });
+    ruvize::StepDescription& d = steps.emplace_back(DescribeStep(step));
     // Which STACK a RETURN restores is known only from the chain.
     if (step->type == StepStack) {
       stackPlaces.push_back(static_cast<int32_t>(steps.size()) - 1);

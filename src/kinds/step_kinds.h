@@ -12,5 +12,9 @@ const StepKind* FindStepKind(int32_t type);
 // Whether the step computes the inverse of its method.
 bool IsInverseStep(const Step* step);
 
+// The step as its unit describes it, without what only the chain knows (which
+// STACK a RETURN restores).
+ruvize::StepDescription DescribeStep(const Step* step);
+
 // Each step of the chain as its unit describes it.
 std::vector<ruvize::StepDescription> DescribeChain(const Step* chain);

@@ -7,3 +7,5 @@ char* AllocateListBlock(std::size_t size);  // zeroed; null when memory is exhau
 // The part beyond the old size is zeroed; null on failure, the old block kept.
 char* GrowListBlock(char* block, std::size_t newSize);
 void FreeListBlock(char* block);  // a null block is no error
+// The bytes a block holds, at least the size it was made or grown to.
+std::size_t ListBlockSize(char* block);

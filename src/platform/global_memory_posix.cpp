@@ -38,6 +38,8 @@ char* GrowListBlock(char* block, std::size_t newSize) {
   return grown;
 }
 
+std::size_t ListBlockSize(char* block) { return SizeOf(block); }
+
 void FreeListBlock(char* block) {
   if (block != nullptr) HeapRelease(block - HeaderSize);
 }

@@ -22,6 +22,8 @@ char* GrowListBlock(char* block, std::size_t newSize) {
   return grown != nullptr ? locked : nullptr;
 }
 
+std::size_t ListBlockSize(char* block) { return GlobalSize(GlobalHandle(block)); }
+
 void FreeListBlock(char* block) {
   if (block == nullptr) return;
   HGLOBAL handle = GlobalHandle(block);

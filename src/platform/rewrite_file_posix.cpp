@@ -186,10 +186,11 @@ HoldResult HoldFileForRewrite(const char* path, bool create, FileHold* hold) {
   *hold = FileHold{};
   for (int attempt = 0; attempt < HoldAttempts; ++attempt) {
     bool created = false;
-    int fd = open(path, O_RDWR | O_CLOEXEC);
+    // Without waiting on a named pipe or a device, which fstat then refuses.
+    int fd = open(path, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
       if (!create) return HoldResult::Missing;
-      fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      fd = open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
       created = fd >= 0;
     }
     if (fd < 0) return HoldResult::Failed;
@@ -256,8 +257,17 @@ int BeginReplacement(const char* path, Replacement* replacement) {
     errno = ENAMETOOLONG;
     return 0;
   }
-  const int fd = open(target, O_WRONLY | O_TRUNC | O_CLOEXEC);
+  // A named pipe that no program reads from fails at once (ENXIO) rather
+  // than waiting for a reader; writes then wait as on any pipe.
+  const int fd = open(target, O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return 0;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    return 0;
+  }
   std::memcpy(replacement->target, target, length + 1);
   replacement->handle = fd;
   replacement->direct = true;

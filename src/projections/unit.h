@@ -19,6 +19,7 @@ struct ProjectionUnit : PointUnit {
   static constexpr int32_t ForwardType = Unit::Kinds[0].type;
   static constexpr int32_t InverseType = Unit::Kinds[1].type;
   static constexpr bool Lanes = true;
+  static constexpr int32_t Mixes = PlaneCoordinateFlags;  // the height is carried
   template <class T>
   static void Run(const Step* step, T* p) {
     const auto* s = static_cast<const Record*>(step);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ruvize_names.hpp"
+
 enum class NoteKind : int32_t {
   DegreesMissing,        // a DEG group of one or two fields below 1°: its digits are MMSS
   SixtyOrMore,           // minutes or seconds of 60 or more
@@ -11,6 +13,14 @@ enum class NoteKind : int32_t {
   DecimalFieldsJoined,   // several fields in GON or SEC, joined like DEG's
   SourceType,            // the declared source type is not what the chain takes
   TargetType,            // the declared target type is not what the chain gives
+  FlatteningForInverse,  // an inverse flattening below 2, likely a flattening
+  NotFinite,             // an operand that is not a finite number
+  ScaleOutOfRange,       // a scale factor outside (0, 10)
+  LatitudeOutOfRange,    // a latitude operand beyond ±90°
+  LongitudeOutOfRange,   // a longitude operand beyond ±360°
+  CentreAtPole,          // an oblique Mercator centre at a pole
+  NoEnd,                 // the text ends without SLUT/, compiled through the implied stop
+  EmptyTarget,           // the target system has no name
 };
 
 struct CompileNote {
@@ -24,6 +34,9 @@ struct CompileNote {
   // Types: the declared one and the chain's, as PLAN, LATLONG or CART.
   int32_t declared = 0;
   int32_t chain = 0;
+  // Operands: its name and value, in the unit Describe gives it.
+  ruvize::OperandName operand{};
+  double value = 0.0;
 };
 
 inline constexpr int CompileNotesMax = 32;

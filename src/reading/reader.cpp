@@ -26,6 +26,31 @@ bool LoadDescriptionText(std::FILE* file, DescriptionText* text) {
   return true;
 }
 
+bool LoadDescriptionStream(std::FILE* file, DescriptionText* text) {
+  text->buffer = nullptr;
+  text->length = 0;
+  std::size_t room = 0;
+  for (;;) {
+    if (room - text->length < 2) {
+      room = room == 0 ? 4096 : 2 * room;
+      auto* grown = static_cast<char*>(HeapReallocate(text->buffer, room));
+      if (grown == nullptr) {
+        HeapRelease(text->buffer);
+        text->buffer = nullptr;
+        std::fclose(file);
+        return false;
+      }
+      text->buffer = grown;
+    }
+    // One byte stays free for the terminator the compaction may add.
+    const std::size_t got = std::fread(text->buffer + text->length, 1, room - text->length - 1, file);
+    text->length += got;
+    if (got == 0) break;
+  }
+  std::fclose(file);
+  return true;
+}
+
 std::size_t StripComments(char* buffer, std::size_t length) {
   std::size_t write = 0;
   std::size_t read = 0;
@@ -66,7 +91,7 @@ int64_t StatementLine(const char* text, std::size_t length, int32_t index) {
   return 0;
 }
 
-std::size_t SplitStatements(char* buffer, std::size_t length) {
+std::size_t SplitStatements(char* buffer, std::size_t length, std::size_t* addedStop) {
   std::size_t write = 0;
   std::size_t statementStart = 0;  // where the statement being written began
   bool inField = false;
@@ -97,6 +122,7 @@ std::size_t SplitStatements(char* buffer, std::size_t length) {
   }
   if (write == 0) buffer[write++] = '\0';
   if (length >= write + 5) {
+    if (addedStop != nullptr) *addedStop = write;
     std::memcpy(buffer + write, "STOP", 5);
     write += 5;
   }

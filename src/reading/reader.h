@@ -14,6 +14,8 @@ struct DescriptionText {
 // Returns false (the compile's 103) when its size cannot be found or no buffer
 // can be had; the file is closed in every case.
 bool LoadDescriptionText(std::FILE* file, DescriptionText* text);
+// The same for a pipe, read to its end into a buffer with a byte to spare.
+bool LoadDescriptionStream(std::FILE* file, DescriptionText* text);
 
 // Removes "/*" comments (to the end of their line) in place; returns the new length.
 std::size_t StripComments(char* buffer, std::size_t length);
@@ -24,5 +26,6 @@ int64_t StatementLine(const char* text, std::size_t length, int32_t index);
 
 // Compacts the text into statements separated by NULs, fields by single
 // blanks, and appends the end marker "STOP" when the text shrank by at least
-// five bytes. Needs one byte of room after length; returns the new length.
-std::size_t SplitStatements(char* buffer, std::size_t length);
+// five bytes (at *addedStop, when given; it stays as it is when none was
+// added). Needs one byte of room after length; returns the new length.
+std::size_t SplitStatements(char* buffer, std::size_t length, std::size_t* addedStop = nullptr);

@@ -15,6 +15,7 @@ constexpr double UndefinedHeight = SmallestNormal;
 // FORMEL HTRANS [INVERS] 2-PAR B A; h' = A h + B.
 struct HeightFormulaUnit : PointUnit {
   static constexpr bool Lanes = true;
+  static constexpr int32_t Mixes = 0;
   static constexpr StepKind Kinds[] = {{StepHeightFormula, ruvize::Keyword::TwoPar, false}};
   static constexpr int32_t Family = TokHtrans;
   static constexpr int32_t Keywords[] = {Tok2Par};
@@ -32,6 +33,7 @@ struct HeightFormulaUnit : PointUnit {
 // HTRANS kind value|ODEF|keyword. Another keyword than ODEF appends no step.
 struct SetHeightUnit : PointUnit {
   static constexpr bool Lanes = true;
+  static constexpr int32_t Mixes = 0;
   static constexpr StepKind Kinds[] = {{StepSetHeight, ruvize::Keyword::Htrans, false}};
   static constexpr int32_t Statements[] = {TokHtrans};
   static int Compile(StepStatement& s);

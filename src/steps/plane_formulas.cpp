@@ -59,21 +59,29 @@ void EvalPolynomialPair(double* p, int32_t degree, const double* coef) {
 
 namespace {
 
-// Replaces the written parameters by those of the inverse mapping.
+// Replaces the written parameters by those of the inverse mapping; refuses a
+// determinant that is not finite or too small to divide by, and an inverse
+// whose parameters overflow (an overflowing determinant once made every
+// point (0, 0)).
 int InvertAffine(AffineParams* s, int32_t* error) {
   const double det = s->m11 * s->m22 - s->m12 * s->m21;
-  if (std::fabs(det) <= SmallestNormal) {
-    *error = ErrNoInverse;
-    return 0;
-  }
   const AffineParams w = *s;
-  s->x0 = (w.m12 * w.y0 - w.x0 * w.m22) / det;
-  s->y0 = (w.x0 * w.m21 - w.m11 * w.y0) / det;
-  s->m11 = w.m22 / det;
-  s->m22 = w.m11 / det;
-  s->m12 = -w.m12 / det;
-  s->m21 = -w.m21 / det;
-  return 1;
+  AffineParams& v = *s;
+  if (std::isfinite(det) && std::fabs(det) > SmallestNormal) {
+    v.x0 = (w.m12 * w.y0 - w.x0 * w.m22) / det;
+    v.y0 = (w.x0 * w.m21 - w.m11 * w.y0) / det;
+    v.m11 = w.m22 / det;
+    v.m22 = w.m11 / det;
+    v.m12 = -w.m12 / det;
+    v.m21 = -w.m21 / det;
+    if (std::isfinite(v.x0) && std::isfinite(v.y0) && std::isfinite(v.m11) &&
+        std::isfinite(v.m12) && std::isfinite(v.m21) && std::isfinite(v.m22)) {
+      return 1;
+    }
+  }
+  *s = w;
+  *error = ErrNoInverse;
+  return 0;
 }
 
 // The params of the written mapping, or of its inverse.

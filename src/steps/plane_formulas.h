@@ -26,11 +26,13 @@ void EvalPolynomialPair(double* point, int32_t degree, const double* coef);
 // FORMEL PLAN [INVERS] 6-PAR label x0 m11 m12 y0 m21 m22.
 struct AffineUnit : PointUnit {
   static constexpr bool Lanes = true;
+  static constexpr int32_t Mixes = PlaneCoordinateFlags;
   static constexpr StepKind Kinds[] = {{StepAffine, ruvize::Keyword::SixPar, false}};
   static constexpr int32_t Family = TokPlan;
   static constexpr int32_t Keywords[] = {Tok6Par};
   static int Compile(StepStatement& s);
-  // The written parameters with INVERS turned; 111 for a singular matrix.
+  // The written parameters with INVERS turned; 111 for a matrix too near
+  // singular, or too large, to invert in doubles.
   static int Invert(const Step* step, StepInversion& inversion);
   static void Describe(const Step* step, ruvize::StepDescription* d);
   template <class T>
@@ -42,6 +44,7 @@ struct AffineUnit : PointUnit {
 // The polynomials work on coordinates centred and scaled at compile time; the
 // result is not scaled back. One point at a time.
 struct PolynomialUnit : PointUnit {
+  static constexpr int32_t Mixes = PlaneCoordinateFlags;
   static constexpr StepKind Kinds[] = {{StepComplexPolynomial, ruvize::Keyword::Konform, false},
                                        {StepPolynomial, ruvize::Keyword::Polynom, false},
                                        {StepPairedPolynomial, ruvize::Keyword::Apolynom, false}};

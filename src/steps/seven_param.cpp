@@ -55,11 +55,17 @@ int SevenParamUnit::Compile(StepStatement& statement) {
   return 1;
 }
 
+// A scale correction of -10^6 ppm or below scales by 0 or less: the way back
+// would divide by it.
 int SevenParamUnit::Invert(const Step* step, StepInversion& inversion) {
+  const auto* s = static_cast<const SevenParamStep*>(step);
+  const double scale = s->params.scale;
+  if (step->type == StepSevenParamForward && !(scale > 0 && std::isfinite(scale))) {
+    return RefuseInverse(inversion);
+  }
   const int32_t type =
       step->type == StepSevenParamForward ? StepSevenParamInverse : StepSevenParamForward;
-  return AppendCopy(*static_cast<const SevenParamStep*>(step), type, inversion.link,
-                    inversion.error) != nullptr;
+  return AppendCopy(*s, type, inversion.link, inversion.error) != nullptr;
 }
 
 void SevenParamUnit::Describe(const Step* step, ruvize::StepDescription* d) {

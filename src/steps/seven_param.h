@@ -42,7 +42,7 @@ struct SevenParamUnit : PointUnit {
   static constexpr int32_t Family = TokCart;
   static constexpr int32_t Keywords[] = {TokBw};
   static int Compile(StepStatement& s);
-  // The same parameters the other way.
+  // The same parameters the other way; 111 for a scale of 0 or less.
   static int Invert(const Step* step, StepInversion& inversion);
   static constexpr bool Lanes = true;
   static void Describe(const Step* step, ruvize::StepDescription* d);

@@ -32,6 +32,7 @@ struct StackUnit : PointUnit {
   static int Compile(StepStatement& s);
   static int Invert(const Step* step, StepInversion& inversion);
   static constexpr bool Block = true;
+  static constexpr int32_t Mixes = 0;
   static void Describe(const Step* step, ruvize::StepDescription* d);
   static void RunBlock(const Step* step, CoordinateBlock* block, int padded,
                        const StackScratch& scratch);

@@ -76,12 +76,20 @@ inline constexpr ruvize::SystemKind PlaneCoordinates = ruvize::SystemKind::Plane
 inline constexpr ruvize::SystemKind GeographicCoordinates = ruvize::SystemKind::Geographic;
 inline constexpr ruvize::SystemKind GeocentricCoordinates = ruvize::SystemKind::Geocentric;
 
+// Coordinate flags of STACK and RETURN, and of what a unit mixes.
+enum CoordinateFlag : int32_t { CoordFirst = 1, CoordSecond = 2, CoordThird = 4 };
+constexpr int32_t PlaneCoordinateFlags = CoordFirst | CoordSecond;
+constexpr int32_t AllCoordinateFlags = CoordFirst | CoordSecond | CoordThird;
+
 // What a unit is unless it says otherwise: run one point at a time, on either
-// path. A unit with lane formulas sets Lanes; STACK and RETURN, which run on
-// whole blocks, set Block.
+// path, and compute each of its coordinates from all three (Mixes: the
+// coordinates that depend on one another; one not named depends on itself
+// alone). A unit with lane formulas sets Lanes; STACK and RETURN, which run
+// on whole blocks, set Block.
 struct PointUnit {
   static constexpr bool Lanes = false;
   static constexpr bool Block = false;
+  static constexpr int32_t Mixes = AllCoordinateFlags;
   // Why a point is outside what the step takes (its input, result false) or
   // gives (its result, result true); Good when it is not. Asked by the C++
   // API's transformations, never by the C exports.
@@ -120,9 +128,6 @@ struct XysubStep : Step {
   double dx;
   double dy;
 };
-
-// Coordinate flags of STACK and RETURN.
-enum CoordinateFlag : int32_t { CoordFirst = 1, CoordSecond = 2, CoordThird = 4 };
 
 constexpr int StackNameMax = 32;
 

@@ -11,6 +11,7 @@ int AppendXysubStep(double dx, double dy, Step** link, int32_t* error);
 // Appended by the driver at the ends of the system blocks (AppendXysubStep).
 struct XysubUnit : PointUnit {
   static constexpr bool Lanes = true;
+  static constexpr int32_t Mixes = 0;
   static constexpr StepKind Kinds[] = {{StepXysub, ruvize::Keyword::Xysub, false}};
   static int Invert(const Step* step, StepInversion& inversion);
   static void Describe(const Step* step, ruvize::StepDescription* d);

@@ -60,6 +60,36 @@ TEST_F(EngineApi, ErrorsWithoutAStatementHaveLineZero) {
   EXPECT_EQ(std::string(ruvize::ErrorExplanation(9999)), "no description of this error");
 }
 
+// Codes that stand for one cause, given for another: the
+// explanation names the one at hand (513 STACKs once read "out of memory", a
+// scale of 0 "polynomial formula").
+TEST_F(EngineApi, AnExplanationNamesTheCauseBehindACodeOfSeveral) {
+  std::string stacks;
+  for (int i = 0; i <= 512; ++i) stacks += "STACK S" + std::to_string(i) + " X/ ";
+  struct Case {
+    std::string body;
+    int32_t code;
+    std::string explanation;
+  };
+  const Case cases[] = {
+      {stacks, 103, "more than 512 STACK statements: a chain keeps at most that many saved values"},
+      {"PROJ GAUSS G 15 0 0 DEG 0 500000 0/", 109, "a projection's scale factor of 0"},
+      {"PROJ MERCATOR G 15 0 0 DEG 0 0 0 DEG 0 0 0 0 DEG/", 109, "a projection's scale factor of 0"},
+      {"PROJ LAMBERT G 15 0 0 DEG 0 0 0 DEG 0 0 0 DEG/", 109,
+       "the standard parallels make no cone: a single parallel on the equator, or two equally far "
+       "from it (one parallel twice, or a parallel and its mirror image)"},
+      {"PROJ LAMBERT G 15 0 0 DEG 0 0 0 DEG 40 0 0 DEG -40 0 0 DEG/", 109,
+       "the standard parallels make no cone: a single parallel on the equator, or two equally far "
+       "from it (one parallel twice, or a parallel and its mirror image)"},
+      {"FORMEL PLAN POLYNOM 1 0 0 0 0 0/", 109, ruvize::ErrorExplanation(109)},
+  };
+  for (const Case& c : cases) {
+    ruvize::Compiled compiled = Compile(c.body);
+    EXPECT_EQ(compiled.error.code, c.code) << c.body.substr(0, 60);
+    EXPECT_EQ(compiled.error.explanation, c.explanation) << c.body.substr(0, 60);
+  }
+}
+
 TEST_F(EngineApi, FileIsSearchedForInTheGivenConfiguration) {
   dir.Write("shift.txt", "FSYSTEM A/ XYSUB 1 2/ SLUT/");
   ruvize::Compiled c = ruvize::CompileFile("shift.txt", configuration);

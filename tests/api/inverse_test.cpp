@@ -322,11 +322,29 @@ TEST_F(Inverse, AStepWithoutAnInverseIsNamed) {
       {"FORMEL PLAN 6-PAR AFFIN6 0 1 2 0 2 4/", 111, "step 2 of 2, 6-PAR, has no inverse"},
       {"FORMEL HTRANS 2-PAR 5 0/", 108,
        "step 2 of 2, 2-PAR: inverse height formula with a factor of zero"},
+      // The RETURN restores the y the 6-PAR made x from: reversed, it once
+      // gave wrong points without a word.
+      {"STACK S Y/ FORMEL PLAN 6-PAR AFFIN 100 1 0.5 200 0.3 1/ RETURN S Y/", 111,
+       "step 4 of 4, RETURN, has no inverse"},
+      {"STACK S X Z/ FORMEL PLAN 6-PAR AFFIN 100 1 0.5 200 0.3 1/ RETURN S X Z/", 111,
+       "step 4 of 4, RETURN, has no inverse"},
+      {"STACK S X Y/ ELLIPSOID GRS80/ GEOCART/ RETURN S X Y/", 111,
+       "step 4 of 4, RETURN, has no inverse"},
+      // A determinant that overflows (every point became (0, 0)), and an
+      // inverse whose parameters would.
+      {"FORMEL PLAN 6-PAR AFFIN6 0 1e200 1 0 1 1e200/", 111, "step 2 of 2, 6-PAR, has no inverse"},
+      {"FORMEL PLAN 6-PAR AFFIN6 0 1e-150 1e200 0 0 1e-150/", 111,
+       "step 2 of 2, 6-PAR, has no inverse"},
+      // A scale of 0 or less (the way back gave NaN).
+      {"ELLIPSOID GRS80/ GEOCART/ FORMEL CART BW 7 1 2 3 0 0 0 -1000000/ CARTGEO/", 111,
+       "step 3 of 4, BW, has no inverse"},
+      {"ELLIPSOID GRS80/ GEOCART/ FORMEL CART BW 7 1 2 3 0 0 0 -2e6/ CARTGEO/", 111,
+       "step 3 of 4, BW, has no inverse"},
   };
   for (const Case& c : cases) {
     ruvize::Compiled forward =
         Compile(Between("S/ PLAN METER/ XYSUB 1 2", "T/ PLAN METER", c.body));
-    if (!forward) continue;
+    ASSERT_TRUE(forward) << c.body;
     ruvize::Compiled inverse = ruvize::Inverse(*forward.transformation);
     EXPECT_FALSE(inverse) << c.body;
     EXPECT_EQ(inverse.error.code, c.code) << c.body;

@@ -25,7 +25,7 @@ struct WarningCase {
 
 class Warnings : public testing::TestWithParam<WarningCase> {
  protected:
-  Warnings() { dir.Write("TFELLIPS.TXT", "GRS80 6378137 298.257222101\n"); }
+  Warnings() { dir.Write("TFELLIPS.TXT", "GRS80 6378137 298.257222101\nFLAT 6378137 0.5\n"); }
   TempDir dir;
 };
 
@@ -50,7 +50,7 @@ const char* const GeographicToGrid =
 // More warnings than the compile keeps: the rest are counted.
 WarningCase TooManyToList() {
   const std::string statement = "PROJ GAUSS G 9 DEG 0 0 1 G 15 0 0 DEG 0 0 1";
-  WarningCase c{"TooManyToList", "FSYSTEM A/ PLAN METER/ ELLIPSOID GRS80/\n", {}};
+  WarningCase c{"TooManyToList", "FSYSTEM A/ PLAN METER/ TSYSTEM B/ ELLIPSOID GRS80/\n", {}};
   for (int32_t line = 2; line < 2 + 34; ++line) {
     c.description += statement + "/\n";
     if (line < 2 + 32) {
@@ -81,10 +81,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "the angle reads as 0 deg 30' 0\": each field keeps its own sign"},
                      {4, 17, "PROJ LAMBERT G 3 30 0 DEG -0 30 0 DEG 49 0 0 DEG 44 75 0 DEG",
                       "the angle reads as 45 deg 15' 0\": minutes or seconds of 60"}}},
+        // Exactly 60 minutes, packed into the first of two fields, carries; 59 does not.
+        WarningCase{"SixtyMinutesPacked",
+                    std::string(GeographicToGrid) +
+                        "PROJ GAUSS G 1560 0 DEG 0 500000 0.9996/ SLUT/",
+                    {{4, 4, "PROJ GAUSS G 1560 0 DEG 0 500000 0.9996",
+                      "the angle reads as 16 deg 0' 0\": minutes or seconds of 60 or more"}}},
+        WarningCase{"FiftyNineMinutesPacked",
+                    std::string(GeographicToGrid) +
+                        "PROJ GAUSS G 1559 0 DEG 0 500000 0.9996/ SLUT/",
+                    {}},
         WarningCase{"GonFields",
                     std::string(GeographicToGrid) + "PROJ GAUSS G 10 50 GON 0 500000 1/ SLUT/",
                     {{4, 4, "PROJ GAUSS G 10 50 GON 0 500000 1",
-                      "the angle reads as 1050 gon: GON and SEC fields are joined"}}},
+                      "the angle reads as 1050 gon: GON and SEC fields are joined"},
+                     {4, 0, "PROJ GAUSS G 10 50 GON 0 500000 1",
+                      "central_meridian is 945 deg, beyond 360 deg"}}},
         // A plane chain under a geographic target.
         WarningCase{"TargetType",
                     "FSYSTEM A/ PLAN METER/\nTSYSTEM B/\n  LATLONG DEG/ ELLIPSOID GRS80/\n"
@@ -119,6 +131,74 @@ INSTANTIATE_TEST_SUITE_P(
                     "FSYSTEM A/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ "
                     "FORMEL CART BW 7 1 2 3 0 0 0 0/ CARTGEO/ TSYSTEM B/ LATLONG DEG/ SLUT/",
                     {}},
+        // Operands no one means: each names the operand, the statement and its line.
+        WarningCase{"FlatteningForItsInverse",
+                    "FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/ PLAN METER/\nELLIPSOID 6378137 0.0033528/\n"
+                    "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ SLUT/",
+                    {{3, 3, "ELLIPSOID 6378137 0.0033528",
+                      "inverse_flattening is 0.0033528, below 2"}}},
+        WarningCase{"InverseFlatteningOfAHalf",
+                    "FSYSTEM A/ TSYSTEM B/ ELLIPSOID 6378137 0.5/ GEOCART/ SLUT/",
+                    {{1, 3, "ELLIPSOID 6378137 0.5", "inverse_flattening is 0.5, below 2"}}},
+        // 1/f of 2 is the flattest there is; 0 is a sphere.
+        WarningCase{"InverseFlatteningsThatHold",
+                    "FSYSTEM A/ TSYSTEM B/ ELLIPSOID 6378137 2/ GEOCART/ ELLIPSOID 6378137 0/ "
+                    "CARTGEO/ SLUT/",
+                    {}},
+        WarningCase{"NamedEllipsoidIsBlamedOnItsName",
+                    "FSYSTEM A/ TSYSTEM B/ ELLIPSOID FLAT/ GEOCART/ SLUT/",
+                    {{1, 2, "ELLIPSOID FLAT", "inverse_flattening is 0.5, below 2"}}},
+        // 1e400 overflows to inf: the ellipsoid became a sphere, the easting inf.
+        WarningCase{"NotFinite",
+                    std::string("FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/ PLAN METER/\n") +
+                        "ELLIPSOID 6378137 1e400/\nPROJ GAUSS G 15 0 0 DEG 0 1e400 0.9996/ SLUT/",
+                    {{3, 3, "ELLIPSOID 6378137 1e400", "inverse_flattening is inf, not a finite"},
+                     {4, 0, "PROJ GAUSS G 15 0 0 DEG 0 1e400 0.9996",
+                      "false_easting is inf, not a finite number"}}},
+        WarningCase{"ScaleFactors",
+                    std::string(GeographicToGrid) +
+                        "PROJ GAUSS G 15 0 0 DEG 0 500000 9996/\n"
+                        "PROJ GAUSS G 15 0 0 DEG 0 500000 -0.9996/\n"
+                        "PROJ GAUSS G 15 0 0 DEG 0 500000 9.99/ SLUT/",
+                    {{4, 0, "PROJ GAUSS G 15 0 0 DEG 0 500000 9996", "k0 is 9996, outside (0, 10)"},
+                     {5, 0, "PROJ GAUSS G 15 0 0 DEG 0 500000 -0.9996",
+                      "k0 is -0.9996, outside (0, 10)"}}},
+        // The chain goes to and fro: the target's type is left undeclared.
+        WarningCase{"AnglesBeyondTheirRange",
+                    std::string("FSYSTEM A/ LATLONG DEG/\nTSYSTEM B/\nELLIPSOID GRS80/\n") +
+                        "PROJ MERCATOR G 0 0 0 DEG 95 0 0 DEG 1 0 0 0 DEG/\n"
+                        "PROJ LAMBERT G -400 0 0 DEG 52 0 0 DEG 52 0 0 DEG/\n"
+                        "PROJ STEREOGR G 0 0 0 DEG -90 0 0 DEG 1/\n"
+                        "PROJ GAUSS G -360 0 0 DEG 0 500000 0.9996/ SLUT/",
+                    {{4, 0, "PROJ MERCATOR G 0 0 0 DEG 95 0 0 DEG 1 0 0 0 DEG",
+                      "origin_latitude is 95 deg, beyond 90 deg"},
+                     {5, 0, "PROJ LAMBERT G -400 0 0 DEG 52 0 0 DEG 52 0 0 DEG",
+                      "central_meridian is -400 deg, beyond 360 deg"}}},
+        // The true-scale latitude follows the origin's when not written.
+        WarningCase{"StereographicOriginAt200",
+                    std::string(GeographicToGrid) + "PROJ STEREOGR G 0 0 0 DEG 200 0 0 DEG 1/ SLUT/",
+                    {{4, 0, "PROJ STEREOGR G 0 0 0 DEG 200 0 0 DEG 1",
+                      "origin_latitude is 200 deg, beyond 90 deg"},
+                     {4, 0, "PROJ STEREOGR G 0 0 0 DEG 200 0 0 DEG 1",
+                      "true_scale_latitude is 200 deg, beyond 90 deg"}}},
+        WarningCase{"ObliqueMercatorCentredAtAPole",
+                    std::string(GeographicToGrid) +
+                        "PROJ OBLIQUEMERCATOR A 30 0 0 DEG -90 0 0 DEG 10 0 0 DEG 1/ SLUT/",
+                    {{4, 0, "PROJ OBLIQUEMERCATOR A 30 0 0 DEG -90 0 0 DEG 10 0 0 DEG 1",
+                      "centre_latitude is -90 deg: an oblique Mercator centred at a pole"}}},
+        // Cut off: the implied stop ends the text, and the target was never named.
+        WarningCase{"CutOffBeforeTheEnd",
+                    "FSYSTEM A/ LATLONG DEG/\nELLIPSOID GRS80/\nPROJ GAUSS G 15 0 0 DEG 0 500000 "
+                    "0.9996/\n\n",
+                    {{3, 0, "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996",
+                      "the description ends without SLUT/"},
+                     {3, 0, "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996",
+                      "the target system has no name"}}},
+        WarningCase{"NoTargetBlock", "FSYSTEM A/ LATLONG DEG/ SLUT/",
+                    {{1, 0, "SLUT", "the target system has no name"}}},
+        WarningCase{"EmptyTargetName",
+                    "FSYSTEM A/ LATLONG DEG/ TSYSTEM/ LATLONG DEG/ SLUT/",
+                    {{1, 0, "TSYSTEM", "the target system has no name"}}},
         TooManyToList()),
     [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
 

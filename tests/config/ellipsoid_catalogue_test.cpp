@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/global_memory.h"
 #include "ruvize_error_codes.h"
 #include "support/compile.h"
 #include "support/library.h"
@@ -35,12 +36,25 @@ class EllipsoidCatalogue : public testing::Test {
   const Ruvize32Api& api() const { return library.api(); }
   std::string File() const { return dir.Read("TFELLIPS.TXT"); }
 
-  // The list as texts, read from the block as a caller walks it.
+  // The list as texts, read from the block as a caller walks it, within the
+  // block's size: a list whose final empty text is missing fails here, not
+  // only where the sanitizers watch the bytes past the block.
   std::vector<std::string> List(short* code) const {
     char* list = nullptr;
     std::vector<std::string> texts;
     if (!api().GetEllipsoidList(&list, code)) return texts;
-    for (const char* at = list; *at != '\0'; at += std::strlen(at) + 1) texts.emplace_back(at);
+    const std::size_t size = ListBlockSize(list);
+    for (const char* at = list;;) {
+      const auto left = static_cast<std::size_t>(list + size - at);
+      const auto* end = static_cast<const char*>(std::memchr(at, '\0', left));
+      if (end == nullptr) {
+        ADD_FAILURE() << "the list runs to the end of its " << size << "-byte block";
+        break;
+      }
+      if (end == at) break;
+      texts.emplace_back(at, end);
+      at = end + 1;
+    }
     short ignored;
     api().FreeList(&list, &ignored);
     return texts;
@@ -182,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Texts that fill the list's first block exactly (92 + 83 of its 175 bytes)
 // need a larger block for the final NUL: a growth check off by one left it
-// off, and a caller walked past the block (which the sanitizers show).
+// off, and a caller walked past the block (List checks by the block's size).
 TEST_F(EllipsoidCatalogue, AListThatFillsItsBlockExactlyStillEnds) {
   const std::string axis = "6378137.00000000000";          // 19 characters
   const std::string inverseFlattening = "298.257222101000000";  // 19 characters

@@ -26,11 +26,18 @@ constexpr short RemoveEllipsoid = 216;
 constexpr short SourceSystems = 1;
 constexpr short TargetSystems = 2;
 
-// The library reads a file that is there but may not be read as an empty
-// one: a listing says so instead of printing nothing.
+// The library reads a file that is there but may not be read, or is no
+// regular file, as an empty one: a listing says so instead of printing
+// nothing.
 bool Readable(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error) || MayRead(path)) return true;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return true;
+  if (!std::filesystem::is_regular_file(status)) {
+    ReportError(("cannot read " + path + ": " + ruvize::UnreadableFileCause(path, false)).c_str());
+    return false;
+  }
+  if (MayRead(path)) return true;
   ReportError(("cannot read " + path + ": " + std::strerror(EACCES)).c_str());
   return false;
 }
@@ -152,6 +159,10 @@ int RunPairs() {
 }
 
 int RunRegister(const std::string& from, const std::string& to, const std::string& file) {
+  if (const std::string problem = ruvize::RegistryPairProblem(from, to, Quoted); !problem.empty()) {
+    ReportError(("cannot register the pair: " + problem).c_str());
+    return 1;
+  }
   std::string stored = RegisteredFileName(file);
   if (stored.empty()) return 1;
   short code = 0;

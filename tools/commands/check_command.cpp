@@ -1,11 +1,11 @@
 #include "check_command.h"
 
 #include <cstdio>
-#include <string_view>
 
 #include "ruvize.hpp"
 #include "session.h"
 #include "text_encoding.h"
+#include "warning_report.h"
 
 namespace {
 
@@ -40,31 +40,6 @@ std::string Operands(const ruvize::StepDescription& step) {
   return text;
 }
 
-// The field at place (1 first) of a compacted statement; empty beyond its end.
-std::string_view FieldAt(std::string_view statement, int32_t place) {
-  for (int32_t i = 1; i < place && !statement.empty(); ++i) {
-    const std::size_t blank = statement.find(' ');
-    statement = blank == std::string_view::npos ? std::string_view() : statement.substr(blank + 1);
-  }
-  return statement.substr(0, statement.find(' '));
-}
-
-// "ruvize: warning: line L, field F (text): what", then the statement.
-void ReportWarning(const ruvize::Warning& warning) {
-  std::string where;
-  if (warning.line > 0) where = "line " + std::to_string(warning.line) + ", ";
-  if (std::string_view field = FieldAt(warning.statement, warning.field);
-      warning.field > 0 && !field.empty()) {
-    where += "field " + std::to_string(warning.field) + " (" + std::string(field) + "): ";
-  } else if (!where.empty()) {
-    where.replace(where.size() - 2, 2, ": ");
-  }
-  std::fprintf(stderr, "ruvize: warning: %s%s\n", where.c_str(), warning.text.c_str());
-  if (!warning.statement.empty()) {
-    std::fprintf(stderr, "  at: %s\n", UserTextToUtf8(warning.statement).c_str());
-  }
-}
-
 void PrintStep(const ruvize::StepDescription& step) {
   std::printf("%-16s%-8s %s\n", Text(step.keyword).c_str(),
               step.direction == ruvize::Direction::Inverse ? "inverse" : "forward",
@@ -89,7 +64,7 @@ int RunCheck(const std::string& description, bool strict) {
   OpenDescription opened;
   if (!opened.Open(description)) return 1;
   const ruvize::Transformation& t = opened.transformation();
-  for (const ruvize::Warning& warning : t.Warnings()) ReportWarning(warning);
+  ReportWarnings(t.Warnings());
   PrintSystem(t.Source(), "source:");
   PrintSystem(t.Target(), "target:");
   if (!t.Intermediate().name.empty()) PrintSystem(t.Intermediate(), "intermediate:");

@@ -25,6 +25,7 @@ struct Chunk {
   std::string text;      // the last line of an input may lack its line feed
   uint64_t consumed = 0;  // bytes of the input read up to the end of text
   std::string failure;   // after text, the input could not be read on: the run ends
+  bool lineTooLong = false;  // after text comes a line longer than MaxLineBytes: the run ends
   long passLines = 0;     // leading lines of text that are copied through unread
 
   // Filled by the worker.

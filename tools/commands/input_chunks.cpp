@@ -1,5 +1,6 @@
 #include "input_chunks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -33,7 +34,7 @@ std::size_t LastLineEnd(std::string_view text, bool finalCarriageReturn) {
 
 InputChunks::InputChunks(const std::vector<std::string>& inputs, long skipLines)
     : skipLines_(skipLines) {
-  static const std::vector<std::string> standardInput = {"-"};
+  static const std::vector<std::string> standardInput = {StandardInputName};
   for (const std::string& name : inputs.empty() ? standardInput : inputs) {
     inputs_.push_back({name});
   }
@@ -52,7 +53,7 @@ bool InputChunks::OpenNext(Chunk* chunk) {
   linesToSkip_ = skipLines_;
   chunk->input = current_;
   const std::string name = current_->name;
-  if (name == "-") {
+  if (name == StandardInputName) {
     current_->name = "<stdin>";
     descriptor_ = StandardInput;
     return true;
@@ -62,7 +63,7 @@ bool InputChunks::OpenNext(Chunk* chunk) {
     chunk->failure = "cannot read " + name + ": it is a directory";
     return false;
   }
-  descriptor_ = OpenInput(name);
+  descriptor_ = OpenInput(name, &carry_);
   if (descriptor_ < 0) {
     chunk->failure = "cannot open " + name + ": " + std::strerror(errno);
     return false;
@@ -75,9 +76,19 @@ bool InputChunks::OpenNext(Chunk* chunk) {
   return true;
 }
 
+bool InputChunks::EndAtLongLine(Chunk* chunk) {
+  chunk->text.clear();
+  chunk->passLines = 0;
+  chunk->lineTooLong = true;
+  ended_ = true;
+  Close();
+  return true;
+}
+
 bool InputChunks::Next(Chunk* chunk) {
   chunk->text.clear();
   chunk->failure.clear();
+  chunk->lineTooLong = false;
   while (!ended_ && descriptor_ < 0) {
     if (next_ == inputs_.size()) {
       ended_ = true;
@@ -104,6 +115,7 @@ bool InputChunks::Next(Chunk* chunk) {
         break;
       }
       searched = held;
+      if (held > MaxLineBytes) return EndAtLongLine(chunk);  // all of text is one line
     }
     const std::size_t wanted = held < ChunkBytes ? ChunkBytes - held : ChunkBytes;
     text.resize(held + wanted);
@@ -118,6 +130,9 @@ bool InputChunks::Next(Chunk* chunk) {
       break;
     }
   }
+  // Lines within one read are shorter than any limit; only the one the
+  // previous chunk left can be longer.
+  if (std::min(text.find_first_of("\r\n"), text.size()) > MaxLineBytes) return EndAtLongLine(chunk);
   if (!atEnd) {
     carry_.assign(text, cut);
     text.resize(cut);

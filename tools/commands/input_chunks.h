@@ -6,6 +6,10 @@
 
 #include "chunk.h"
 
+// The longest line an input may have, so that a file without line ends
+// cannot take the memory: a point line is a few dozen bytes.
+inline constexpr std::size_t MaxLineBytes = 1 << 20;
+
 // Where the last line of text ends (just past its LF, CR LF or lone CR); 0
 // without a line end. A CR that ends text may be the first half of a CR LF
 // and counts only when finalCarriageReturn says so.
@@ -22,10 +26,8 @@ class InputChunks {
 
   // Fills chunk with the next lines: a chunk's worth, or what has come when
   // the input pauses. False after the last input has ended, once a chunk has
-  // reported a failure, or soon after Stop.
+  // reported a failure or a line longer than MaxLineBytes, or soon after Stop.
   bool Next(Chunk* chunk);
-  // Whether the last chunk was the end of the last input.
-  bool Ended() const { return ended_; }
   // Ends the reading from any thread; a Next that waits returns soon.
   void Stop() { stopped_ = true; }
 
@@ -33,6 +35,8 @@ class InputChunks {
   // Opens the next input; false, with the reason in chunk, when it cannot.
   bool OpenNext(Chunk* chunk);
   void Close();
+  // Ends the reading with chunk, which holds only the mark of a line too long.
+  bool EndAtLongLine(Chunk* chunk);
 
   std::vector<InputInfo> inputs_;  // never resized, so chunks may point into it
   std::size_t next_ = 0;

@@ -4,6 +4,7 @@
 
 #include "error_report.h"
 #include "ruvize.hpp"
+#include "ruvize_tool_support.hpp"
 #include "tool_platform.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,15 @@ bool ChooseLibraryPath(const std::string& configDirectory) {
   if (!ruvize::UseLibraryFile(libraryPath)) {
     ReportError(("the configuration directory of '" + libraryPath +
                  "' is too long a path for the library; use a shorter --config-dir")
+                    .c_str());
+    return false;
+  }
+  // The library would read one that is no regular file as no configuration.
+  const std::string config = ruvize::ConfigurationFile();
+  const auto status = fs::status(config, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    ReportError(("cannot read the configuration " + config + ": " +
+                 ruvize::UnreadableFileCause(config, false))
                     .c_str());
     return false;
   }

@@ -5,5 +5,6 @@
 
 // Points the library at configDirectory's VUROVARE.INI, or by default at the
 // one beside the shared library; false, with the reason printed, when that
-// directory is missing or its path too long for the library.
+// directory is missing or its path too long for the library, or when its
+// VUROVARE.INI is no regular file.
 bool ChooseLibraryPath(const std::string& configDirectory);

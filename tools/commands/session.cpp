@@ -5,11 +5,14 @@
 #include "error_report.h"
 #include "ruvize32.h"
 #include "text_encoding.h"
+#include "tool_platform.h"
 
 std::string DescriptionArgument(const std::string& name) {
+  if (name == StandardInputName) return "/dev/stdin";
   if (name.find('/') != std::string::npos) return name;
   std::error_code error;
-  if (std::filesystem::is_regular_file(name, error)) return "./" + name;
+  const auto status = std::filesystem::status(name, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return "./" + name;
   return name;
 }
 

@@ -5,8 +5,9 @@
 
 #include "ruvize.hpp"
 
-// The name handed to the library: a file in the current directory is used as
-// that path; any other bare name is searched for by the library.
+// The name handed to the library: "-" is standard input, a file in the
+// current directory (a named pipe too) is used as that path; any other bare
+// name is searched for by the library.
 std::string DescriptionArgument(const std::string& name);
 
 // The description registered for the pair, or empty (with the reason printed)

@@ -3,21 +3,23 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "chunk_pipeline.h"
 #include "error_report.h"
 #include "input_chunks.h"
 #include "line_ends.h"
 #include "number_batch.h"
+#include "output_failure.h"
 #include "point_line.h"
 #include "progress.h"
 #include "ruvize.hpp"
 #include "session.h"
 #include "tool_platform.h"
+#include "warning_report.h"
 
 namespace {
 
@@ -187,8 +189,7 @@ class ChunkWriter {
       progress_.emplace(input_->showProgress, input_->name, input_->size);
     }
     if (!Put(chunk.output.View())) {
-      std::fprintf(stderr, "ruvize: cannot write %s: %s\n", outName_.c_str(),
-                   std::strerror(errno));
+      ReportOutputFailure(outName_, errno);
       return false;
     }
     for (const LineDiagnostic& bad : chunk.diagnostics) {
@@ -197,9 +198,13 @@ class ChunkWriter {
     }
     linesBefore_ += chunk.lines;
     badLines_ = badLines_ || !chunk.diagnostics.empty();
+    if (chunk.lineTooLong) {
+      std::fprintf(stderr, "%s:%ld: the line is longer than the %zu bytes a line may have\n",
+                   input_->name.c_str(), linesBefore_ + 1, MaxLineBytes);
+    }
     if (!chunk.failure.empty()) ReportError(chunk.failure.c_str());
     progress_->Update(chunk.consumed);
-    return !chunk.failed && chunk.failure.empty();
+    return !chunk.failed && !chunk.lineTooLong && chunk.failure.empty();
   }
 
   bool badLines() const { return badLines_; }
@@ -226,7 +231,17 @@ class ChunkWriter {
   std::optional<Progress> progress_;
 };
 
-int JobCount(int requested) { return requested > 0 ? requested : ProcessorCount(); }
+// More threads than processors would only take turns, each with its own
+// buffers: --jobs is cut to the processors, with a note.
+int JobCount(int requested) {
+  const int processors = ProcessorCount();
+  if (requested <= processors) return requested > 0 ? requested : processors;
+  std::fprintf(stderr,
+               "ruvize: note: --jobs %d is more than the %d processors this process may run on; "
+               "%d jobs at most\n",
+               requested, processors, processors);
+  return processors;
+}
 
 }  // namespace
 
@@ -239,11 +254,12 @@ int RunTransform(const TransformOptions& options) {
   // Compiled once; every worker transforms through it.
   OpenDescription opened;
   if (!opened.Open(description)) return 1;
+  if (!options.quiet) ReportWarnings(opened.transformation().Warnings());
   if (options.inverse && !opened.Reverse(description)) return 1;
   std::string warnings;
   const PointEnd source = SourceEnd(opened.transformation(), options.ends, &warnings);
   const PointEnd target = TargetEnd(opened.transformation(), options.ends, &warnings);
-  for (std::size_t start = 0; start < warnings.size();) {
+  for (std::size_t start = 0; !options.quiet && start < warnings.size();) {
     const std::size_t end = warnings.find('\n', start);
     std::fprintf(stderr, "ruvize: warning: %.*s\n", static_cast<int>(end - start),
                  warnings.data() + start);
@@ -253,42 +269,29 @@ int RunTransform(const TransformOptions& options) {
   OutputFile file;
   if (!options.output.empty() && !file.Open(options.output)) {
     std::fprintf(stderr, "ruvize: cannot create %s: %s\n", options.output.c_str(),
-                 std::strerror(errno));
+                 OpenErrorText(errno).c_str());
     return 1;
   }
 
-  // Further jobs only for an input larger than one chunk.
+  // Jobs start as the input's chunks wait for them: one for an input of one
+  // chunk or one that comes slowly.
   InputChunks reader(options.inputs, options.skipLines);
-  Chunk first;
-  bool firstPending = reader.Next(&first);
-  const int jobs = reader.Ended() ? 1 : JobCount(options.jobs);
-
-  std::deque<ChunkWorker> workers;
   ChunkStages stages;
-  for (int i = 0; i < jobs; ++i) {
-    ChunkWorker& worker = workers.emplace_back(opened.transformation(), source, target, options);
-    stages.work.push_back([&worker](Chunk* chunk) { worker.Run(chunk); });
-  }
-  stages.read = [&](Chunk* chunk) {
-    if (!firstPending) return reader.Next(chunk);
-    std::swap(*chunk, first);
-    firstPending = false;
-    return true;
+  stages.read = [&reader](Chunk* chunk) { return reader.Next(chunk); };
+  stages.worker = [&]() -> std::function<void(Chunk*)> {
+    auto worker =
+        std::make_shared<ChunkWorker>(opened.transformation(), source, target, options);
+    return [worker](Chunk* chunk) { worker->Run(chunk); };
   };
+  stages.workers = JobCount(options.jobs);
   stages.stop = [&reader] { reader.Stop(); };
   ChunkWriter writer(options.output.empty() ? nullptr : &file,
                      options.output.empty() ? "the output" : options.output, options.skipBad);
   stages.write = [&writer](const Chunk& chunk) { return writer.Write(chunk); };
-  if (!RunChunkPipeline(stages, ChunksPerJob * jobs)) return 1;
+  if (!RunChunkPipeline(stages, ChunksPerJob)) return 1;
 
-  if (options.output.empty()) {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      std::fprintf(stderr, "ruvize: cannot write the output: %s\n", std::strerror(errno));
-      return 1;
-    }
-  } else if (!file.Commit()) {
-    std::fprintf(stderr, "ruvize: cannot write %s: %s\n", options.output.c_str(),
-                 std::strerror(errno));
+  if (!options.output.empty() && !file.Commit()) {
+    ReportOutputFailure(options.output, errno);
     return 1;
   }
   return writer.badLines() ? BadLinesPassed : 0;

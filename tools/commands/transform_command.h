@@ -18,6 +18,7 @@ struct TransformOptions {
   std::string output;  // standard output when empty
   bool skipBad = false;
   bool keepLongitudes = false;  // as the steps computed them, not within ±180°
+  bool quiet = false;  // no warnings on standard error
   int jobs = 0;  // worker threads, one session each; 0: one per processor
 };
 

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "description_escapes.h"
 #include "description_numbers.h"
+#include "geographic_end.h"
 #include "projection_statements.h"
 #include "ruvize.hpp"
 
@@ -21,10 +23,6 @@ std::string EllipsoidText(const EllipsoidDefinition& e) {
   return NumberText(e.a) + " " + NumberText(e.inverseFlattening);
 }
 
-// The geographic unit keyword and its name for the comment.
-std::string AngleKeyword(const SystemDefinition& s) {
-  return std::fabs(s.angleUnit - std::numbers::pi / 200.0) < 1e-15 ? "GON" : "DEG";
-}
 
 std::string Accuracy(double metres) {
   if (metres < 0) return "accuracy unknown";
@@ -48,10 +46,14 @@ double SmallAngleDifference(const DatumStep& h) {
 
 class Writer {
  public:
-  explicit Writer(std::string* text) : text_(text) {}
+  Writer(std::string* text, std::string* statements) : text_(text), statements_(statements) {}
 
-  void Comment(const std::string& line) { *text_ += "/* " + line + "\n"; }
-  void Statement(const std::string& statement) { *text_ += statement + "/\n"; }
+  // Every text of a comment may come from a definition.
+  void Comment(const std::string& line) { *text_ += "/* " + CommentText(line) + "\n"; }
+  void Statement(const std::string& statement) {
+    *text_ += statement + "/\n";
+    *statements_ += statement + "/\n";
+  }
 
   void UseEllipsoid(const EllipsoidDefinition& e) {
     if (haveEllipsoid_ && e == ellipsoid_) return;
@@ -68,9 +70,30 @@ class Writer {
     std::string why;
     for (const std::string& c : p.affineComments) why += (why.empty() ? "" : "; ") + c;
     Comment("From the projection's plane to the grid: " + why);
+    SixParameters(inverse, p.x0, p.m11, p.m12, p.y0, p.m21, p.m22);
+  }
+
+  // The system's latitudes and longitudes to the chain's, or back: signs
+  // turned and counted from Greenwich.
+  void GeographicAxes(const SystemDefinition& s, bool inverse) {
+    const GeographicEnd end = GeographicEndOf(s);
+    if (end.Plain()) return;
+    std::string why;
+    if (s.southing) why = "latitudes count south";
+    if (s.westing) why += (why.empty() ? "" : "; ") + std::string("longitudes count west");
+    if (s.primeMeridian != 0) {
+      why += "; longitudes from the " + s.primeMeridianName + " meridian, " +
+             DecimalDegrees(s.primeMeridian) + " degrees east of Greenwich (in radians)";
+    }
+    Comment("From the system's latitudes and longitudes to the chain's: " + why);
+    SixParameters(inverse, 0, end.latitude, 0, s.primeMeridian, 0, end.longitude);
+  }
+
+  void SixParameters(bool inverse, double x0, double m11, double m12, double y0, double m21,
+                     double m22) {
     Statement(std::string("FORMEL PLAN ") + (inverse ? "INVERS " : "") + "6-PAR AFFIN# " +
-              NumberText(p.x0) + " " + NumberText(p.m11) + " " + NumberText(p.m12) + " " +
-              NumberText(p.y0) + " " + NumberText(p.m21) + " " + NumberText(p.m22));
+              NumberText(x0) + " " + NumberText(m11) + " " + NumberText(m12) + " " +
+              NumberText(y0) + " " + NumberText(m21) + " " + NumberText(m22));
   }
 
   void Projection(const PlaneSteps& p) {
@@ -144,6 +167,7 @@ class Writer {
   }
 
   std::string* text_;
+  std::string* statements_;
   EllipsoidDefinition ellipsoid_;
   bool haveEllipsoid_ = false;
 };
@@ -151,7 +175,8 @@ class Writer {
 std::string EndText(const SystemDefinition& s) {
   switch (s.category) {
     case ProjSystemCategory::Geographic:
-      return "latitude, longitude (" + s.angleUnitName +
+      return std::string(s.southing ? "latitude south, " : "latitude, ") +
+             (s.westing ? "longitude west (" : "longitude (") + s.angleUnitName +
              (s.primeMeridian != 0 ? ", from the " + s.primeMeridianName + " meridian" : "") +
              "), height (metres)";
     case ProjSystemCategory::Projected: {
@@ -174,8 +199,9 @@ void Block(Writer* w, const char* keyword, const SystemDefinition& s) {
   w->Statement(std::string(keyword) + " " + DescriptionName(s));
   switch (s.category) {
     case ProjSystemCategory::Geographic:
-      w->Statement("LATLONG " + AngleKeyword(s));
-      if (s.primeMeridian != 0) {
+      w->Statement("LATLONG " + GeographicEndOf(s).keyword);
+      // An end whose axes turn has its meridian in the formula that turns them.
+      if (s.primeMeridian != 0 && GeographicEndOf(s).Plain()) {
         w->Comment("Longitudes from the " + s.primeMeridianName + " meridian, " +
                    DecimalDegrees(s.primeMeridian) + " degrees east of Greenwich, in radians");
         w->Statement("XYSUB 0 " + NumberText(s.primeMeridian));
@@ -193,16 +219,15 @@ void Block(Writer* w, const char* keyword, const SystemDefinition& s) {
 }  // namespace
 
 std::string DescriptionName(const SystemDefinition& system) {
-  std::string name = system.name.empty() ? system.identifier : system.name;
-  for (char& c : name) {
-    if (c == '/') c = '-';
+  for (const std::string* name : {&system.name, &system.identifier}) {
+    if (std::string text = StatementText(*name); !text.empty()) return text;
   }
-  return name;
+  return "unnamed";
 }
 
 bool WriteDescription(const SystemDefinition& source, const SystemDefinition& target,
                       const DatumShift& shift, const std::string& origin, std::string* text,
-                      std::string* refusal) {
+                      std::string* statements, std::string* refusal) {
   PlaneSteps sourcePlane, targetPlane;
   if (source.category == ProjSystemCategory::Projected &&
       !MakePlaneSteps(source, &sourcePlane, refusal)) {
@@ -215,7 +240,8 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
     return false;
   }
   text->clear();
-  Writer w(text);
+  statements->clear();
+  Writer w(text, statements);
   w.Comment(Named(source) + " to " + Named(target) + ", written by ruvize from-proj from " +
             origin + ".");
   w.Comment("Source: " + EndText(source) + "; " + source.datumName + ".");
@@ -238,6 +264,7 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
   }
   Block(&w, "FSYSTEM", source);
   Block(&w, "TSYSTEM", target);
+  if (source.category == ProjSystemCategory::Geographic) w.GeographicAxes(source, false);
   if (source.category == ProjSystemCategory::Projected) {
     w.Affine(sourcePlane, true);
     w.Projection(sourcePlane);
@@ -247,6 +274,7 @@ bool WriteDescription(const SystemDefinition& source, const SystemDefinition& ta
     w.Projection(targetPlane);
     w.Affine(targetPlane, false);
   }
+  if (target.category == ProjSystemCategory::Geographic) w.GeographicAxes(target, true);
   w.Statement("SLUT");
   return true;
 }

@@ -2,14 +2,17 @@
 // chooses, read from the PROJ string of each of its transformations.
 #include "proj_reader.h"
 
+#include "proj_axes.h"
+#include "proj_string_keys.h"
+
 #include <proj.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,17 +31,10 @@ std::string Identifier(const PJ* object) {
   return std::string(authority) + ":" + code;
 }
 
-// A file's contents when argument names one, else argument; a PROJ string
-// made a system when it does not say so.
-std::string Definition(const std::string& argument) {
-  std::ifstream file(argument);
-  std::string text = argument;
-  if (file) {
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  }
+// The definition without the line end a file gives it; a PROJ string made a
+// system when it does not say so.
+std::string Definition(std::string text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
   const bool projString = text.rfind("+", 0) == 0 || text.rfind("proj=", 0) == 0;
   if (projString && text.find("type=crs") == std::string::npos) text += " +type=crs";
   return text;
@@ -50,6 +46,21 @@ std::string Published(double value, const char* unit) {
   text << value;
   if (unit != nullptr && std::strcmp(unit, "unity") != 0) text << " " << unit;
   return text.str();
+}
+
+// The first parameter of the PROJ string that PROJ applies for the system,
+// if there is one, that from-proj does not express: the definition itself,
+// or the string that PROJ keeps of a system defined by one (which it writes
+// as a remark).
+std::string UnexpressedParameter(const std::string& definition, const PJ* crs, const PJ* base) {
+  const std::string text = Definition(definition);
+  if (text.starts_with('+') || text.starts_with("proj=")) return UnexpressedSystemParameter(text);
+  constexpr std::string_view Kept = "PROJ CRS string: ";
+  for (const PJ* object : {crs, base}) {
+    const std::string remarks = Text(proj_get_remarks(object));
+    if (remarks.starts_with(Kept)) return UnexpressedSystemParameter(remarks.substr(Kept.size()));
+  }
+  return {};
 }
 
 // Time-dependent EPSG methods: Helmert with rates, and the point-motion
@@ -74,7 +85,7 @@ int MethodCode(PJ_CONTEXT* ctx, const PJ* op, std::string* name) {
 struct ProjStep {
   std::string operation;
   bool inverse = false;
-  std::vector<std::pair<std::string, std::string>> options;
+  ProjOptions options;
   bool Has(const char* key) const {
     for (const auto& [k, v] : options) {
       if (k == key) return true;
@@ -153,6 +164,9 @@ bool EllipsoidOf(const ProjStep& step, EllipsoidDefinition* e) {
   return true;
 }
 
+// PROJ's grid of no shift, which +nadgrids=@null names.
+bool IsNullGrid(const std::string& grid) { return grid == "@null" || grid == "null"; }
+
 constexpr const char* GridOperations[] = {"hgridshift",  "vgridshift", "xyzgridshift", "gridshift",
                                           "deformation", "tinshift",   "vertoffset"};
 
@@ -160,11 +174,20 @@ constexpr const char* GridOperations[] = {"hgridshift",  "vgridshift", "xyzgrids
 // whether the point is geocentric at this place, and is kept up to date.
 bool AddProjSteps(const std::string& text, bool* geocentric, std::vector<DatumStep>* steps,
                   std::string* refusal) {
+  // Every option of a step is one the steps written take, or it is refused.
+  auto taken = [refusal](const ProjStep& s) {
+    *refusal = UnexpressedStepOption(s.operation, s.options);
+    return refusal->empty();
+  };
   for (const ProjStep& s : SplitProjString(text)) {
     const std::string& op = s.operation;
+    const bool known = op == "axisswap" || op == "unitconvert" || op == "noop" ||
+                       op == "longlat" || op == "push" || op == "pop" || op == "cart";
+    if (known && !taken(s)) return false;
     // Axis order and units are the description's own; longlat with +pm, a
     // longitude rotation, is done at the ends, which count from Greenwich.
     if (op == "axisswap" || op == "unitconvert" || op == "noop" || op == "longlat") continue;
+    if (op == "hgridshift" && IsNullGrid(s.Value("grids"))) continue;
     if (op == "push" || op == "pop") {
       DatumStep step;
       step.kind = op == "push" ? DatumStep::Push : DatumStep::Pop;
@@ -200,6 +223,7 @@ bool AddProjSteps(const std::string& text, bool* geocentric, std::vector<DatumSt
             "on geographic coordinates";
         return false;
       }
+      if (!taken(s)) return false;
       DatumStep step;
       const char* translations[] = {"x", "y", "z"};
       const char* rotations[] = {"rx", "ry", "rz"};
@@ -313,10 +337,11 @@ class ShiftReader {
                      "), which descriptions cannot express";
           return false;
         }
-        if (proj_coordoperation_get_grid_used_count(ctx_, part) > 0) {
-          const char* grid = nullptr;
-          proj_coordoperation_get_grid_used(ctx_, part, 0, &grid, nullptr, nullptr, nullptr,
-                                            nullptr, nullptr, nullptr);
+        const char* grid = nullptr;
+        if (proj_coordoperation_get_grid_used_count(ctx_, part) > 0 &&
+            proj_coordoperation_get_grid_used(ctx_, part, 0, &grid, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr) &&
+            !IsNullGrid(Text(grid))) {
           *refusal = "'" + name + "' is a grid shift (" + method + ", grid " + Text(grid) +
                      "), which descriptions cannot express";
           return false;
@@ -404,7 +429,8 @@ class ProjReader final : public ProjSystems {
   ProjReader(const ProjReader&) = delete;
   ProjReader& operator=(const ProjReader&) = delete;
 
-  bool Read(const std::string& source, const std::string& target, std::string* error) override;
+  bool Read(const SystemArgument& source, const SystemArgument& target,
+            std::string* error) override;
   const SystemDefinition& source() const override { return source_; }
   const SystemDefinition& target() const override { return target_; }
   bool ChooseShift(const std::string& operation, DatumShift* shift,
@@ -412,7 +438,7 @@ class ProjReader final : public ProjSystems {
   std::string Version() const override;
 
  private:
-  bool ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+  bool ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition* system,
                std::string* error);
 
   PJ_CONTEXT* context_;
@@ -449,15 +475,17 @@ ProjReader::~ProjReader() {
 
 std::string ProjReader::Version() const { return std::string("PROJ ") + proj_info().version; }
 
-bool ProjReader::Read(const std::string& source, const std::string& target, std::string* error) {
+bool ProjReader::Read(const SystemArgument& source, const SystemArgument& target,
+                      std::string* error) {
   return ReadOne(source, &sourceCrs_, &source_, error) &&
          ReadOne(target, &targetCrs_, &target_, error);
 }
 
-bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition* system,
+bool ProjReader::ReadOne(const SystemArgument& given, PJ** crs, SystemDefinition* system,
                          std::string* error) {
   PJ_CONTEXT* ctx = context_;
-  *crs = proj_create(ctx, Definition(argument).c_str());
+  const std::string& argument = given.name;
+  *crs = proj_create(ctx, Definition(given.definition).c_str());
   if (*crs == nullptr) {
     *error = "PROJ cannot read '" + argument +
              "': " + Text(proj_context_errno_string(ctx, proj_context_errno(ctx)));
@@ -468,6 +496,11 @@ bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition
   if (proj_get_type(*crs) == PJ_TYPE_BOUND_CRS) {
     base.reset(proj_get_source_crs(ctx, *crs));
     definition = base.get();
+  }
+  if (const std::string unexpressed = UnexpressedParameter(given.definition, *crs, definition);
+      !unexpressed.empty()) {
+    *error = "'" + argument + "': its parameter " + unexpressed;
+    return false;
   }
   *system = SystemDefinition{};
   switch (proj_get_type(definition)) {
@@ -487,6 +520,11 @@ bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition
     default:
       *error = "'" + argument + "' is no geographic, projected or geocentric system";
       return false;
+  }
+  if (system->category != ProjSystemCategory::Projected && proj_crs_is_derived(ctx, definition)) {
+    *error = "'" + argument + "' is a derived system (such as one about a rotated pole), which "
+             "descriptions do not express";
+    return false;
   }
   system->name = Text(proj_get_name(definition));
   system->identifier = Identifier(definition);
@@ -511,32 +549,10 @@ bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition
   }
 
   Object cs(proj_crs_get_coordinate_system(ctx, definition));
-  double unit = 1.0;
-  const char* unitName = nullptr;
-  if (cs && proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, nullptr, &unit, &unitName,
-                                  nullptr, nullptr)) {
-    if (system->category == ProjSystemCategory::Geographic) {
-      system->angleUnit = unit;
-      system->angleUnitName = Text(unitName);
-    } else if (system->category == ProjSystemCategory::Projected) {
-      system->lengthUnit = unit;
-      system->lengthUnitName = Text(unitName);
-      // Only an east-west axis beside a north-south one: polar systems name
-      // both axes by the meridians they run along.
-      const char* first = nullptr;
-      const char* second = nullptr;
-      proj_cs_get_axis_info(ctx, cs.get(), 0, nullptr, nullptr, &first, nullptr, nullptr, nullptr,
-                            nullptr);
-      proj_cs_get_axis_info(ctx, cs.get(), 1, nullptr, nullptr, &second, nullptr, nullptr, nullptr,
-                            nullptr);
-      const std::string a = Text(first), b = Text(second);
-      auto eastWest = [](const std::string& d) { return d == "east" || d == "west"; };
-      auto northSouth = [](const std::string& d) { return d == "north" || d == "south"; };
-      if ((eastWest(a) && northSouth(b)) || (northSouth(a) && eastWest(b))) {
-        system->westing = a == "west" || b == "west";
-        system->southing = a == "south" || b == "south";
-      }
-    }
+  std::string refusal;
+  if (!ReadAxes(ctx, cs.get(), system, &refusal)) {
+    *error = "'" + argument + "': " + refusal;
+    return false;
   }
   if (system->category != ProjSystemCategory::Projected) return true;
 
@@ -555,8 +571,11 @@ bool ProjReader::ReadOne(const std::string& argument, PJ** crs, SystemDefinition
     const char* parameterUnit = nullptr;
     double value = 0, toSI = 1;
     if (!proj_coordoperation_get_param(ctx, conversion.get(), i, &name, &authority, &code, &value,
-                                       nullptr, &toSI, &parameterUnit, nullptr, nullptr, nullptr) ||
-        code == nullptr) {
+                                       nullptr, &toSI, &parameterUnit, nullptr, nullptr, nullptr)) {
+      continue;
+    }
+    if (code == nullptr) {
+      projection.uncoded.push_back(Text(name));
       continue;
     }
     projection.parameters[std::atoi(code)] = {Text(name), value * toSI,

@@ -8,13 +8,21 @@
 
 #include "system_definition.h"
 
+// A system as from-proj was given it: its definition (EPSG:3006 or any
+// AUTH:CODE, a PROJ string, WKT or PROJJSON) and how messages name it (the
+// argument, or the file the definition was read from).
+struct SystemArgument {
+  std::string definition;
+  std::string name;
+};
+
 class ProjSystems {
  public:
   virtual ~ProjSystems() = default;
 
-  // Reads source and target: EPSG:3006 or any AUTH:CODE, a PROJ string, WKT,
-  // PROJJSON, or a file holding one of them. False with the reason in *error.
-  virtual bool Read(const std::string& source, const std::string& target, std::string* error) = 0;
+  // Reads source and target. False with the reason in *error.
+  virtual bool Read(const SystemArgument& source, const SystemArgument& target,
+                    std::string* error) = 0;
   virtual const SystemDefinition& source() const = 0;
   virtual const SystemDefinition& target() const = 0;
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "description_numbers.h"
 #include "ruvize.hpp"
@@ -62,7 +63,24 @@ class Builder {
     }
   }
 
+  // The steps, once every parameter of the system is one they take.
   bool Build() {
+    if (!s_.projection.uncoded.empty()) {
+      return Refuse(s_.projection.methodName + " with the parameter '" +
+                    s_.projection.uncoded.front() + "', which has no EPSG code");
+    }
+    if (!BuildProjection()) return false;
+    for (const auto& [code, parameter] : p_) {
+      if (!used_.contains(code)) {
+        return Refuse(s_.projection.methodName + " with the parameter '" + parameter.name +
+                      "' (EPSG " + std::to_string(code) + "), which the method does not take");
+      }
+    }
+    return true;
+  }
+
+ private:
+  bool BuildProjection() {
     const double f = s_.ellipsoid.Flattening();
     switch (s_.projection.method) {
       case TransverseMercator:
@@ -114,6 +132,7 @@ class Builder {
         return ok_;
       }
       case MercatorA:
+        NeedZero(LatitudeOfOrigin);
         steps_->projection = "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " 0 DEG " +
                              NumberText(Need(ScaleAtOrigin)) + " 0 DEG";
         Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
@@ -132,6 +151,7 @@ class Builder {
         steps_->ellipsoid = {"sphere of the semi-major axis", s_.ellipsoid.a, 0.0};
         steps_->comments.push_back(
             "the spherical formulas on the geodetic latitude: Mercator on a sphere of radius a");
+        NeedZero(LatitudeOfOrigin);
         steps_->projection = "PROJ MERCATOR G " + Longitude(LongitudeOfOrigin) + " 0 DEG 1 0 DEG";
         Origin(Need(FalseNorthing), Need(FalseEasting), 1, 1);
         return ok_;
@@ -186,7 +206,6 @@ class Builder {
     }
   }
 
- private:
   // The rectified grid angle γc turns the plane that our projection rotates
   // by the azimuth αc; variant B moves the origin to the centre, u = uc.
   bool Hotine(bool variantB) {
@@ -222,7 +241,19 @@ class Builder {
     return true;
   }
 
+  // A parameter the method fixes at 0, where a system may give it.
+  void NeedZero(int code) {
+    if (!p_.contains(code)) return;
+    used_.insert(code);
+    const ProjectionParameter& parameter = p_.at(code);
+    if (parameter.value != 0.0 && ok_) {
+      Refuse(s_.projection.methodName + " with the parameter '" + parameter.name + "' of " +
+             parameter.published + ", which the method has at 0");
+    }
+  }
+
   double Need(int code) {
+    used_.insert(code);
     auto it = p_.find(code);
     if (it == p_.end()) {
       if (ok_) Refuse(s_.projection.methodName + " without its parameter " + std::to_string(code));
@@ -285,6 +316,7 @@ class Builder {
   const std::map<int, ProjectionParameter>& p_;
   PlaneSteps* steps_;
   std::string* refusal_;
+  std::set<int> used_;
   bool ok_ = true;
 };
 

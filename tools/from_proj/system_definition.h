@@ -49,6 +49,7 @@ struct ProjectionDefinition {
   int method = 0;  // EPSG's method code; 0 when it has none
   std::string methodName;
   std::map<int, ProjectionParameter> parameters;  // by EPSG parameter code
+  std::vector<std::string> uncoded;  // the names of parameters without an EPSG code
 };
 
 // The category of system PROJ defines, which decides how a description is
@@ -67,8 +68,8 @@ struct SystemDefinition {
   std::string angleUnitName;
   double lengthUnit = 1.0;  // projected ends: metres per unit
   std::string lengthUnitName;
-  // Projected ends whose axes point west or south of the directions the
-  // projection's formulas give.
+  // Axes that point west or south: a geographic end's longitude or latitude,
+  // a projected end's against the directions the projection's formulas give.
   bool westing = false, southing = false;
   ProjectionDefinition projection;  // projected ends
 };

@@ -31,13 +31,25 @@ int ProcessorCount();
 // Inputs are read as their bytes arrive: a wait for more ends after waitMs,
 // so that the reader can hand on the lines it has and see whether to stop.
 inline constexpr int StandardInput = 0;
+// The argument that stands for standard input where a command takes a file.
+inline constexpr char StandardInputName[] = "-";
 inline constexpr long ReadTimedOut = -2;
-// A descriptor of the file opened for reading, or -1 with errno set.
-int OpenInput(const std::string& name);
+// A descriptor of the file opened for reading, or -1 with errno set. The
+// open never waits on a device or on a named pipe with no writer; a pipe
+// that no program opens for writing within a moment reads as ended. What it
+// had to read to tell is in *taken, to come before the rest.
+int OpenInput(const std::string& name, std::string* taken);
 // The bytes read (at most size), 0 at the input's end, ReadTimedOut when
 // none came within waitMs, -1 with errno set when the input cannot be read.
 long ReadInput(int descriptor, char* buffer, std::size_t size, int waitMs);
 void CloseInput(int descriptor);
+
+// The text of errno's error after an open, with what ENXIO means for a
+// named pipe to write to.
+std::string OpenErrorText(int error);
+
+enum class InputKind { RegularFile, Pipe, Directory, Other };
+InputKind KindOfInput(int descriptor);
 
 // Removes a temporary file when the process is interrupted (SIGINT, SIGTERM,
 // SIGHUP, SIGPIPE), which then dies of the signal; one file at a time.

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,20 +47,69 @@ int ProcessorCount() {
   return std::max(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), 1);
 }
 
-int OpenInput(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+namespace {
+
+// A named pipe's writer opens it only once it has a reader, so it may come
+// a moment after this one does.
+constexpr int WriterWaitMs = 250;
+constexpr int WriterLookMs = 10;
+
+// A read that does not wait: the bytes, 0 at the end, ReadTimedOut when
+// none have come.
+long ReadNow(int descriptor, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = read(descriptor, buffer, size);
+    if (got >= 0) return static_cast<long>(got);
+    if (errno != EINTR) return errno == EAGAIN ? ReadTimedOut : -1;
+  }
+}
+
+}  // namespace
+
+int OpenInput(const std::string& name, std::string* taken) {
+  const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0 || KindOfInput(descriptor) != InputKind::Pipe) return descriptor;
+  for (int waited = 0; waited < WriterWaitMs; waited += WriterLookMs) {
+    char first = 0;
+    const long got = ReadNow(descriptor, &first, 1);
+    if (got == 1) taken->push_back(first);
+    if (got != 0) break;  // data, a writer yet to write, or an error for the reader
+    usleep(WriterLookMs * 1000);
+  }
+  return descriptor;
+}
 
 long ReadInput(int descriptor, char* buffer, std::size_t size, int waitMs) {
-  pollfd ready{descriptor, POLLIN, 0};
+  // A named pipe that no program has opened for writing never polls ready:
+  // a descriptor that does not wait is read first, which tells its end at
+  // once.
+  const bool waits = (fcntl(descriptor, F_GETFL) & O_NONBLOCK) == 0;
   for (;;) {
-    int polled = poll(&ready, 1, waitMs);
-    if (polled == 0) return ReadTimedOut;
-    if (polled < 0) {
-      if (errno == EINTR) continue;
-      return -1;
+    if (!waits) {
+      const long got = ReadNow(descriptor, buffer, size);
+      if (got != ReadTimedOut) return got;
     }
-    ssize_t got = read(descriptor, buffer, size);
-    if (got >= 0 || (errno != EINTR && errno != EAGAIN)) return static_cast<long>(got);
+    pollfd ready{descriptor, POLLIN, 0};
+    const int polled = poll(&ready, 1, waitMs);
+    if (polled == 0) return ReadTimedOut;
+    if (polled < 0 && errno != EINTR) return -1;
+    if (polled > 0 && waits) {
+      const ssize_t got = read(descriptor, buffer, size);
+      if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+    }
   }
+}
+
+std::string OpenErrorText(int error) {
+  return error == ENXIO ? "it is a named pipe that no program reads from" : std::strerror(error);
+}
+
+InputKind KindOfInput(int descriptor) {
+  struct stat info {};
+  if (fstat(descriptor, &info) != 0) return InputKind::Other;
+  if (S_ISREG(info.st_mode)) return InputKind::RegularFile;
+  if (S_ISFIFO(info.st_mode)) return InputKind::Pipe;
+  return S_ISDIR(info.st_mode) ? InputKind::Directory : InputKind::Other;
 }
 
 void CloseInput(int descriptor) {

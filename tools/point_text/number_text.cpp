@@ -172,9 +172,15 @@ const char* ReadGeneralNumber(const char* p, const char* end, double* value) {
   return DecimalValue(mantissa, digits, scale, negative, value) ? p : nullptr;
 }
 
+// The readers store what they read of a field's start ("7" of "7abc"), so the
+// value is read aside and stored only for a whole number.
 bool ParseNumber(std::string_view field, double* value) {
   const char* end = field.data() + field.size();
-  if (ReadPlainNumber(field.data(), end, value) == end) return true;
+  double read;
+  if (ReadPlainNumber(field.data(), end, &read) == end) {
+    *value = read;
+    return true;
+  }
   // from_chars takes a minus but no plus; either way a number has one sign.
   bool negative = false;
   if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
@@ -182,9 +188,9 @@ bool ParseNumber(std::string_view field, double* value) {
     field.remove_prefix(1);
   }
   if (field.empty() || field.front() == '+' || field.front() == '-') return false;
-  auto [stop, error] = std::from_chars(field.data(), end, *value);
-  if (error != std::errc() || stop != end || !std::isfinite(*value)) return false;
-  if (negative) *value = -*value;
+  auto [stop, error] = std::from_chars(field.data(), end, read);
+  if (error != std::errc() || stop != end || !std::isfinite(read)) return false;
+  *value = negative ? -read : read;
   return true;
 }
 

@@ -9,7 +9,8 @@
 #include "decimal_digits.h"
 
 // A whole field as a finite decimal number: one optional sign, digits with an
-// optional decimal point, an optional exponent. False for anything else.
+// optional decimal point, an optional exponent. False for anything else,
+// leaving *value as it was.
 bool ParseNumber(std::string_view field, double* value);
 
 // What ReadShortDecimal may read: a sign, eight bytes of whole part, the

@@ -132,7 +132,8 @@ TEST_F(RuvizeRegistry, UnknownPairsFail) {
 }
 
 TEST_F(RuvizeRegistry, UnwritableConfigurationReportsCodeEleven) {
-  std::filesystem::create_directory(dir.File("VUROVARE.INI"));  // cannot be replaced by a file
+  // A link into a directory that is not there: no file can be made.
+  std::filesystem::create_symlink(dir.File("missing/VUROVARE.INI"), dir.File("VUROVARE.INI"));
   dir.Write("x.txt", ShiftDescription);
   ToolRun run = Run({"register", "A", "B", "x.txt"});
   EXPECT_EQ(run.status, 1);
@@ -152,11 +153,6 @@ TEST_F(RuvizeRegistry, RefusalsSayWhatWasWrong) {
     std::string meaning;
   };
   const Case cases[] = {
-      {{"register", name199 + "X", "B", "f.txt"}, "error 11",
-       "the system name '" + name199.substr(0, 60) + "...' is longer than the 199 characters"},
-      {{"register", std::string(60, 'A'), std::string(40, 'B'), "f.txt"}, "error 11",
-       "the pair's key (both names without blanks, joined by '->') is longer than the 99 "
-       "characters"},
       {{"ellipsoids", "add", std::string(80, 'G'), "E", "6378137", "300"}, "error 10",
        "the group '" + std::string(60, 'G') + "...' is longer than the 79 characters"},
       // Refused by the tool before the library sees it, with no code.
@@ -175,6 +171,68 @@ TEST_F(RuvizeRegistry, RefusalsSayWhatWasWrong) {
     EXPECT_NE(run.err.find(std::string(c.code) + "\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("  meaning: " + c.meaning), std::string::npos) << run.err;
   }
+}
+
+// Each once failed with "the file may be read-only" (11), or registered a
+// pair that no name could find again (a tab, kept in the key, listed as a
+// blank).
+TEST_F(RuvizeRegistry, NamesTheRegistryCannotKeepAreRefusedWithTheReason) {
+  std::ofstream(dir.File("f.txt")) << "SLUT/\n";
+  ASSERT_EQ(Run({"register", "A", "B", "f.txt"}).status, 0);
+  const std::string before = dir.Read("VUROVARE.INI");
+  const std::string name199(199, 'N');
+  const std::pair<std::string, std::string> cases[] = {
+      {"A=B", "the system name 'A=B' holds '=', which would end the key it is kept under"},
+      {"Grid\tA", "the system name 'Grid\\x09A' holds a control character (\\x09), which the "
+                  "registry turns into a blank or cannot keep at all"},
+      {"Grid\nFORMEL", "the system name 'Grid\\x0AFORMEL' holds a control character (\\x0A)"},
+      {" Grid", "the system name ' Grid' begins or ends with a blank, which the registry does "
+                "not keep"},
+      {"Grid ", "the system name 'Grid ' begins or ends with a blank"},
+      {"[Grid]", "the system name '[Grid]' begins with '[', which would make its line of "
+                 "VUROVARE.INI a section heading"},
+      {";Grid", "the system name ';Grid' begins with ';', which would make its line of "
+                "VUROVARE.INI a comment"},
+      {"", "a system name may not be empty"},
+      {name199 + "X", "the system name '" + name199.substr(0, 60) +
+                          "...' is longer than the 199 characters it may hold"},
+      {std::string(60, 'A') + " " + std::string(39, 'B'),
+       "the pair's key (both names without blanks, joined by '->') is longer than the 99 "
+       "characters it may hold"},
+  };
+  for (const auto& [name, reason] : cases) {
+    // The key case needs the long name as the source and a long target.
+    const bool key = name.find(' ') == 60;
+    ToolRun run = Run({"register", key ? name.substr(0, 60) : name,
+                       key ? name.substr(61) : "Target", "f.txt"});
+    EXPECT_EQ(run.status, 1) << reason;
+    EXPECT_TRUE(run.err.starts_with("ruvize: cannot register the pair: " + reason)) << run.err;
+    EXPECT_EQ(dir.Read("VUROVARE.INI"), before) << reason;
+  }
+}
+
+// Whatever pairs lists is a name that finds the pair: blanks tidied, case,
+// 8-bit letters.
+TEST_F(RuvizeRegistry, APairAsListedIsFoundAndRemovedByTheNamesListed) {
+  dir.Write("shift.txt", ShiftDescription);
+  const std::pair<const char*, const char*> pairs[] = {
+      {"Grid  A 2.5 V", "National B"}, {"G\xC3\xB6teborg lokal", "SWEREF 99 12 00"},
+      {"x->y", "RT 90 (2.5 gon V)"}};
+  for (const auto& [from, to] : pairs) ASSERT_EQ(Run({"register", from, to, "shift.txt"}).status, 0);
+  const std::string listed = Run({"pairs"}).out;
+  int lines = 0;
+  for (std::size_t start = 0; start < listed.size(); ++lines) {
+    const std::size_t end = listed.find('\n', start);
+    const std::string line = listed.substr(start, end - start);
+    start = end + 1;
+    const std::string from = line.substr(0, line.find('\t'));
+    const std::string to = line.substr(from.size() + 1, line.rfind('\t') - from.size() - 1);
+    ToolRun point = Run({"transform", "--from", from, "--to", to}, "1 2\n");
+    EXPECT_EQ(point.out, "101.0000 202.0000\n") << line << point.err;
+    EXPECT_EQ(Run({"unregister", from, to}).status, 0) << line;
+  }
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(Run({"pairs"}).out, "");
 }
 
 TEST_F(RuvizeRegistry, ADirectoryThisUserMayNotChangeIsNamedAsTheCause) {

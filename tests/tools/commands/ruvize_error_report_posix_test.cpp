@@ -51,7 +51,7 @@ TEST_F(RuvizeErrorReport, TheLikelyCauseFollowsTheMeaning) {
             "ruvize: cannot use description 'comma.txt': error 109\n"
             "  Divisionskonstant = 0.\n"
             "  at: PROJ GAUSS G 15 0 0 DEG 0 500000 0,9996\n"
-            "  meaning: polynomial formula whose scale is not above zero\n"
+            "  meaning: a projection's scale factor of 0\n"
             "  likely: '0,9996' has a decimal comma; numbers take a decimal point\n");
 }
 

@@ -47,21 +47,39 @@ class RuvizeOutput : public ToolTest {
   }
 };
 
-// Each once exited 0 with nothing written.
+// Each once exited 0 with nothing written; transform said so twice.
 TEST_F(RuvizeOutput, EveryCommandFailsWhenItsOutputCannotBeWritten) {
   const std::vector<std::string> commands[] = {
       {"ellipsoids"},        {"pairs"},
       {"systems"},           {"check", "shift.txt"},
       {"to-proj", "shift.txt"}, {"to-proj", "--json", "shift.txt"},
-      {"transform", "shift.txt"},
+      {"transform", "shift.txt"}, {"help"},
+      {"--version"},         {"help", "transform"},
+      {"transform", "--help"}, {"check", "--help"},
   };
   for (const char* output : {">/dev/full", ">&-"}) {
     for (const auto& command : commands) {
       ToolRun run = Run(command, "1 2\n", {"", output});
       EXPECT_EQ(run.status, 1) << command.front() << " " << output;
-      EXPECT_NE(run.err.find("cannot write the output: "), std::string::npos) << run.err;
+      const std::size_t said = run.err.find("cannot write the output: ");
+      EXPECT_NE(said, std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find("cannot write the output: ", said + 1), std::string::npos)
+          << "said twice: " << run.err;
     }
   }
+}
+
+// As every Unix filter ends, cct too: quietly, by the signal.
+TEST_F(RuvizeOutput, AClosedPipeEndsTheRunQuietlyBySigpipe) {
+  std::string many;
+  for (int i = 0; i < 200000; ++i) many += "1 2\n";
+  dir.Write("many.txt", many);
+  const std::string command = "cd '" + dir.path() + "' && bash -c '" + RUVIZE_TOOL +
+                              " --config-dir . transform shift.txt many.txt 2>err.txt | head -c 1 "
+                              ">/dev/null; echo ${PIPESTATUS[0]} >status.txt'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(dir.Read("status.txt"), "141\n");
+  EXPECT_EQ(dir.Read("err.txt"), "");
 }
 
 TEST_F(RuvizeOutput, AnOutputFileKeepsItsModeAndAPipeStaysAPipe) {

@@ -45,6 +45,12 @@ std::string Inserted(const std::string& text, int lines, const std::string& extr
   return text.substr(0, at) + extra + text.substr(at);
 }
 
+// Standard error without the note that --jobs was cut to the processors.
+std::string WithoutJobsNote(const std::string& err) {
+  if (!err.starts_with("ruvize: note: --jobs ")) return err;
+  return err.substr(err.find('\n') + 1);
+}
+
 class RuvizeTransformJobs : public ToolTest {
  protected:
   void SetUp() override {
@@ -65,7 +71,37 @@ TEST_F(RuvizeTransformJobs, ManyJobsGiveWhatOneGives) {
     ToolRun many = Run({"transform", "--jobs", jobs, "--skip-bad", "grid.txt", "big.txt", "big.txt"});
     EXPECT_EQ(many.status, 3) << many.err;
     EXPECT_TRUE(many.out == one.out) << "--jobs " << jobs;
-    EXPECT_EQ(many.err, one.err) << "--jobs " << jobs;
+    EXPECT_EQ(WithoutJobsNote(many.err), one.err) << "--jobs " << jobs;
+  }
+}
+
+// Each job once took half a megabyte and a thread whatever the input needed:
+// -j 100000 on a large file reached tens of gigabytes. Jobs are cut to the
+// processors, with a note, and start as the input needs them.
+TEST_F(RuvizeTransformJobs, AnyNumberOfJobsStaysWithinMemory) {
+  // An address-space limit cannot hold a sanitized build's shadow memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  const ToolShell limit{};
+#else
+  const ToolShell limit{"ulimit -v 1048576;", ""};
+#endif
+  ToolRun one = Run({"transform", "--jobs", "1", "--skip-bad", "grid.txt", "big.txt"});
+  ToolRun many = Run({"transform", "--jobs", "100000", "--skip-bad", "grid.txt", "big.txt"}, "",
+                     limit);
+  EXPECT_EQ(many.status, 3) << many.err.substr(0, 300);
+  EXPECT_TRUE(many.out == one.out);
+  EXPECT_TRUE(many.err.starts_with("ruvize: note: --jobs 100000 is more than the ")) << many.err;
+  EXPECT_EQ(WithoutJobsNote(many.err), one.err);
+}
+
+// A file without line ends once went into memory whole, twice.
+TEST_F(RuvizeTransformJobs, ALineLongerThanAMegabyteEndsTheRun) {
+  dir.Write("long.txt", "59 18\n" + std::string(2 << 20, '7') + "\n59 18\n");
+  for (const char* option : {"--jobs=1", "--skip-bad"}) {
+    ToolRun run = Run({"transform", option, "grid.txt", "long.txt"});
+    EXPECT_EQ(run.status, 1) << option;
+    EXPECT_EQ(run.out, "6543920.3341 672319.9641\n");
+    EXPECT_EQ(run.err, "long.txt:2: the line is longer than the 1048576 bytes a line may have\n");
   }
 }
 

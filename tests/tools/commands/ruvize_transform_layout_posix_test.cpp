@@ -43,6 +43,8 @@ const LayoutCase LayoutCases[] = {
     {{"--delimiter", "whitespace"}, "1,5 2\n", 1, "",
      "<stdin>:1: x is not a number: '1,5' (a decimal comma? numbers take a point)\n"},
     {{"--delimiter", "whitespace"}, "1 2 3,note\n", 0, "101.0000 202.0000 3,note\n", ""},
+    // Read in part, "7abc" was once a height of 7.
+    {{}, "1 2 7abc\n", 0, "101.0000 202.0000 7abc\n", ""},
     {{"--delimiter", "comma"}, "1, 2 ,,x y\n", 0, "101.0000, 202.0000 ,,x y\n", ""},
     {{"--delimiter", "comma"}, "1 2,3\n", 1, "", "<stdin>:1: x is not a number: '1 2'\n"},
     {{"--delimiter", "semicolon"}, "1.5;2.5;a,b\n", 0, "101.5000;202.5000;a,b\n", ""},

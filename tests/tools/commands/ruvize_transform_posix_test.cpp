@@ -116,18 +116,23 @@ TEST_F(RuvizeTransform, AnAngleUnitTheToolCannotReadIsTakenAsDegreesWithAWarning
 }
 
 // What the chain gives decides how the target is written; a target system
-// that declares something else is warned about. The plane end under
-// LATLONG DEG was once printed as degrees from radians: 377049720 38650114.
+// that declares something else is warned about, by the description's warning
+// and by the tool's on how it writes. The plane end under LATLONG DEG was
+// once printed as degrees from radians: 377049720 38650114.
 TEST_F(RuvizeTransform, TheTargetIsWrittenAsTheChainEndsItWithAWarning) {
   const char* const cases[][4] = {
       {"FSYSTEM S/ LATLONG DEG/ ELLIPSOID GRS80/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ "
        "TSYSTEM T/ LATLONG DEG/ SLUT/",
        "59 18\n", "6543920.3341 672319.9641\n",
+       "ruvize: warning: line 1, field 1 (LATLONG): the target is declared geographic (LATLONG), "
+       "but the chain gives plane (PLAN) coordinates\n  at: LATLONG DEG\n"
        "ruvize: warning: the target system is declared geographic (LATLONG) but the chain ends "
        "in plane (PLAN) coordinates: writing those\n"},
       {"FSYSTEM S/ PLAN METER/ ELLIPSOID GRS80/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ "
        "TSYSTEM T/ PLAN METER/ SLUT/",
        "6543920.3341 672319.9641\n", "59.000000000 18.000000000\n",
+       "ruvize: warning: line 1, field 1 (PLAN): the target is declared plane (PLAN), but the "
+       "chain gives geographic (LATLONG) coordinates\n  at: PLAN METER\n"
        "ruvize: warning: the target system is declared plane (PLAN) but the chain ends in "
        "geographic (LATLONG) coordinates: writing those\n"},
       {"FSYSTEM S/ LATLONG DEG/ ELLIPSOID GRS80/ GEOCART/ TSYSTEM T/ CART METER/ SLUT/",
@@ -139,6 +144,42 @@ TEST_F(RuvizeTransform, TheTargetIsWrittenAsTheChainEndsItWithAWarning) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, output) << description;
     EXPECT_EQ(run.err, warning) << description;
+  }
+}
+
+// The description's warnings, as check gives them, once per run however many
+// inputs and workers; --quiet hides every warning. The meridian of 15
+// arc-seconds once transformed without a word.
+TEST_F(RuvizeTransform, PrintsTheDescriptionsWarningsOnceUnlessQuiet) {
+  dir.Write("utm.txt",
+            "FSYSTEM A/ LATLONG DEG/ TSYSTEM B/ PLAN METER/ ELLIPSOID GRS80/\n"
+            "PROJ GAUSS G 15 DEG 0 500000 0.9996/ SLUT/\n");
+  dir.Write("a.txt", "59 18\n");
+  dir.Write("b.txt", "60 18\n");
+  dir.Write("sec.txt", "FSYSTEM S/ LATLONG SEC/ TSYSTEM T/ LATLONG DEG/ SLUT/");
+  const std::string warning =
+      "ruvize: warning: line 2, field 4 (15): the angle reads as 0 deg 0' 15\": fewer than three "
+      "DEG fields make one packed DDMMSS number (9 DEG is 9 arc-seconds); whole degrees are "
+      "D 0 0 DEG (9 0 0 DEG)\n"
+      "  at: PROJ GAUSS G 15 DEG 0 500000 0.9996\n";
+  const ToolRun check = Run({"check", "--strict", "utm.txt"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.err, warning);
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"transform", "-j", "2", "utm.txt", "a.txt", "b.txt"}, warning},
+      {{"transform", "-I", "utm.txt", "a.txt"}, warning},
+      {{"transform", "--quiet", "utm.txt", "a.txt", "b.txt"}, ""},
+      {{"transform", "-q", "sec.txt", "a.txt"}, ""},  // the tool's own warning too
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments[1];
+    EXPECT_EQ(run.err, c.err) << c.arguments[1];
+    EXPECT_FALSE(run.out.empty()) << c.arguments[1];
   }
 }
 

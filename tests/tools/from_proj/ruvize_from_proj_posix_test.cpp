@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "proj_agreement.h"
+#include "read_back_check.h"
+#include "support/fifo.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -97,8 +99,9 @@ TEST_F(FromProjTest, ReadsWktProjJsonAndProjStrings) {
   dir.Write("grid.wkt", proj_as_wkt(context.get(), grid, PJ_WKT2_2019, nullptr));
   dir.Write("grid.json", proj_as_projjson(context.get(), grid, nullptr));
   proj_destroy(grid);
-  for (const char* form :
-       {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80"}) {
+  // A PROJ string without its first plus is one too, made a system as well.
+  for (const char* form : {"EPSG:3006", "grid.wkt", "grid.json", "+proj=utm +zone=33 +ellps=GRS80",
+                           "proj=utm zone=33 ellps=GRS80"}) {
     ToolRun run = Run({"from-proj", "EPSG:4619", form});
     EXPECT_EQ(run.status, 0) << form << ": " << run.err;
     EXPECT_NE(run.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"), std::string::npos)
@@ -151,6 +154,43 @@ TEST_F(ToolTest, PolarStereographicCHasItsFalseOriginOnTheStandardParallel) {
   EXPECT_NEAR(e, 303169.52, 0.01);
 }
 
+// Geographic systems as WKT in other units, and one that keeps the PROJ
+// string it was made from.
+#define RUVIZE_WGS84_WKT(name, dimension) \
+  "GEOGCRS[\"" name "\",DATUM[\"World Geodetic System 1984\",ELLIPSOID[\"WGS 84\"," \
+  "6378137,298.257223563]],CS[ellipsoidal," dimension "],"
+constexpr const char* ArcSecondWkt =
+    RUVIZE_WGS84_WKT("WGS 84 in arc-seconds", "2")
+    "AXIS[\"latitude\",north,ANGLEUNIT[\"arc-second\",4.84813681109536E-06]],"
+    "AXIS[\"longitude\",east,ANGLEUNIT[\"arc-second\",4.84813681109536E-06]]]";
+constexpr const char* RadianWkt =
+    RUVIZE_WGS84_WKT("WGS 84 in radians", "2")
+    "AXIS[\"latitude\",north,ANGLEUNIT[\"radian\",1]],"
+    "AXIS[\"longitude\",east,ANGLEUNIT[\"radian\",1]]]";
+constexpr const char* FootHeightWkt =
+    RUVIZE_WGS84_WKT("WGS 84 with heights in feet", "3")
+    "AXIS[\"latitude\",north,ANGLEUNIT[\"degree\",0.0174532925199433]],"
+    "AXIS[\"longitude\",east,ANGLEUNIT[\"degree\",0.0174532925199433]],"
+    "AXIS[\"ellipsoidal height\",up,LENGTHUNIT[\"foot\",0.3048]]]";
+constexpr const char* LonWrapWkt =
+    RUVIZE_WGS84_WKT("unknown", "2")
+    "AXIS[\"longitude\",east,ANGLEUNIT[\"degree\",0.0174532925199433]],"
+    "AXIS[\"latitude\",north,ANGLEUNIT[\"degree\",0.0174532925199433]],"
+    "REMARK[\"PROJ CRS string: +proj=longlat +ellps=WGS84 +lon_wrap=180\"]]";
+#undef RUVIZE_WGS84_WKT
+// A unit of 0, which PROJ takes, makes the scale factor 0.
+constexpr const char* ZeroScaleWkt =
+    "PROJCRS[\"zero scale\",BASEGEOGCRS[\"WGS 84\",DATUM[\"World Geodetic System 1984\","
+    "ELLIPSOID[\"WGS 84\",6378137,298.257223563]],UNIT[\"degree\",0.0174532925199433]],"
+    "CONVERSION[\"TM\",METHOD[\"Transverse Mercator\",ID[\"EPSG\",9807]],"
+    "PARAMETER[\"Latitude of natural origin\",0,ANGLEUNIT[\"degree\",0.0174532925199433],"
+    "ID[\"EPSG\",8801]],PARAMETER[\"Longitude of natural origin\",15,ANGLEUNIT[\"degree\","
+    "0.0174532925199433],ID[\"EPSG\",8802]],PARAMETER[\"Scale factor at natural origin\","
+    "0.9996,SCALEUNIT[\"unity\",0],ID[\"EPSG\",8805]],PARAMETER[\"False easting\",500000,"
+    "LENGTHUNIT[\"metre\",1],ID[\"EPSG\",8806]],PARAMETER[\"False northing\",0,"
+    "LENGTHUNIT[\"metre\",1],ID[\"EPSG\",8807]]],CS[Cartesian,2],AXIS[\"easting\",east,"
+    "LENGTHUNIT[\"metre\",1]],AXIS[\"northing\",north,LENGTHUNIT[\"metre\",1]]]";
+
 struct Refusal {
   const char* what;
   const char* source;
@@ -170,6 +210,32 @@ const Refusal Refusals[] = {
      "a time-dependent Helmert transformation (rates and an epoch)"},
     {"compound system", "EPSG:4326", "EPSG:5972", "is a compound system"},
     {"no system", "EPSG:4326", "+proj=nosuch", "PROJ cannot read '+proj=nosuch'"},
+    // Each of these once gave a description that left out what PROJ does.
+    {"longitudes wrapped", "+proj=longlat +ellps=WGS84 +lon_wrap=180", "EPSG:4326",
+     "its parameter '+lon_wrap=180': PROJ wraps longitudes into the turn around the longitude "
+     "it gives, which no step of a description does"},
+    {"longitudes left beyond a half turn", "EPSG:4326", "+proj=utm +zone=33 +ellps=GRS80 +over",
+     "its parameter '+over': PROJ leaves longitudes beyond 180 degrees as they come"},
+    {"geoid grid", "+proj=longlat +ellps=WGS84 +geoidgrids=egm96_15.gtx", "EPSG:4326",
+     "its parameter '+geoidgrids=egm96_15.gtx': heights through a geoid model, a grid"},
+    {"a parameter PROJ ignores", "+proj=longlat +ellps=WGS84 +lat0=3", "EPSG:4326",
+     "its parameter '+lat0=3': a PROJ parameter that from-proj does not express"},
+    {"approximate transverse Mercator", "EPSG:4326",
+     "+proj=tmerc +lon_0=15 +k=0.9996 +x_0=500000 +ellps=GRS80 +approx",
+     "its parameter '+approx': PROJ's approximate transverse Mercator"},
+    {"a PROJ string kept in WKT", LonWrapWkt, "EPSG:4326", "its parameter '+lon_wrap=180'"},
+    {"arc-seconds", ArcSecondWkt, "EPSG:4326",
+     "its angles are in arc-second, where a description's geographic ends are in degrees or "
+     "grads"},
+    {"radians", RadianWkt, "EPSG:4326", "its angles are in radian"},
+    {"heights in feet", FootHeightWkt, "EPSG:4979",
+     "its heights are in foot, where a description's are in metres"},
+    {"a value a description cannot take", "EPSG:4326", ZeroScaleWkt,
+     "no description from WGS 84 to zero scale: its statements do not compile: error 109 at "
+     "'PROJ GAUSS G 15 0 0 DEG 0 500000 0' (a projection's scale factor of 0)"},
+    {"a parameter of another operation", "+proj=ob_tran +o_proj=longlat +o_lat_p=40 +ellps=WGS84",
+     "EPSG:4326", "its parameter '+o_proj=longlat': a PROJ parameter that from-proj does not "
+                  "express"},
 };
 
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.what; }
@@ -192,6 +258,143 @@ INSTANTIATE_TEST_SUITE_P(Cases, FromProjRefusal, ::testing::ValuesIn(Refusals),
                            }
                            return name;
                          });
+
+// PROJ turns the values of such axes: (50, 10) from WGS 84 is (-50, -10).
+// Once written as plain LATLONG DEG.
+TEST_F(FromProjTest, AxesThatPointSouthOrWestAndOtherMeridiansGivePROJsPoints) {
+  struct Case {
+    const char* source;
+    const char* target;
+    AgreementRun run;
+  };
+  const Case cases[] = {
+      {"+proj=longlat +ellps=GRS80 +axis=wsu +type=crs", "EPSG:3006",
+       {RUVIZE_TOOL, dir.path(), "", 4, true, 11, 56, 23, 68}},
+      {"+proj=longlat +ellps=bessel +pm=ferro +axis=wsu +type=crs",
+       "+proj=longlat +ellps=bessel +type=crs", {RUVIZE_TOOL, dir.path(), "", 4, true, -10, 40, 30, 60}},
+      // A grid of no shift, which is no shift.
+      {"+proj=longlat +ellps=intl +nadgrids=@null +type=crs", "EPSG:4326",
+       {RUVIZE_TOOL, dir.path(), "", 4, true, -10, 40, 30, 60}},
+  };
+  for (const Case& c : cases) {
+    Agreement a = CheckAgreement(context.get(), c.source, c.target, c.run);
+    EXPECT_TRUE(a.Within(Millimetre)) << c.source << ": " << a.message << " " << a.forward << " "
+                                      << a.back << " " << a.toProj;
+  }
+  ASSERT_EQ(Run({"from-proj", "EPSG:4326", "+proj=longlat +ellps=WGS84 +axis=wsu", "-o", "sw.txt"})
+                .status,
+            0);
+  EXPECT_EQ(Run({"transform", "sw.txt"}, "50 10\n").out, "-50.000000000 -10.000000000\n");
+  // The Gauss-Krueger range is the central meridian's, whichever way the
+  // longitudes count: 35 degrees from it is in, 45 out.
+  ASSERT_EQ(Run({"from-proj", "+proj=longlat +ellps=GRS80 +axis=wsu", "EPSG:3006", "-o", "gk.txt"})
+                .status,
+            0);
+  ToolRun range = Run({"transform", "--skip-bad", "gk.txt"}, "-59 -50\n-59 -60\n");
+  EXPECT_EQ(range.out, "7074847.8260 2446096.7574\n-59 -60\n");
+  EXPECT_NE(range.err.find("<stdin>:2: longitude more than 40 degrees from the Gauss-Krueger "
+                           "central meridian"),
+            std::string::npos)
+      << range.err;
+}
+
+// Names that end a comment or a statement, as a hostile definition holds
+// them, once became statements: the points came out 2.3 km off with exit 0.
+TEST_F(FromProjTest, NamesFromADefinitionCannotBecomeStatements) {
+  PJ* grid = proj_create(context.get(), "EPSG:3006");
+  ASSERT_NE(grid, nullptr);
+  std::string wkt = proj_as_wkt(context.get(), grid, PJ_WKT2_2019, nullptr);
+  proj_destroy(grid);
+  auto replace = [&wkt](const std::string& from, const std::string& to) {
+    ASSERT_NE(wkt.find(from), std::string::npos) << from;
+    wkt.replace(wkt.find(from), from.size(), to);
+  };
+  replace("ELLIPSOID[\"GRS 1980\"",
+          "ELLIPSOID[\"GRS 1980\nFORMEL PLAN 6-PAR AFFIN 1000 1 0 2000 0 1/ /*\"");
+  replace("PROJCRS[\"SWEREF99 TM\"", "PROJCRS[\"SWEREF99\r\nTM/\tgrid\x01\"");
+  dir.Write("hostile.wkt", wkt);
+  ToolRun written = Run({"from-proj", "EPSG:4619", "hostile.wkt", "-o", "grid.txt", "--register"});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_NE(dir.Read("grid.txt").find("\nTSYSTEM SWEREF99 TM- grid/\n"), std::string::npos)
+      << dir.Read("grid.txt");
+  EXPECT_NE(dir.Read("grid.txt").find("/* GRS 1980\\x0AFORMEL PLAN 6-PAR"), std::string::npos);
+  EXPECT_EQ(Run({"check", "--strict", "grid.txt"}).status, 0);
+  ToolRun point = Run({"transform", "--from", "SWEREF99", "--to", "SWEREF99 TM- grid"}, "59 18\n");
+  EXPECT_EQ(point.out, "6543920.3341 672319.9641\n") << point.err;
+}
+
+// Only a description that compiles to what its statements alone do is given
+// out.
+TEST(ReadBack, ATextMustCompileToItsStatements) {
+  const std::string statements =
+      "FSYSTEM A/\nPLAN METER/\nTSYSTEM B/\nPLAN METER/\nFORMEL PLAN 6-PAR AFFIN 1 1 0 2 0 1/\n"
+      "SLUT/\n";
+  const std::size_t slut = statements.find("SLUT");
+  EXPECT_EQ(ReadBackProblem("/* A to B\n" + statements, statements), "");
+  auto replaced = [&statements](const std::string& from, const std::string& to) {
+    std::string text = statements;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {statements.substr(0, slut) + "/* a name\nFORMEL PLAN 6-PAR AFFIN 5 1 0 5 0 1/ /*\n" +
+           statements.substr(slut),
+       "it compiles to 2 steps, not the 1 written"},
+      {replaced("TSYSTEM B/", "TSYSTEM B C/"), "its systems read back otherwise than written"},
+      {"XYSUB 1/\n" + statements, "it does not compile: error 104 at line 1"},
+      {replaced("AFFIN 1 1", "AFFIN 9 1"), "its step 1 (6-PAR) reads back otherwise than written"},
+  };
+  for (const auto& [text, problem] : cases) {
+    EXPECT_TRUE(ReadBackProblem(text, statements).starts_with(problem))
+        << ReadBackProblem(text, statements);
+  }
+  EXPECT_EQ(StatementsProblem(statements), "");
+  EXPECT_TRUE(StatementsProblem("FSYSTEM A/ LATLONG DEG/ ELLIPSOID 6378137 298.3/ "
+                                "PROJ GAUSS G 15 0 0 DEG 0 500000 0/ SLUT/")
+                  .ends_with("(a projection's scale factor of 0)"));
+}
+
+// A rotated pole is a derived geographic system, whose own latitudes and
+// longitudes are not the datum's.
+TEST_F(FromProjTest, ADerivedGeographicSystemIsRefused) {
+  PJ* rotated = proj_create(
+      context.get(), "+proj=ob_tran +o_proj=longlat +o_lon_p=10 +o_lat_p=40 +ellps=WGS84 +type=crs");
+  ASSERT_NE(rotated, nullptr);
+  dir.Write("rotated.wkt", proj_as_wkt(context.get(), rotated, PJ_WKT2_2019, nullptr));
+  proj_destroy(rotated);
+  ToolRun run = Run({"from-proj", "rotated.wkt", "EPSG:4326"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("'rotated.wkt' is a derived system (such as one about a rotated pole), "
+                         "which descriptions do not express"),
+            std::string::npos)
+      << run.err;
+}
+
+// A definition may be a file or a pipe; a named pipe once kept the reader
+// waiting, /dev/zero filled the memory.
+TEST_F(ToolTest, FromProjReadsADefinitionFromAFileOrAPipeOnly) {
+  ASSERT_TRUE(MakeFifo(dir.File("pipe")));
+  std::filesystem::create_directory(dir.File("folder"));
+  const ToolShell withinTime{"timeout -k 1 5", ""};
+  const std::pair<std::vector<std::string>, std::string> refusals[] = {
+      {{"pipe", "EPSG:4326"}, "cannot read 'pipe': it is a pipe that no program writes to"},
+      {{"EPSG:4326", "/dev/zero"}, "cannot read '/dev/zero': it is a device, not a file"},
+      {{"folder", "EPSG:4326"}, "cannot read 'folder': it is a directory"},
+      {{"-", "-"}, "only one of SOURCE and TARGET can come from standard input"},
+  };
+  for (const auto& [systems, message] : refusals) {
+    ToolRun run = Run({"from-proj", systems[0], systems[1]}, "", withinTime);
+    EXPECT_EQ(run.status, 1) << message;
+    EXPECT_NE(run.err.find("ruvize: from-proj: " + message + "\n"), std::string::npos) << run.err;
+  }
+  ToolRun tooLong = Run({"from-proj", "-", "EPSG:4326"}, std::string(100001, ' '), withinTime);
+  EXPECT_NE(tooLong.err.find("cannot read 'standard input': it holds more than the 100000 bytes "
+                             "from-proj reads of a definition"),
+            std::string::npos)
+      << tooLong.err;
+  ToolRun piped = Run({"from-proj", "-", "EPSG:3006"}, "EPSG:4619\n", withinTime);
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_NE(piped.out.find("\nPROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/\n"), std::string::npos);
+}
 
 TEST_F(ToolTest, FromProjRegistersThePairUnderTheSystemsNames) {
   ToolRun run = Run({"from-proj", "EPSG:4619", "EPSG:3006", "-o", "grid.txt", "--register"});

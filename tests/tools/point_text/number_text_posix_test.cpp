@@ -49,12 +49,16 @@ std::string Fixed(double value, int precision) {
   return text;
 }
 
+// A field that is no number leaves the value as it was: "1e3q" once left 1000.
 void ExpectParsesAsReference(const std::string& field) {
-  double ours = 0, theirs = 0;
+  constexpr double Untouched = -123.25;
+  double ours = Untouched, theirs = 0;
   const bool read = ParseNumber(field, &ours);
   ASSERT_EQ(read, ReferenceParse(field, &theirs)) << field;
   if (read) {
     EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0) << field;  // also the sign of zero
+  } else {
+    EXPECT_EQ(ours, Untouched) << field;
   }
 }
 
@@ -68,7 +72,8 @@ TEST(NumberText, ReadsAsTheExactReaderOnHardCases) {
       "1E5", "1e+05", "1e-05", "7e0000000000000000001",
       // Not numbers.
       "", "+", "-", ".", "e5", "1e", "1e+", "1.5.2", "0x10", "inf", "-nan", "1e999", "1,5", " 1",
-      "1 ", "+-1", "--1", "1e5.5", "1d5"};
+      "1 ", "+-1", "--1", "1e5.5", "1d5", "7abc", "1d2", "1_000", "1e3q", "12345678.5x",
+      "-1234567.123456789012345x"};
   for (const char* field : fields) ExpectParsesAsReference(field);
 }
 
@@ -198,6 +203,27 @@ TEST(NumberText, RewrittenLinesReadBackInEveryLayout) {
     }
   }
   EXPECT_GT(points, 1000);  // the alphabet makes points often enough to mean something
+}
+
+// A third field that is not wholly a number is no height: z is 0 and the
+// field passes through as written. "7abc" was once read as a height of 7.
+TEST(NumberText, AThirdFieldThatIsNotWhollyANumberIsNoHeight) {
+  const char* const lines[] = {"50 7 7abc", "50 7 1d2", "50 7 1_000", "50 7 1e3q",
+                               "50 7 1e3q note", "50,7,1e3q", "50 7 12345678.5x",
+                               "50 7 -.5.", "50 7 0x10"};
+  const int precisions[3] = {1, 1, 1};
+  for (const char* line : lines) {
+    PointLine parsed;
+    parsed.values[2] = 99;  // what an earlier line left
+    ParsePointLine(line, {}, &parsed);
+    ASSERT_EQ(parsed.kind, LineKind::Point) << line;
+    EXPECT_EQ(parsed.coordinates, 2) << line;
+    EXPECT_EQ(parsed.values[2], 0.0) << line;
+    const std::string_view written(line);
+    EXPECT_EQ(Rewritten(line, parsed, precisions),
+              std::string(written.starts_with("50,") ? "50.0,7.0," : "50.0 7.0 ") +
+                  std::string(written.substr(5))) << line;
+  }
 }
 
 // Lines of numbers between blanks are read in one pass; behind a byte-order

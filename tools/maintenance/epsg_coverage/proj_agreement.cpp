@@ -23,7 +23,6 @@ using Object = std::unique_ptr<PJ, Release>;
 using Point = std::array<double, 3>;
 
 constexpr double DegreeInRadians = std::numbers::pi / 180.0;
-constexpr double GradInRadians = std::numbers::pi / 200.0;
 constexpr double Height = 100.0;
 
 std::string Quoted(const std::string& text) {
@@ -74,9 +73,6 @@ struct End {
     if (Geographic() || (type == PJ_TYPE_PROJECTED_CRS && !northFirst)) return {p[1], p[0], p[2]};
     return p;
   }
-  // Geographic coordinates in radians, as ruvize transform --angles rad
-  // takes them whatever the units of the two ends.
-  double AngleFactor() const { return Geographic() ? unit : 1.0; }
   // The distance of two points in our order, metres.
   double Distance(const Point& p, const Point& q) const {
     const double dz = p[2] - q[2];
@@ -190,12 +186,14 @@ bool Apply(const PJ* op, const Point& in, Point* out) {
   return std::isfinite(c.v[0]) && std::isfinite(c.v[1]) && std::isfinite(c.v[2]);
 }
 
+// The points in our order, in the units of the system, as the description's
+// ends take them.
 std::string Lines(const std::vector<Point>& points, const End& end) {
   std::ostringstream text;
   text.precision(17);
   for (const Point& p : points) {
     const Point o = end.Ours(p);
-    text << o[0] * end.AngleFactor() << ' ' << o[1] * end.AngleFactor() << ' ' << o[2] << '\n';
+    text << o[0] << ' ' << o[1] << ' ' << o[2] << '\n';
   }
   return text.str();
 }
@@ -222,20 +220,15 @@ double Worst(const std::vector<Point>& ours, const std::vector<Point>& reference
   return worst;
 }
 
-// The description through ruvize transform.
-bool Transformed(const AgreementRun& run, const std::string& file, const End& from, const End& to,
+// The description through ruvize transform, in the units of the systems.
+bool Transformed(const AgreementRun& run, const std::string& file, const End& from,
                  const std::vector<Point>& in, std::vector<Point>* out, std::string* error) {
   std::string text, err;
-  if (!Tool(run, "transform --precision 14 --angles rad " + Quoted(file), Lines(in, from), &text,
-            &err)) {
+  if (!Tool(run, "transform --precision 14 " + Quoted(file), Lines(in, from), &text, &err)) {
     *error = "ruvize transform " + file + ": " + err;
     return false;
   }
   *out = Parse(text);
-  for (Point& p : *out) {
-    p[0] /= to.AngleFactor();
-    p[1] /= to.AngleFactor();
-  }
   return true;
 }
 
@@ -364,9 +357,9 @@ Agreement CheckAgreement(PJ_CONTEXT* ctx, const std::string& sourceName,
   result.points = static_cast<int>(in.size());
 
   std::vector<Point> ours;
-  if (!Transformed(run, forwardFile, from, to, in, &ours, &result.message)) return result;
+  if (!Transformed(run, forwardFile, from, in, &ours, &result.message)) return result;
   result.forward = Worst(ours, reference, to);
-  if (!Transformed(run, backFile, to, from, reference, &ours, &result.message)) return result;
+  if (!Transformed(run, backFile, to, reference, &ours, &result.message)) return result;
   // Back through conversions alone, the description is held to the points
   // PROJ went from, since PROJ's inverse equal-area projection is a series
   // good to about a millimetre; the pipeline, to PROJ's way back.

@@ -1,0 +1,15 @@
+// A description that from-proj wrote, read back before it is given out: it
+// must compile to what its statements alone compile to, so that nothing
+// taken from a definition (a name, a remark) ended a comment or a statement
+// or began another.
+#pragma once
+#include <string>
+
+// Why the statements themselves do not compile (a value PROJ takes that a
+// description cannot, such as a scale factor of 0), in English; empty when
+// they do.
+std::string StatementsProblem(const std::string& statements);
+
+// Empty when text compiles to what statements do; else what is wrong, in
+// English.
+std::string ReadBackProblem(const std::string& text, const std::string& statements);
