@@ -110,10 +110,9 @@ struct StepDescription {
 // What a description says of its ends.
 enum class AngleUnit { None, Radian, Degree, Gon };
 
-// Radians in one unit of a geographic end's angles: points are multiplied by
-// it on the way in and divided by it on the way out, by the tool and the
-// Python package alike, so that both give the same numbers. 1 for radians and
-// for no unit.
+// Radians in one unit of a geographic end's angles: Transform multiplies
+// points by it on the way in and divides by it on the way out (see
+// PointOptions). 1 for radians and for no unit.
 constexpr double RadiansPer(AngleUnit unit) {
   switch (unit) {
     case AngleUnit::Degree: return std::numbers::pi / 180.0;
@@ -185,7 +184,18 @@ struct PointOptions {
   // keeps it as the steps computed it (an inverse Gauss-Krueger, Mercator
   // or oblique Mercator step may give -180.5 degrees for 179.5).
   bool wrapLongitude = true;
+  // The units of geographic points at each end (the source's taken, the
+  // target's given): None stands for the unit that end declares, degrees
+  // where it declares none the library reads (SEC, DMP) or where the chain
+  // gives geographic points to a target declared otherwise. Points are
+  // converted to radians before the chain and back after it (after the
+  // wrap). Plane and geocentric ends are in metres whatever these say.
+  AngleUnit sourceAngles = AngleUnit::None;
+  AngleUnit targetAngles = AngleUnit::None;
 };
+
+// Points in radians at both ends, as the C exports take them.
+inline constexpr PointOptions RadianPoints{true, AngleUnit::Radian, AngleUnit::Radian};
 
 // A compiled chain: read-only once made, so any number of threads may call
 // Transform on one object at once, with the results of one thread.
@@ -199,13 +209,15 @@ class Transformation {
 
   // Transforms count points of three doubles each (the points' third value is
   // carried or changed as the chain says), from in to out; in == out is in
-  // place, other overlaps are not allowed. Points in the units of the chain:
-  // geographic ends in radians, latitude first; plane ends northing first.
-  // A point that fails (see PointStatus) comes out as three infinities.
+  // place, other overlaps are not allowed. Geographic ends latitude first,
+  // plane ends northing first; this overload takes and gives geographic
+  // points in radians (the options RadianPoints). A point that fails (see
+  // PointStatus) comes out as three infinities.
   void Transform(const double* in, double* out, std::size_t count) const;
   void Transform(double* points, std::size_t count) const { Transform(points, points, count); }
   // The same, with the status of each point in status[0 .. count) (status
-  // may be null), as options say.
+  // may be null), as options say: by default in each end's declared angle
+  // unit, converted here.
   void Transform(const double* in, double* out, std::size_t count, PointStatus* status,
                  const PointOptions& options = {}) const;
 

@@ -1,6 +1,6 @@
 // Points as the caller holds them (rows of two or three values, or separate
-// columns; degrees or gons; easting first) run through a chain that takes
-// rows of three in radians, northing or latitude first.
+// columns; easting first) run through a chain that takes rows of three,
+// northing or latitude first; the library converts their angles.
 #pragma once
 #include <cstddef>
 
@@ -20,21 +20,10 @@ struct PointColumns {
   }
 };
 
-// How one end of the chain differs from the caller's points: the radians per
-// unit of the first two values (multiplied in, divided out, as the tool does,
-// so that both give the same numbers), and whether they are swapped.
-struct EndConversion {
-  double scale = 1.0;
-  bool swap = false;
-  bool Identity() const { return scale == 1.0 && !swap; }
-};
-
-// The caller's side of one end of the chain: angles only at geographic ends,
-// and PROJ's order (easting, longitude first) swaps every end but a geocentric
-// one, whose X Y Z PROJ keeps in the chain's order. The same for the source
-// and the target.
-EndConversion ConversionAt(const ruvize::SystemDescription& end, ruvize::AngleUnit angles,
-                           bool xy);
+// Whether the caller's first two values at an end are the other way round:
+// PROJ's order (easting, longitude first) swaps every end but a geocentric
+// one, whose X Y Z PROJ keeps in the chain's order.
+bool SwapsAt(const ruvize::SystemDescription& end, bool xy);
 
 // The first point that failed (infinite in the output), and why.
 struct PointFailure {
@@ -47,8 +36,8 @@ struct PointFailure {
 // column of in (changed in place) or overlaps none of them. Results depend on
 // nothing but each point, so any split of the points gives the same numbers.
 // A failed point comes out infinite; failure, when not null, gets the first.
-void TransformPoints(const ruvize::Transformation& t, EndConversion source,
-                      EndConversion target, const PointColumns& in, const PointColumns& out,
+void TransformPoints(const ruvize::Transformation& t, bool swapSource, bool swapTarget,
+                      const PointColumns& in, const PointColumns& out,
                       std::size_t count, const ruvize::PointOptions& options,
                       PointFailure* failure);
 

@@ -84,14 +84,6 @@ ruvize::Compiled Unlocked(Compile compile) {
   return compile();
 }
 
-// The unit asked for, else the end's declared one (degrees where it declares
-// none that can be read, as the tool takes it).
-ruvize::AngleUnit AnglesAt(const ruvize::SystemDescription& end,
-                           const std::optional<std::string>& angles) {
-  if (angles) return ParseAngles(*angles);
-  return end.angles != ruvize::AngleUnit::None ? end.angles : ruvize::AngleUnit::Degree;
-}
-
 // A geocentric end takes and gives X, Y and Z: of two values, Z would be read
 // as a height of 0 and dropped on the way out.
 void RefuseTwoGeocentricValues(const ruvize::Transformation& t, py::ssize_t values) {
@@ -110,14 +102,14 @@ void RefuseTwoGeocentricValues(const ruvize::Transformation& t, py::ssize_t valu
 void Run(const ruvize::Transformation& t, const PointColumns& in, const PointColumns& out,
          std::size_t count, const std::optional<std::string>& angles, bool xy, bool wrap,
          bool errcheck) {
-  const EndConversion source = ConversionAt(t.Source(), AnglesAt(t.Source(), angles), xy);
-  const EndConversion target = ConversionAt(t.Target(), AnglesAt(t.Target(), angles), xy);
   ruvize::PointOptions options;
   options.wrapLongitude = wrap;
+  // Unset, each end's declared unit, as the library takes it.
+  if (angles) options.sourceAngles = options.targetAngles = ParseAngles(*angles);
   PointFailure failure;
   {
     py::gil_scoped_release release;
-    TransformPoints(t, source, target, in, out, count, options, errcheck ? &failure : nullptr);
+    TransformPoints(t, SwapsAt(t.Source(), xy), SwapsAt(t.Target(), xy), in, out, count, options, errcheck ? &failure : nullptr);
   }
   if (failure.found) RaisePointError(failure.index, failure.status);
 }

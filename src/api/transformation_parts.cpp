@@ -45,6 +45,14 @@ bool GivesGeographic(const ruvize::SystemDescription& source,
   return kind == ruvize::SystemKind::Geographic;
 }
 
+// Radians in a unit of an end's points: the unit asked for, else the declared
+// one, else degrees.
+double RadiansPerPoint(ruvize::AngleUnit asked, const ruvize::SystemDescription& declared) {
+  ruvize::AngleUnit unit = asked != ruvize::AngleUnit::None ? asked : declared.angles;
+  if (unit == ruvize::AngleUnit::None) unit = ruvize::AngleUnit::Degree;
+  return ruvize::RadiansPer(unit);
+}
+
 }  // namespace
 
 ruvize::Transformation::Parts::Parts(::Transformation* compiled, std::string description,
@@ -68,13 +76,34 @@ Transformation::Transformation(std::unique_ptr<Parts> parts) : parts_(std::move(
 Transformation::~Transformation() = default;
 
 void Transformation::Transform(const double* in, double* out, std::size_t count) const {
-  Transform(in, out, count, nullptr);
+  Transform(in, out, count, nullptr, RadianPoints);
 }
 
 void Transformation::Transform(const double* in, double* out, std::size_t count,
                                PointStatus* status, const PointOptions& options) const {
-  RunChainChecked(parts_->core->chain, static_cast<int64_t>(count), in, out, parts_->core->lanes,
+  const double toRadians = parts_->source.kind == SystemKind::Geographic
+                               ? RadiansPerPoint(options.sourceAngles, parts_->source)
+                               : 1.0;
+  const double fromRadians =
+      parts_->givesGeographic ? RadiansPerPoint(options.targetAngles, parts_->target) : 1.0;
+  const double* from = in;
+  if (toRadians != 1.0) {
+    // Converted into out, where the chain then runs in place.
+    for (std::size_t i = 0; i < 3 * count; i += 3) {
+      out[i] = in[i] * toRadians;
+      out[i + 1] = in[i + 1] * toRadians;
+      out[i + 2] = in[i + 2];
+    }
+    from = out;
+  }
+  RunChainChecked(parts_->core->chain, static_cast<int64_t>(count), from, out, parts_->core->lanes,
                   status, options.wrapLongitude && parts_->givesGeographic);
+  if (fromRadians != 1.0) {
+    for (std::size_t i = 0; i < 3 * count; i += 3) {
+      out[i] /= fromRadians;
+      out[i + 1] /= fromRadians;
+    }
+  }
 }
 
 const SystemDescription& Transformation::Source() const { return parts_->source; }

@@ -73,7 +73,7 @@ TEST_F(PointStatuses, AFailedPointIsInfiniteAndSaysWhy) {
     const double in[3] = {c.point[0] * Degree, c.point[1] * Degree, c.point[2]};
     double out[3];
     PointStatus status = PointStatus::Good;
-    t->Transform(in, out, 1, &status);
+    t->Transform(in, out, 1, &status, ruvize::RadianPoints);
     EXPECT_EQ(static_cast<int>(status), static_cast<int>(c.status));
     double plain[3];
     t->Transform(in, plain, 1);
@@ -104,7 +104,8 @@ TEST_F(PointStatuses, EachPointOfABatchHasItsOwnStatus) {
   }
   std::vector<PointStatus> status(expected.size());
   std::vector<double> together(points.size());
-  t->Transform(points.data(), together.data(), expected.size(), status.data());
+  t->Transform(points.data(), together.data(), expected.size(), status.data(),
+               ruvize::RadianPoints);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(static_cast<int>(status[i]), static_cast<int>(expected[i])) << i;
     double alone[3];
@@ -125,7 +126,7 @@ TEST_F(PointStatuses, GeographicResultsComeWithinHalfATurn) {
   const double in[3] = {10 * Degree, 179.5 * Degree, 0};
   double wrapped[3], kept[3];
   c.transformation->Transform(in, wrapped, 1);
-  ruvize::PointOptions asComputed;
+  ruvize::PointOptions asComputed = ruvize::RadianPoints;
   asComputed.wrapLongitude = false;
   c.transformation->Transform(in, kept, 1, nullptr, asComputed);
   EXPECT_NEAR(kept[1] / Degree, -180.5, 1e-9);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "chunk_pipeline.h"
 #include "error_report.h"
@@ -45,6 +46,8 @@ class alignas(64) ChunkWorker {
         layout_(options.layout),
         skipBad_(options.skipBad) {
     pointOptions_.wrapLongitude = !options.keepLongitudes;
+    pointOptions_.sourceAngles = source.angles;
+    pointOptions_.targetAngles = target.angles;
     lines_.resize(BatchLines);
     parsed_.resize(BatchLines);
     points_.resize(3 * BatchPoints);
@@ -88,7 +91,7 @@ class alignas(64) ChunkWorker {
   }
 
  private:
-  // The point in the library's order and units; a geocentric end takes and
+  // The point in the library's order; a geocentric end takes and
   // gives three coordinates, never two and a height.
   void ReadPoint(PointLine* parsed) {
     if (parsed->coordinates < 3 && (source_.kind == ruvize::SystemKind::Geocentric ||
@@ -98,8 +101,8 @@ class alignas(64) ChunkWorker {
       return;
     }
     double* p = &points_[3 * static_cast<std::size_t>(pointCount_++)];
-    p[0] = parsed->values[source_.swapped ? 1 : 0] * source_.radiansPerUnit;
-    p[1] = parsed->values[source_.swapped ? 0 : 1] * source_.radiansPerUnit;
+    p[0] = parsed->values[source_.swapped ? 1 : 0];
+    p[1] = parsed->values[source_.swapped ? 0 : 1];
     p[2] = parsed->values[2];
   }
 
@@ -111,7 +114,7 @@ class alignas(64) ChunkWorker {
     pointCount_ = 0;
     transformation_.Transform(points_.data(), points_.data(), static_cast<std::size_t>(count),
                               statuses_.data(), pointOptions_);
-    // The results in the file's units and order, in place, and the points the
+    // The results in the file's order, in place, and the points the
     // library refused marked as bad lines.
     for (int i = 0; i < lines; ++i) {
       if (parsed_[i].kind != LineKind::Point) continue;
@@ -121,10 +124,7 @@ class alignas(64) ChunkWorker {
         parsed_[i].reason = ruvize::PointStatusText(status);
       }
       double* p = &points_[3 * static_cast<std::size_t>(lines_[i].point)];
-      const double u = p[0] / target_.radiansPerUnit;
-      const double v = p[1] / target_.radiansPerUnit;
-      p[0] = target_.swapped ? v : u;
-      p[1] = target_.swapped ? u : v;
+      if (target_.swapped) std::swap(p[0], p[1]);
     }
     texts_.Make(points_.data(), static_cast<std::size_t>(count), target_.precisions);
     TextBuffer& text = chunk->output;

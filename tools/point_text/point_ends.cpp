@@ -55,7 +55,6 @@ PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, con
     const bool declaredGeographic = declared.kind == SystemKind::Geographic;
     end.angles = declaredGeographic ? ChooseAngles(declared, role, options.angles, warning)
                                     : ChosenUnit(options.angles);
-    end.radiansPerUnit = ruvize::RadiansPer(end.angles);
     horizontal = end.angles == ruvize::AngleUnit::Radian ? RadianPrecision : AnglePrecision;
   }
   const bool chosen = options.precision >= 0;

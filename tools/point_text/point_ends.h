@@ -12,8 +12,8 @@ enum class AngleChoice { Declared, Degrees, Radians, Gons };
 
 struct PointEnd {
   ruvize::SystemKind kind = ruvize::SystemKind::Plane;
-  ruvize::AngleUnit angles = ruvize::AngleUnit::Degree;  // geographic ends only
-  double radiansPerUnit = 1.0;     // 1 for metres
+  // Geographic ends only; the library converts the points (PointOptions).
+  ruvize::AngleUnit angles = ruvize::AngleUnit::Degree;
   bool swapped = false;            // the file has x and y the other way round
   int precisions[3] = {4, 4, 4};   // x, y, height
 };
