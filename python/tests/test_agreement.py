@@ -192,3 +192,28 @@ def test_geocentric_ends_agree_with_the_tool(tool, tmp_path, text, geographic):
         points[3] = [0.0, 0.0, 0.0]  # the centre: the north pole, h = -b
         points[4] = [1e308, 1e308, 1e308]
     assert_agrees(t, tool, path, points, tmp_path)
+
+
+# Each end in its own declared unit, gons at one and degrees at the other,
+# converted by the library for the package and the tool alike; angles= stands
+# for both ends' units, as --angles does.
+@pytest.mark.parametrize("source,target", [("GON", "DEG"), ("DEG", "GON")])
+def test_gon_and_degree_ends_give_the_tools_bits(tool, tmp_path, source, target):
+    description = tmp_path / "ends.txt"
+    gauss = "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/"
+    description.write_text(f"FSYSTEM A/ LATLONG {source}/ ELLIPSOID GRS80/ {gauss} {gauss} "
+                           f"TSYSTEM B/ LATLONG {target}/ SLUT/\n")
+    t = ruvize.Transformer.from_file(description)
+    points = np.array([[64.5, 17.25, 12.0], [58.125, 13.5, 0.0], [95.0, 15.0, 0.0]])
+    for options, angles in (((), None), (("--angles", "rad"), "rad")):
+        result = t.transform(points, angles=angles)
+        lines, refused = tool_lines(tool, description, points, tmp_path, *options)
+        assert sorted(refused) == [i for i, row in enumerate(result) if np.all(np.isinf(row))]
+        for i, row in enumerate(result):
+            if i not in refused:
+                assert [f"{v:.17f}" for v in row] == lines[i].split(), (options, i)
+    # There and back: the point in the source's unit comes back in the target's.
+    per_degree = {"DEG": 1.0, "GON": 200.0 / 180.0}
+    expected = points[:2].copy()
+    expected[:, :2] *= per_degree[target] / per_degree[source]
+    np.testing.assert_allclose(t.transform(points[:2]), expected, atol=1e-9)

@@ -141,4 +141,57 @@ TEST_F(PointStatuses, GeographicResultsComeWithinHalfATurn) {
   EXPECT_EQ(std::memcmp(west, asIs, sizeof west), 0);
 }
 
+// Each end in its own declared unit, converted by Transform with the tool's
+// arithmetic (times the radians per unit in, divided out), and an override.
+TEST_F(PointStatuses, EachEndIsInItsOwnAngleUnit) {
+  constexpr double Gon = std::numbers::pi / 200;
+  const char* const Chain =
+      "ELLIPSOID GRS80/ PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/ "
+      "PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/";
+  struct UnitCase {
+    const char* source;
+    const char* target;
+    double sourceUnit, targetUnit;  // radians per unit, as declared
+  };
+  const UnitCase cases[] = {{"GON", "DEG", Gon, Degree}, {"DEG", "GON", Degree, Gon}};
+  for (const UnitCase& u : cases) {
+    SCOPED_TRACE(std::string(u.source) + " to " + u.target);
+    ruvize::Compiled c = ruvize::CompileText(std::string("FSYSTEM A/ LATLONG ") + u.source + "/ " +
+                                                 Chain + " TSYSTEM B/ LATLONG " + u.target +
+                                                 "/ SLUT/",
+                                             configuration);
+    ASSERT_TRUE(c) << c.error.explanation;
+    const ruvize::Transformation& t = *c.transformation;
+    const double given[3] = {64.5, 17.25, 12};
+    const double radians[3] = {given[0] * u.sourceUnit, given[1] * u.sourceUnit, given[2]};
+    double chain[3];
+    t.Transform(radians, chain, 1);
+    const double expected[3] = {chain[0] / u.targetUnit, chain[1] / u.targetUnit, chain[2]};
+    double declared[3];
+    PointStatus status = PointStatus::LatitudeBeyondPole;
+    t.Transform(given, declared, 1, &status);
+    EXPECT_EQ(static_cast<int>(status), static_cast<int>(PointStatus::Good));
+    EXPECT_EQ(std::memcmp(declared, expected, sizeof declared), 0);
+    // In place, the same.
+    double inPlace[3] = {given[0], given[1], given[2]};
+    t.Transform(inPlace, inPlace, 1, nullptr);
+    EXPECT_EQ(std::memcmp(inPlace, expected, sizeof inPlace), 0);
+    // An override stands for the declared unit at its end only.
+    ruvize::PointOptions radianSource;
+    radianSource.sourceAngles = ruvize::AngleUnit::Radian;
+    double overridden[3];
+    t.Transform(radians, overridden, 1, nullptr, radianSource);
+    EXPECT_EQ(std::memcmp(overridden, expected, sizeof overridden), 0);
+  }
+  // A plane end is metres whatever the options say.
+  const auto grid = Compile("PROJ GAUSS G 15 0 0 DEG 0 500000 0.9996/");
+  const double point[3] = {60 * Degree, 16 * Degree, 0};
+  double plain[3], gons[3];
+  grid->Transform(point, plain, 1);
+  ruvize::PointOptions gonTarget = ruvize::RadianPoints;
+  gonTarget.targetAngles = ruvize::AngleUnit::Gon;
+  grid->Transform(point, gons, 1, nullptr, gonTarget);
+  EXPECT_EQ(std::memcmp(plain, gons, sizeof plain), 0);
+}
+
 }  // namespace
