@@ -8,11 +8,10 @@ namespace ruvize_python {
 namespace {
 
 // Points per call of the engine: a block of rows stays in the cache between
-// the conversion, the chain and the conversion back.
+// the gathering, the chain (with its angle conversion) and the scattering.
 constexpr std::size_t BlockPoints = 4096;
 
-void Gather(const PointColumns& in, std::size_t first, std::size_t n, bool swap,
-            double* rows) {
+void Gather(const PointColumns& in, std::size_t first, std::size_t n, bool swap, double* rows) {
   const std::size_t s = in.stride;
   const double* north = in.column[swap ? 1 : 0] + first * s;
   const double* east = in.column[swap ? 0 : 1] + first * s;
@@ -51,9 +50,8 @@ bool SwapsAt(const ruvize::SystemDescription& end, bool xy) {
 }
 
 void TransformPoints(const ruvize::Transformation& t, bool swapSource, bool swapTarget,
-                      const PointColumns& in, const PointColumns& out,
-                      std::size_t count, const ruvize::PointOptions& options,
-                      PointFailure* failure) {
+                     const PointColumns& in, const PointColumns& out, std::size_t count,
+                     const ruvize::PointOptions& options, PointFailure* failure) {
   const bool direct = in.Packed() && !swapSource;
   const bool finish = !out.Packed() || swapTarget;
   // Rows of three are converted where they end up when the output has them.

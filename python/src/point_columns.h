@@ -37,8 +37,7 @@ struct PointFailure {
 // nothing but each point, so any split of the points gives the same numbers.
 // A failed point comes out infinite; failure, when not null, gets the first.
 void TransformPoints(const ruvize::Transformation& t, bool swapSource, bool swapTarget,
-                      const PointColumns& in, const PointColumns& out,
-                      std::size_t count, const ruvize::PointOptions& options,
-                      PointFailure* failure);
+                     const PointColumns& in, const PointColumns& out, std::size_t count,
+                     const ruvize::PointOptions& options, PointFailure* failure);
 
 }  // namespace ruvize_python

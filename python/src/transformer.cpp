@@ -109,7 +109,8 @@ void Run(const ruvize::Transformation& t, const PointColumns& in, const PointCol
   PointFailure failure;
   {
     py::gil_scoped_release release;
-    TransformPoints(t, SwapsAt(t.Source(), xy), SwapsAt(t.Target(), xy), in, out, count, options, errcheck ? &failure : nullptr);
+    TransformPoints(t, SwapsAt(t.Source(), xy), SwapsAt(t.Target(), xy), in, out, count, options,
+                    errcheck ? &failure : nullptr);
   }
   if (failure.found) RaisePointError(failure.index, failure.status);
 }
