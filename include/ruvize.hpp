@@ -225,6 +225,10 @@ class Transformation {
   const SystemDescription& Target() const;
   // The SYSTEM block's, with an empty name when the description has none.
   const SystemDescription& Intermediate() const;
+  // The kind of coordinate the chain gives: the source's, as changed by the
+  // steps that change it (projections, GEOCART, CARTGEO); it may differ from
+  // what the target declares.
+  SystemKind Gives() const;
   const std::vector<StepDescription>& Steps() const;
   const std::vector<Warning>& Warnings() const;
   // The description text this was compiled from (for an Inverse, the text of

@@ -88,13 +88,9 @@ ruvize::Compiled Unlocked(Compile compile) {
 // as a height of 0 and dropped on the way out.
 void RefuseTwoGeocentricValues(const ruvize::Transformation& t, py::ssize_t values) {
   if (values == 3) return;
-  ruvize::SystemKind kind = t.Source().kind;
-  bool geocentric = kind == ruvize::SystemKind::Geocentric ||
-                    t.Target().kind == ruvize::SystemKind::Geocentric;
-  for (const ruvize::StepDescription& step : t.Steps()) {
-    if (step.gives != ruvize::SystemKind::Unknown) kind = step.gives;
-  }
-  if (geocentric || kind == ruvize::SystemKind::Geocentric) {
+  if (t.Source().kind == ruvize::SystemKind::Geocentric ||
+      t.Target().kind == ruvize::SystemKind::Geocentric ||
+      t.Gives() == ruvize::SystemKind::Geocentric) {
     throw py::value_error("points of two values where a geocentric end has three, X, Y and Z");
   }
 }

@@ -36,13 +36,13 @@ ruvize::SystemDescription DescribeSystem(const ::Transformation& t, int block) {
           PublicKeyword(t.heightUnit[block])};
 }
 
-bool GivesGeographic(const ruvize::SystemDescription& source,
-                     const std::vector<ruvize::StepDescription>& steps) {
+ruvize::SystemKind GivenKind(const ruvize::SystemDescription& source,
+                             const std::vector<ruvize::StepDescription>& steps) {
   ruvize::SystemKind kind = source.kind;
   for (const ruvize::StepDescription& step : steps) {
     if (step.gives != ruvize::SystemKind::Unknown) kind = step.gives;
   }
-  return kind == ruvize::SystemKind::Geographic;
+  return kind;
 }
 
 // Radians in a unit of an end's points: the unit asked for, else the declared
@@ -66,7 +66,7 @@ ruvize::Transformation::Parts::Parts(::Transformation* compiled, std::string des
       warnings(std::move(noticed)),
       text(std::move(description)),
       configuration(std::move(used)),
-      givesGeographic(GivesGeographic(source, steps)) {}
+      gives(GivenKind(source, steps)) {}
 
 ruvize::Transformation::Parts::~Parts() { TransformationOpsTable.Destroy(&core); }
 
@@ -84,8 +84,9 @@ void Transformation::Transform(const double* in, double* out, std::size_t count,
   const double toRadians = parts_->source.kind == SystemKind::Geographic
                                ? RadiansPerPoint(options.sourceAngles, parts_->source)
                                : 1.0;
+  const bool givesGeographic = parts_->gives == SystemKind::Geographic;
   const double fromRadians =
-      parts_->givesGeographic ? RadiansPerPoint(options.targetAngles, parts_->target) : 1.0;
+      givesGeographic ? RadiansPerPoint(options.targetAngles, parts_->target) : 1.0;
   const double* from = in;
   if (toRadians != 1.0) {
     // Converted into out, where the chain then runs in place.
@@ -97,7 +98,7 @@ void Transformation::Transform(const double* in, double* out, std::size_t count,
     from = out;
   }
   RunChainChecked(parts_->core->chain, static_cast<int64_t>(count), from, out, parts_->core->lanes,
-                  status, options.wrapLongitude && parts_->givesGeographic);
+                  status, options.wrapLongitude && givesGeographic);
   if (fromRadians != 1.0) {
     for (std::size_t i = 0; i < 3 * count; i += 3) {
       out[i] /= fromRadians;
@@ -109,6 +110,7 @@ void Transformation::Transform(const double* in, double* out, std::size_t count,
 const SystemDescription& Transformation::Source() const { return parts_->source; }
 const SystemDescription& Transformation::Target() const { return parts_->target; }
 const SystemDescription& Transformation::Intermediate() const { return parts_->intermediate; }
+SystemKind Transformation::Gives() const { return parts_->gives; }
 const std::vector<StepDescription>& Transformation::Steps() const { return parts_->steps; }
 const std::vector<Warning>& Transformation::Warnings() const { return parts_->warnings; }
 const std::string& Transformation::Text() const { return parts_->text; }

@@ -23,7 +23,7 @@ struct ruvize::Transformation::Parts {
   std::vector<ruvize::Warning> warnings;
   std::string text;
   ruvize::Configuration configuration;
-  // The chain gives geographic points: its last step that changes the kind
-  // of coordinate gives them, or none does and the source is geographic.
-  bool givesGeographic;
+  // What the chain gives: what its last step that changes the kind of
+  // coordinate gives, or the source's kind when none does.
+  ruvize::SystemKind gives;
 };

@@ -65,14 +65,6 @@ PointEnd MakeEnd(SystemKind kind, const ruvize::SystemDescription& declared, con
 
 }  // namespace
 
-SystemKind ChainEndKind(const ruvize::Transformation& transformation) {
-  SystemKind kind = transformation.Source().kind;
-  for (const ruvize::StepDescription& step : transformation.Steps()) {
-    if (step.gives != SystemKind::Unknown) kind = step.gives;
-  }
-  return kind;
-}
-
 PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOptions& options,
                    std::string* warning) {
   const ruvize::SystemDescription& source = transformation.Source();
@@ -82,7 +74,7 @@ PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOption
 PointEnd TargetEnd(const ruvize::Transformation& transformation, const EndOptions& options,
                    std::string* warning) {
   const ruvize::SystemDescription& target = transformation.Target();
-  const SystemKind kind = ChainEndKind(transformation);
+  const SystemKind kind = transformation.Gives();
   if (kind != target.kind) {
     *warning += std::string("the target system is declared ") + KindName(target.kind) +
                 " but the chain ends in " + KindName(kind) + " coordinates: writing those\n";

@@ -24,10 +24,6 @@ struct EndOptions {
   int precision = -1;   // -1: by the end's kind and unit
 };
 
-// The kind of coordinate the chain gives: the source's, as changed by the
-// steps that change it (projections, GEOCART, CARTGEO).
-ruvize::SystemKind ChainEndKind(const ruvize::Transformation& transformation);
-
 // The ends as the tool uses them. The target follows what the chain gives;
 // where that is not what the target system declares, warning says so.
 PointEnd SourceEnd(const ruvize::Transformation& transformation, const EndOptions& options,
